@@ -1,0 +1,605 @@
+#include "app/elements.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace {
+
+int pixels(double twips) { return int(std::lround(twips / twipsParPixel)); }
+
+QRect rectPixels(double l, double t, double w, double h)
+{
+    const int x = pixels(l), y = pixels(t);
+    return QRect(x, y, pixels(l + w) - x, pixels(t + h) - y);
+}
+
+void colorer(QWidget *w, QPalette::ColorRole rôle, QColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::All, rôle, c);
+    w->setPalette(p);
+}
+
+// Pictures are shared: the 24 flowers and the answer marks load the same few files again and again.
+std::shared_ptr<QSvgRenderer> svgPartagé(const QString &chemin)
+{
+    static QHash<QString, std::weak_ptr<QSvgRenderer>> cache;
+    if (auto existant = cache.value(chemin).lock())
+        return existant;
+    if (!QFileInfo(chemin).isFile())
+        return nullptr;
+    auto rendu = std::make_shared<QSvgRenderer>(chemin);
+    if (!rendu->isValid())
+        return nullptr;
+    cache.insert(chemin, rendu);
+    return rendu;
+}
+
+QString jumeauSvg(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    return info.path() + '/' + info.completeBaseName() + ".svg";
+}
+
+QString texteAffiché(QString texte)
+{
+    texte.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texte.replace('\r', '\n');
+    return texte;
+}
+
+} // namespace
+
+void Place::placer(double l, double t, double w, double h)
+{
+    gauche = l;
+    haut = t;
+    largeur = w;
+    hauteur = h;
+    appliquerPlace();
+}
+
+double valeurTexte(const QString &texte)
+{
+    const QString t = texte.trimmed();
+    int fin = 0;
+    if (fin < t.size() && (t[fin] == '-' || t[fin] == '+'))
+        ++fin;
+    while (fin < t.size() && (t[fin].isDigit() || t[fin] == '.'))
+        ++fin;
+    bool ok = false;
+    const double v = t.left(fin).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QString texteNombre(double nombre)
+{
+    return QString::number(nombre, 'g', 9);
+}
+
+void Cellule::setCaption(const QString &nouveau)
+{
+    if (nouveau == texte)
+        return;
+    texte = nouveau;
+    if (Change)
+        Change();
+}
+
+void Cellule::setCaption(double nombre) { setCaption(texteNombre(nombre)); }
+
+double Cellule::valeur() const { return valeurTexte(texte); }
+
+// --- Étiquette
+
+Étiquette::Étiquette(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_Hover, false);
+    appliquerCouleurs();
+}
+
+void Étiquette::setCaption(const QString &texte)
+{
+    if (texte == légende)
+        return;
+    légende = texte;
+    setText(texteAffiché(texte));
+    setAccessibleName(text());
+    ajusterTaille();
+}
+
+void Étiquette::setBackColor(QColor c) { fond = c; appliquerCouleurs(); }
+void Étiquette::setForeColor(QColor c) { encre = c; appliquerCouleurs(); }
+void Étiquette::setTransparent(bool oui) { transparent = oui; appliquerCouleurs(); }
+
+void Étiquette::appliquerCouleurs()
+{
+    setAutoFillBackground(!transparent);
+    QPalette p = palette();
+    p.setColor(QPalette::All, QPalette::Window, fond);
+    p.setColor(QPalette::All, QPalette::WindowText, encre);
+    setPalette(p);
+}
+
+void Étiquette::setBorderStyle(int style)
+{
+    bordure = style;
+    setFrameStyle(style ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+    ajusterTaille();
+}
+
+void Étiquette::setAutoSize(bool oui) { autoTaille = oui; ajusterTaille(); }
+void Étiquette::setWordWrap(bool oui) { QLabel::setWordWrap(oui); ajusterTaille(); }
+
+void Étiquette::setFontSize(double points)
+{
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+    ajusterTaille();
+}
+
+double Étiquette::FontSize() const { return font().pointSizeF(); }
+
+void Étiquette::setAlignement(Qt::Alignment a) { setAlignment(a | Qt::AlignTop); }
+
+void Étiquette::ajusterTaille()
+{
+    if (!autoTaille)
+        return;
+    const QFontMetricsF m(font());
+    const QStringList lignes = text().split('\n');
+    const double bord = bordure ? 2 : 0;
+    if (wordWrap()) {
+        const QRectF r = m.boundingRect(QRectF(0, 0, std::max(1.0, largeur / twipsParPixel - bord), 1e6),
+                                        Qt::TextWordWrap, text());
+        hauteur = (std::ceil(r.height()) + bord) * twipsParPixel;
+    } else {
+        double large = 0;
+        for (const QString &l : lignes)
+            large = std::max(large, m.horizontalAdvance(l));
+        largeur = (std::ceil(large) + bord) * twipsParPixel;
+        hauteur = (std::ceil(m.height() * lignes.size()) + bord) * twipsParPixel;
+    }
+    appliquerPlace();
+}
+
+void Étiquette::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
+
+void Étiquette::mousePressEvent(QMouseEvent *e)
+{
+    appuyé = true;
+    if (souris.MouseDown)
+        souris.MouseDown();
+    e->accept();
+}
+
+void Étiquette::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (souris.MouseUp)
+        souris.MouseUp();
+    const bool clic = appuyé && rect().contains(e->position().toPoint());
+    appuyé = false;
+    if (clic && souris.Click)
+        souris.Click();
+    e->accept();
+}
+
+void Étiquette::mouseMoveEvent(QMouseEvent *e)
+{
+    if (souris.MouseMove)
+        souris.MouseMove();
+    e->accept();
+}
+
+// --- Ligne
+
+Ligne::Ligne(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Ligne::setExtrémités(double ax1, double ay1, double ax2, double ay2)
+{
+    x1 = ax1;
+    y1 = ay1;
+    x2 = ax2;
+    y2 = ay2;
+    recadrer();
+}
+
+void Ligne::recadrer()
+{
+    const double marge = épaisseur / 2.0 + 2;
+    const QRectF r = QRectF(QPointF(x1, y1) / twipsParPixel, QPointF(x2, y2) / twipsParPixel).normalized();
+    setGeometry(r.adjusted(-marge, -marge, marge, marge).toAlignedRect());
+    update();
+}
+
+void Ligne::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen stylo(couleur, épaisseur, trait, trait == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
+    p.setPen(stylo);
+    const QPointF origine = pos();
+    p.drawLine(QPointF(x1, y1) / twipsParPixel - origine, QPointF(x2, y2) / twipsParPixel - origine);
+}
+
+// --- Forme
+
+Forme::Forme(QWidget *parent, Genre g) : QWidget(parent), genre(g)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Forme::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
+
+void Forme::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double m = épaisseur / 2.0;
+    const QRectF r = QRectF(rect()).adjusted(m, m, -m, -m);
+    p.setPen(QPen(couleur, épaisseur));
+    p.setBrush(remplissage.isValid() ? QBrush(remplissage) : Qt::NoBrush);
+    if (genre == Cercle)
+        p.drawEllipse(r);
+    else
+        p.drawRect(r);
+}
+
+// --- Image
+
+Image::Image(QWidget *parent) : QWidget(parent) {}
+
+void Image::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
+
+void Image::LoadPicture(const QString &chemin)
+{
+    if (chemin.isEmpty()) {
+        svg.reset();
+        tramé = QImage();
+        nomFichier.clear();
+        update();
+        return;
+    }
+    std::shared_ptr<QSvgRenderer> nouveauSvg;
+    QImage nouveauTramé;
+    if (chemin.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        nouveauSvg = svgPartagé(chemin);
+    else if (QFileInfo::exists(chemin))
+        nouveauTramé.load(chemin);
+    if (!nouveauSvg && nouveauTramé.isNull() && !chemin.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        nouveauSvg = svgPartagé(jumeauSvg(chemin));
+    if (!nouveauSvg && nouveauTramé.isNull())
+        return;
+    svg = std::move(nouveauSvg);
+    tramé = std::move(nouveauTramé);
+    nomFichier = chemin;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (svg)
+        svg->render(&p, QRectF(rect()));
+    else if (!tramé.isNull())
+        p.drawImage(QRectF(rect()), tramé);
+}
+
+void Image::mousePressEvent(QMouseEvent *e)
+{
+    if (souris.MouseDown)
+        souris.MouseDown();
+    QWidget::mousePressEvent(e);
+}
+
+void Image::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (souris.MouseUp)
+        souris.MouseUp();
+    if (souris.Click && rect().contains(e->position().toPoint()))
+        souris.Click();
+    QWidget::mouseReleaseEvent(e);
+}
+
+QImage rendreImage(const QString &chemin, QSize taille, qreal échelle)
+{
+    QImage image(taille * échelle, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(échelle);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    QString svgChemin = chemin.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? chemin : jumeauSvg(chemin);
+    if (auto rendu = svgPartagé(svgChemin)) {
+        rendu->render(&p, QRectF(QPointF(), QSizeF(taille)));
+        return image;
+    }
+    QImage tramé(chemin);
+    if (tramé.isNull())
+        return {};
+    p.drawImage(QRectF(QPointF(), QSizeF(taille)), tramé);
+    return image;
+}
+
+// --- Bouton
+
+Bouton::Bouton(QWidget *parent) : QPushButton(parent)
+{
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (Click)
+            Click();
+    });
+}
+
+void Bouton::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
+
+void Bouton::setBackColor(QColor c) { colorer(this, QPalette::Button, c); }
+
+void Bouton::setFontSize(double points)
+{
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+void Bouton::setImages(const QString &auRepos, const QString &appuyé)
+{
+    imageRepos = auRepos;
+    imageAppui = appuyé;
+    appliquerImage();
+}
+
+void Bouton::appliquerImage()
+{
+    if (imageRepos.isEmpty())
+        return;
+    const QSize taille = size() - QSize(8, 8);
+    if (taille.isEmpty())
+        return;
+    const QImage image = rendreImage(isDown() ? imageAppui : imageRepos, taille, devicePixelRatioF());
+    if (image.isNull())
+        return;
+    setIcon(QPixmap::fromImage(image));
+    setIconSize(taille);
+}
+
+void Bouton::mousePressEvent(QMouseEvent *e)
+{
+    QPushButton::mousePressEvent(e);
+    appliquerImage();
+    if (souris.MouseDown)
+        souris.MouseDown();
+}
+
+void Bouton::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (souris.MouseUp)
+        souris.MouseUp();
+    QPushButton::mouseReleaseEvent(e);
+    appliquerImage();
+}
+
+void Bouton::resizeEvent(QResizeEvent *e)
+{
+    QPushButton::resizeEvent(e);
+    appliquerImage();
+}
+
+// --- ListeDéroulante
+
+ListeDéroulante::ListeDéroulante(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(12);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (Change)
+            Change();
+    });
+    connect(this, &QComboBox::activated, this, [this] {
+        if (Click)
+            Click();
+    });
+}
+
+void ListeDéroulante::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
+
+void ListeDéroulante::setText(const QString &texte)
+{
+    if (texte == currentText())
+        return;
+    const int index = findText(texte);
+    if (index >= 0 && index != currentIndex())
+        setCurrentIndex(index);
+    setEditText(texte);
+    if (Change)
+        Change();
+}
+
+void ListeDéroulante::setListIndex(int index)
+{
+    setCurrentIndex(index);
+    if (Click)
+        Click();
+}
+
+void ListeDéroulante::setBackColor(QColor c)
+{
+    colorer(this, QPalette::Base, c);
+    colorer(this, QPalette::Button, c);
+}
+
+void ListeDéroulante::setForeColor(QColor c)
+{
+    colorer(this, QPalette::Text, c);
+    colorer(this, QPalette::ButtonText, c);
+}
+
+void ListeDéroulante::setFontSize(double points)
+{
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+void ListeDéroulante::keyReleaseEvent(QKeyEvent *e)
+{
+    QComboBox::keyReleaseEvent(e);
+    if (KeyUp && !e->isAutoRepeat())
+        KeyUp(e->key());
+}
+
+void ListeDéroulante::focusInEvent(QFocusEvent *e)
+{
+    QComboBox::focusInEvent(e);
+    if (GotFocus)
+        GotFocus();
+}
+
+// --- ZoneTexte
+
+ZoneTexte::ZoneTexte(QWidget *parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setFrameStyle(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void ZoneTexte::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
+
+void ZoneTexte::setText(const QString &texte)
+{
+    setPlainText(texteAffiché(texte));
+    if (centré) {
+        QTextCursor c(document());
+        c.select(QTextCursor::Document);
+        QTextBlockFormat f;
+        f.setAlignment(Qt::AlignHCenter);
+        c.mergeBlockFormat(f);
+    }
+    setAccessibleName(toPlainText());
+}
+
+void ZoneTexte::setBackColor(QColor c) { colorer(this, QPalette::Base, c); }
+
+void ZoneTexte::setForeColor(QColor c)
+{
+    // A disabled box keeps its colour: it shows a message, it is not greyed out.
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::Text, c);
+    p.setColor(QPalette::Inactive, QPalette::Text, c);
+    p.setColor(QPalette::Disabled, QPalette::Text, c);
+    setPalette(p);
+}
+
+void ZoneTexte::setFontSize(double points)
+{
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+void ZoneTexte::keyPressEvent(QKeyEvent *e)
+{
+    if (KeyDown)
+        KeyDown(e->key());
+    const bool insertion = !e->text().isEmpty() && e->text().at(0).isPrint();
+    if (insertion && longueurMax > 0 && toPlainText().size() >= longueurMax)
+        return;
+    QTextEdit::keyPressEvent(e);
+}
+
+// --- Cadre
+
+Cadre::Cadre(QWidget *parent) : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    setFrameStyle(QFrame::NoFrame);
+}
+
+void Cadre::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
+
+void Cadre::setBackColor(QColor c) { colorer(this, QPalette::Window, c); }
+
+// --- BoutonOption
+
+BoutonOption::BoutonOption(QWidget *parent) : QRadioButton(parent)
+{
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (Click)
+            Click();
+    });
+}
+
+void BoutonOption::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
+
+void BoutonOption::setValue(bool oui) { setChecked(oui); }
+
+void BoutonOption::setForeColor(QColor c) { colorer(this, QPalette::WindowText, c); }
+
+// --- ÉlémentMenu
+
+ÉlémentMenu::ÉlémentMenu(QAction *a) : action(a)
+{
+    action->setCheckable(true);
+    QObject::connect(action, &QAction::triggered, action, [this] {
+        // Only code sets the check mark; a click must not toggle it.
+        action->setChecked(coché);
+        if (Click)
+            Click();
+    });
+}
+
+void ÉlémentMenu::setChecked(bool oui)
+{
+    coché = oui;
+    action->setChecked(oui);
+}
+
+// --- Minuterie
+
+Minuterie::Minuterie(QObject *propriétaire, int intervalleMs, bool actif)
+{
+    timer.setInterval(intervalleMs);
+    timer.setTimerType(intervalleMs < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
+    QObject::connect(&timer, &QTimer::timeout, propriétaire, [this] {
+        if (Timer)
+            Timer();
+    });
+    if (actif)
+        timer.start();
+}
+
+void Minuterie::setEnabled(bool oui)
+{
+    if (oui && !timer.isActive())
+        timer.start();
+    else if (!oui)
+        timer.stop();
+}
+
+// --- Polices
+
+QFont police(Famille famille, double points, bool gras, bool italique)
+{
+    static const char *const noms[] = {"Liberation Sans", "Liberation Serif", "Liberation Sans"};
+    QFont f(QString::fromLatin1(noms[int(famille)]));
+    f.setStyleHint(famille == Famille::Serif ? QFont::Serif : QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    f.setItalic(italique);
+    return f;
+}

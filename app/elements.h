@@ -1,0 +1,309 @@
+#pragma once
+// The element layer: Qt widgets that behave like the window's elements.
+// Places are twips held as real numbers (a Left of 512.5 reads back 512.5) and drawn at 15 twips a pixel.
+
+#include <QAction>
+#include <QColor>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QSvgRenderer;
+
+constexpr double twipsParPixel = 15.0;
+
+using Gestionnaire = std::function<void()>;
+
+// Place in twips; the widget's pixel geometry follows every change.
+class Place {
+public:
+    double Left() const { return gauche; }
+    double Top() const { return haut; }
+    double Width() const { return largeur; }
+    double Height() const { return hauteur; }
+    void setLeft(double v) { gauche = v; appliquerPlace(); }
+    void setTop(double v) { haut = v; appliquerPlace(); }
+    void setWidth(double v) { largeur = v; appliquerPlace(); }
+    void setHeight(double v) { hauteur = v; appliquerPlace(); }
+    void placer(double l, double t, double w, double h);
+
+protected:
+    virtual ~Place() = default;
+    virtual void appliquerPlace() = 0;
+    double gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+};
+
+// Mouse events of an element, as handlers.
+struct Souris {
+    Gestionnaire Click, MouseDown, MouseUp, MouseMove;
+};
+
+// A hidden state cell: a caption text with its change handler, run inside the write.
+class Cellule {
+public:
+    explicit Cellule(QString texteInitial = {}) : texte(std::move(texteInitial)) {}
+    const QString &Caption() const { return texte; }
+    void setCaption(const QString &nouveau);
+    void setCaption(double nombre);
+    double valeur() const;
+    QColor BackColor;
+    Gestionnaire Change;
+
+private:
+    QString texte;
+};
+
+// The number a caption reads as: its leading decimal number, 0 when there is none.
+double valeurTexte(const QString &texte);
+// Decimal text of a number as the program writes it ("12", "-5", "60.000065").
+QString texteNombre(double nombre);
+
+class Étiquette : public QLabel, public Place {
+public:
+    explicit Étiquette(QWidget *parent);
+    const QString &Caption() const { return légende; }
+    void setCaption(const QString &texte);
+    void setCaption(double nombre) { setCaption(texteNombre(nombre)); }
+    double valeur() const { return valeurTexte(légende); }
+
+    void setBackColor(QColor c);
+    void setForeColor(QColor c);
+    QColor BackColor() const { return fond; }
+    QColor ForeColor() const { return encre; }
+    void setTransparent(bool oui);
+    void setBorderStyle(int style);
+    int BorderStyle() const { return bordure; }
+    void setAutoSize(bool oui);
+    void setWordWrap(bool oui);
+    void setFontSize(double points);
+    double FontSize() const;
+    void setAlignement(Qt::Alignment a);
+
+    Souris souris;
+
+protected:
+    void appliquerPlace() override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    void ajusterTaille();
+    void appliquerCouleurs();
+    QString légende;
+    QColor fond = Qt::white, encre = Qt::black;
+    bool transparent = false, autoTaille = false, appuyé = false;
+    int bordure = 0;
+};
+
+// A straight line between two points in twips, drawn on its own small transparent widget.
+class Ligne : public QWidget {
+public:
+    explicit Ligne(QWidget *parent);
+    double X1() const { return x1; }
+    double Y1() const { return y1; }
+    double X2() const { return x2; }
+    double Y2() const { return y2; }
+    void setX1(double v) { x1 = v; recadrer(); }
+    void setY1(double v) { y1 = v; recadrer(); }
+    void setX2(double v) { x2 = v; recadrer(); }
+    void setY2(double v) { y2 = v; recadrer(); }
+    void setExtrémités(double ax1, double ay1, double ax2, double ay2);
+    void setBorderColor(QColor c) { couleur = c; update(); }
+    QColor BorderColor() const { return couleur; }
+    void setBorderWidth(int pixels) { épaisseur = pixels; recadrer(); }
+    int BorderWidth() const { return épaisseur; }
+    void setBorderStyle(Qt::PenStyle style) { trait = style; update(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void recadrer();
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    QColor couleur = Qt::black;
+    int épaisseur = 1;
+    Qt::PenStyle trait = Qt::SolidLine;
+};
+
+// A filled or outlined shape: circle or rectangle.
+class Forme : public QWidget, public Place {
+public:
+    enum Genre { Cercle, Rectangle };
+    Forme(QWidget *parent, Genre genre);
+    void setFillColor(QColor c) { remplissage = c; update(); }
+    void setBorderColor(QColor c) { couleur = c; update(); }
+    void setBorderWidth(int pixels) { épaisseur = pixels; update(); }
+
+protected:
+    void appliquerPlace() override;
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Genre genre;
+    QColor remplissage, couleur = Qt::black;
+    int épaisseur = 1;
+};
+
+// A picture stretched to its element; SVG is rendered at the screen's resolution.
+class Image : public QWidget, public Place {
+public:
+    explicit Image(QWidget *parent);
+    // Empty name clears. Otherwise the named file, or the file of the same stem ending in ".svg";
+    // when neither can be read the picture stays as it was.
+    void LoadPicture(const QString &chemin);
+    bool estVide() const { return !svg && tramé.isNull(); }
+    const QString &fichier() const { return nomFichier; }
+    Souris souris;
+
+protected:
+    void appliquerPlace() override;
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    std::shared_ptr<QSvgRenderer> svg;
+    QImage tramé;
+    QString nomFichier;
+};
+
+// Renders a picture file (or its ".svg" twin) to an image of the given pixel size; null when unreadable.
+QImage rendreImage(const QString &chemin, QSize taille, qreal échelle = 1.0);
+
+class Bouton : public QPushButton, public Place {
+public:
+    explicit Bouton(QWidget *parent);
+    QString Caption() const { return text(); }
+    void setCaption(const QString &texte) { setText(texte); }
+    void setBackColor(QColor c);
+    void setFontSize(double points);
+    // The loudspeaker kind of button: one picture at rest, another while pressed.
+    void setImages(const QString &auRepos, const QString &appuyé);
+    Gestionnaire Click;
+    Souris souris;
+
+protected:
+    void appliquerPlace() override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void appliquerImage();
+    QString imageRepos, imageAppui;
+};
+
+// A drop-down list with an edit field.
+class ListeDéroulante : public QComboBox, public Place {
+public:
+    explicit ListeDéroulante(QWidget *parent);
+    QString Text() const { return currentText(); }
+    // Writing the text runs Change, as typing does.
+    void setText(const QString &texte);
+    int ListIndex() const { return currentIndex(); }
+    // Choosing an item runs Click, as picking it in the list does.
+    void setListIndex(int index);
+    int ListCount() const { return count(); }
+    QString List(int index) const { return itemText(index); }
+    void setList(int index, const QString &texte) { setItemText(index, texte); }
+    void setBackColor(QColor c);
+    void setForeColor(QColor c);
+    void setFontSize(double points);
+    Gestionnaire Change, Click, GotFocus;
+    std::function<void(int touche)> KeyUp;
+
+protected:
+    void appliquerPlace() override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+
+private:
+    bool enÉcriture = false;
+};
+
+class ZoneTexte : public QTextEdit, public Place {
+public:
+    explicit ZoneTexte(QWidget *parent);
+    QString Text() const { return toPlainText(); }
+    void setText(const QString &texte);
+    void setMaxLength(int n) { longueurMax = n; }
+    void setBackColor(QColor c);
+    void setForeColor(QColor c);
+    void setFontSize(double points);
+    void setCentré(bool oui) { centré = oui; }
+    std::function<void(int touche)> KeyDown;
+
+protected:
+    void appliquerPlace() override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    int longueurMax = 0;
+    bool centré = false;
+};
+
+class Cadre : public QFrame, public Place {
+public:
+    explicit Cadre(QWidget *parent);
+    void setBackColor(QColor c);
+    QString Caption;
+
+protected:
+    void appliquerPlace() override;
+};
+
+class BoutonOption : public QRadioButton, public Place {
+public:
+    explicit BoutonOption(QWidget *parent);
+    bool Value() const { return isChecked(); }
+    void setValue(bool oui);
+    void setForeColor(QColor c);
+    Gestionnaire Click;
+
+protected:
+    void appliquerPlace() override;
+};
+
+// A menu item whose check mark only code sets.
+class ÉlémentMenu {
+public:
+    explicit ÉlémentMenu(QAction *action);
+    QString Caption() const { return action->text(); }
+    void setCaption(const QString &texte) { action->setText(texte); }
+    bool Checked() const { return coché; }
+    void setChecked(bool oui);
+    bool Enabled() const { return action->isEnabled(); }
+    void setEnabled(bool oui) { action->setEnabled(oui); }
+    QAction *qaction() const { return action; }
+    Gestionnaire Click;
+
+private:
+    QAction *action;
+    bool coché = false;
+};
+
+class Minuterie {
+public:
+    Minuterie(QObject *propriétaire, int intervalleMs, bool actif);
+    bool Enabled() const { return timer.isActive(); }
+    void setEnabled(bool oui);
+    int Interval() const { return timer.interval(); }
+    Gestionnaire Timer;
+
+private:
+    QTimer timer;
+};
+
+// The program's fonts: the nearest free fonts for the window's original families.
+enum class Famille { SansSerif, Serif, Arial };
+QFont police(Famille famille, double points, bool gras = false, bool italique = false);

@@ -1,0 +1,20 @@
+#pragma once
+// The client area: paints the window's background picture and reports mouse moves over bare ground.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class Fond : public QWidget {
+public:
+    Fond(QWidget *parent, QString cheminImage);
+    std::function<void()> MouseMove;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    QString chemin;
+    QImage rendu;
+};

@@ -1,0 +1,279 @@
+#pragma once
+// The main window. Every screen is a set of these elements shown, hidden, moved or re-captioned;
+// the procedures are grouped below by subsystem, each defined in that subsystem's folder.
+
+#include "app/elements.h"
+#include "app/seams.h"
+#include "feedback/catalogue.h"
+
+#include <QDialog>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QWidget>
+#include <array>
+
+class MémoireRH : public QWidget {
+public:
+    explicit MémoireRH(Services services = Services::réels());
+    ~MémoireRH() override;
+
+    // ===== Window and life cycle (app/) =====
+    void Form_Load();
+    void rmiseà0();
+    void ArrêtHorloge();
+    void quitter_Click();
+    void Form_MouseMove();
+    // Asks Yes or No; a seam so that tests can answer for the child.
+    std::function<bool(const QString &texte, const QString &titre)> demanderOuiNon;
+    std::function<void(const QString &texte, const QString &titre)> informer;
+    QWidget *zone; // the client area under the menu bar, with the background; places are relative to it
+
+    // Outside services.
+    std::unique_ptr<HorlogeSystème> horloge;
+    std::unique_ptr<GénérateurAléatoire> aléatoire;
+    std::unique_ptr<LecteurSon> son1;
+    double Rnd() { return aléatoire->Rnd(); }
+    void Randomize() { aléatoire->réinitialiserDepuisHorloge(); }
+
+    // Menus.
+    ÉlémentMenu *choix, *heurestotales, *matinh, *soirh, *matinsoirh, *hetmin, *hminsimple, *matinmin, *soirmin,
+        *matinsoirmin, *hmindifficile, *quartdemiepositive, *hnégatives, *optionLettres, *quitter, *UdeH, *Hactive,
+        *montrer, *score, *aide, *apropos;
+    QMenuBar *barreMenus;
+
+    // Timers.
+    Minuterie Timer1, Timer2, Timer4, TimerF;
+
+    // Hidden state cells.
+    Cellule niveau{"1"}, Label1{"0"}, Label2{"0"}, Label3{"0"}, Label4{"0"}, Mrenvoi{"0"}, renvoiH{"0"},
+        renvoiM{"0"}, affichageMMS{"0"}, RelaiF{"0"};
+    // The nine level-3 answers (the class's own name cannot name a member).
+    struct {
+        std::array<Cellule, 9> MémoireRH, MémoireRM;
+    } mémoires;
+
+    // Clock face.
+    Forme *Shape1;
+    Ligne *Line2, *Line1, *LineS, *gLine1, *PLine2;
+    std::array<Étiquette *, 13> heus;
+    std::array<Étiquette *, 12> Mints;
+    Image *quart1, *quart2, *demie1, *flèche;
+    Étiquette *MMS, *horlogeTexte;
+    Bouton *Command3, *Command2, *Command5;
+    ZoneTexte *Text3;
+
+    // Question display.
+    Étiquette *hhasard, *h, *minhasard, *Htexte, *Mtexte, *négatExplic, *Label6, *infoT;
+
+    // Training display.
+    Étiquette *frame2, *Label7, *Label8, *Label9, *renvoientrainement, *Htexte2, *Mtexte2, *Label14, *Label15;
+
+    // Go button.
+    Étiquette *départ;
+    Forme *Shape2;
+
+    // Answer column of level 3.
+    std::array<Étiquette *, 9> réponse;
+    std::array<Image *, 9> F, Image2;
+    Cadre *Frame4;
+    Étiquette *Label13;
+    Bouton *Command4;
+
+    // Level 2 frame.
+    Cadre *Frame1;
+    ListeDéroulante *boiteH, *boiteM, *Combo1, *Combo2;
+    Étiquette *CorrectH, *CorrectM, *labelH, *min, *infoEx2;
+
+    // Score field; fleur(1..24) keeps the program's numbering, slot 0 is unused.
+    Image *Picture1;
+    std::array<Image *, 25> fleur;
+    Étiquette *ScoreCaption, *réScore, *Label10, *Label11;
+    Bouton *OK;
+
+    // End-of-set panel.
+    Cadre *Frame3;
+    ZoneTexte *Text1, *Text2;
+    Bouton *oui, *Command1;
+
+    // Day strip.
+    Image *gus, *gusCorrect, *chenille, *Image3, *Image4, *Image5;
+    Étiquette *matin, *soir;
+
+    // Help viewer.
+    QTextBrowser *RichTextBox1;
+    double RichTextBox1Left = -8790;
+    void placerAide();
+
+    // Option dialog.
+    QDialog *Pageoption;
+    Cadre *CouL;
+    Étiquette *Label21;
+    BoutonOption *Op1, *Op2;
+    Bouton *Command8;
+
+    // Window-level variables of the window and the clock face.
+    float aiguilleH = 0;
+    int aiguilleM = 0, minutesTotales = 0;
+    QString dossierProg, dossierImages;
+    int appuiAvance = 0, appuiRecule = 0, compteAppui = 0;
+    int chenilleActive = 0, compteChenille = 0, modeEntraînement = 0;
+    int clignoteM = 0, clignoteH = 0, phaseClignoteM = 0, phaseClignoteH = 0;
+    int compteMatinSoir = 0, compteRapide = 0, compteAiguilles = 0, compteCorrect = 0;
+    int phaseMatinSoir = 0, phaseCorrectH = 0, phaseCorrectM = 0;
+    int étapeParole = 0;
+
+    // ===== Clock face (clock/) =====
+    void placerAiguille(Ligne *aiguille, double angle, double longueur);
+    void placerAiguillesExercice();
+    void placerAiguillesHorloge(int heureDuJour, int minute, int seconde);
+    void heure();
+    void avaiguilles();
+    void reaiguilles();
+    void Command2_MouseDown();
+    void Command2_MouseUp();
+    void Command3_MouseDown();
+    void Command3_MouseUp();
+    void Timer4_Timer();
+    void Text3_KeyDown(int KeyCode);
+    void bougeraiguilles();
+    void Hactive_Click();
+    void Timer2_Timer();
+    void Timer1_Timer();
+    void affichageMMS_Change();
+    void renvoiH_Change();
+    void gusDéplacementMatin();
+    void gusDéplacementmidi();
+    void gusDéplacementMatin2niveau();
+    void gusDéplacementMidi2niveau();
+    void gusDéplacementMetSniveau2();
+    void Label2_Change();
+    void bougeChenille();
+
+    // ===== Time in words (words/) =====
+    void enLettres();
+    void Heurequartdemie();
+    void HeuresNégatives();
+    void négatExp();
+    void Convertiseur(const QString &n);
+    void controleOp();
+    void correctLettres();
+    void choixLettres();
+    void entrainementLettres();
+    void optionLettres_Click();
+    void Op1_Click();
+    void Op2_Click();
+    void Command8_Click();
+    void lireOption();
+    void CentrageDonnées();
+    void centrerHminhasard();
+    void centrerQuartDemi();
+    void centrerdemie();
+    QString motConverti;
+    std::array<QString, 9> heureLettres, minuteLettres;
+
+    // ===== Exercises (exercises/) =====
+    void matinh_Click();
+    void soirh_Click();
+    void matinsoirh_Click();
+    void matinmin_Click();
+    void soirmin_Click();
+    void matinsoirmin_Click();
+    void quartdemiepositive_Click();
+    void hnégatives_Click();
+    void matinh_Checked();
+    void soirh_Checked();
+    void matinsoirh_Checked();
+    void matinmin_checked();
+    void soirmin_Checked();
+    void matinsoirmin_Checked();
+    void quartdemiepositive_checked();
+    void hnégatives_Checked();
+    void heure0à12aiguilles();
+    void heure12à24aiguilles();
+    void Heure0à24aiguilles();
+    void HeuredMinute0à12aiguilles();
+    void HeureMinute12à24aiguilles();
+    void HeureMinute0à24aigulles();
+    void départ_Click();
+    void départ_MouseDown();
+    void départ_MouseUp();
+    void départ_MouseMove();
+    void chiffresboiteH();
+    void BoiteHetM();
+    void boiteH_Change();
+    void boiteH_Click();
+    void boiteH_KeyUp();
+    void boiteM_Change();
+    void boiteM_Click();
+    void boiteM_KeyUp();
+    void Combo1_Change();
+    void Combo1_Click();
+    void Combo1_GotFocus();
+    void Combo1_KeyUp();
+    void combo2_Change();
+    void combo2_Click();
+    void combo2_GotFocus();
+    void combo2_KeyUp();
+    void rappelMémoireHM();
+    void réponse_Click(int Index);
+    void controleiamge2();
+    void Command4_Click();
+    int compteurDépart = 0;
+
+    // ===== Judging and feedback (feedback/) =====
+#define CADRELIA_DÉCLARER(nom, fichier) void nom();
+    CADRELIA_BRUITAGES(CADRELIA_DÉCLARER)
+#undef CADRELIA_DÉCLARER
+    void jouerFichier(const QString &fichier);
+    void testsHmatin();
+    void testsHaprèsmidi();
+    void testsHmatinHaprèsmidi();
+    void testsHmatinetMinutes();
+    void testsHsoirMinutes();
+    void testsHmatinsoirMinutes();
+    void testsquartdemie();
+    void sousTestsQuartDemie();
+    void testsHeuresNégatives();
+    void ControleClignotement();
+    void ControleClignotementDemiQuart();
+    void ControleClignotementMoins();
+    void gusClignotement();
+    void FleJuste();
+    void fleFaux();
+    void calculFleurs();
+    void caculFleursEssai();
+    void score_Click();
+    void OkScore();
+    void OK_Click();
+    void oui_Click();
+    void Command1_Click();
+    void Label10_Click();
+    void Command5_Click();
+    void TimerF_Timer();
+    int nbJustes = 0, nbFaux = 0, indexFleur = 0, entraînementActif = 0;
+    int clignoteMatinSoir = 0, clignoteRapide = 0;
+
+    // ===== Training (training/) =====
+    void UdeH_Click();
+    void Label1_Change();
+    void Htexte2_Click();
+    void Mtexte2_Click();
+    void renvoientrainement_Click();
+    void Frame2_Click();
+    void Label7_Click();
+    void Label8_Click();
+    void Label9_Click();
+    void montrer_Click();
+    void Label14_Click();
+    void Label15_Click();
+
+    // ===== Help and about (help/) =====
+    void aide_Click();
+    void apropos_Click();
+
+private:
+    void construireMenus();
+    void construireÉléments();
+    void construirePageoption();
+    void relierGestionnaires();
+};

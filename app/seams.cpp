@@ -1,0 +1,47 @@
+#include "app/seams.h"
+
+#include "feedback/lecteurpulse.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QRandomGenerator>
+
+namespace {
+
+class HorlogeOrdinateur : public HorlogeSystème {
+public:
+    QTime maintenant() const override { return QTime::currentTime(); }
+    QString texteHeure() const override
+    {
+        // The desktop's short format, with the seconds added where it has none.
+        QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
+        if (!format.contains('s'))
+            format.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+        return QLocale::system().toString(QTime::currentTime(), format);
+    }
+};
+
+class AléatoireOrdinateur : public GénérateurAléatoire {
+public:
+    double Rnd() override { return générateur.generateDouble(); }
+    void réinitialiserDepuisHorloge() override
+    {
+        générateur.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
+    }
+
+private:
+    QRandomGenerator générateur{quint32(QDateTime::currentMSecsSinceEpoch())};
+};
+
+} // namespace
+
+Services Services::réels()
+{
+    Services s;
+    s.horloge = std::make_unique<HorlogeOrdinateur>();
+    s.aléatoire = std::make_unique<AléatoireOrdinateur>();
+    s.lecteur = créerLecteurSon();
+    s.cheminProgramme = QCoreApplication::applicationFilePath();
+    return s;
+}

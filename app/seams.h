@@ -1,0 +1,44 @@
+#pragma once
+// The three outside services the window depends on; tests replace them with doubles.
+
+#include <QString>
+#include <QTime>
+#include <memory>
+
+class HorlogeSystème {
+public:
+    virtual ~HorlogeSystème() = default;
+    virtual QTime maintenant() const = 0;
+    // The time of day in the desktop's own time format, seconds included.
+    virtual QString texteHeure() const = 0;
+};
+
+class GénérateurAléatoire {
+public:
+    virtual ~GénérateurAléatoire() = default;
+    // Uniform on [0, 1).
+    virtual double Rnd() = 0;
+    virtual void réinitialiserDepuisHorloge() = 0;
+};
+
+// Mirrors the commands of a multimedia player: stop, close, open a file, play it.
+class LecteurSon {
+public:
+    virtual ~LecteurSon() = default;
+    virtual void stop() = 0;
+    virtual void close() = 0;
+    virtual void open(const QString &chemin) = 0;
+    virtual void play() = 0;
+    // True once the open file has played to its end, and whenever nothing is playing.
+    virtual bool finFichier() const = 0;
+};
+
+struct Services {
+    std::unique_ptr<HorlogeSystème> horloge;
+    std::unique_ptr<GénérateurAléatoire> aléatoire;
+    std::unique_ptr<LecteurSon> lecteur;
+    // Full path of the program file; its folder is where the data files live.
+    QString cheminProgramme;
+
+    static Services réels();
+};

@@ -1,0 +1,48 @@
+#include "support/doubles.h"
+
+#include <QFileInfo>
+
+double AléatoireScripté::Rnd()
+{
+    if (!tirages.empty()) {
+        dernier = tirages.front();
+        tirages.pop_front();
+    }
+    return dernier;
+}
+
+void LecteurEnregistreur::open(const QString &chemin)
+{
+    commandes << "open " + chemin;
+    ouvert = chemin;
+}
+
+void LecteurEnregistreur::play()
+{
+    commandes << "play";
+    joués << QFileInfo(ouvert).fileName();
+}
+
+Fenêtre::Fenêtre(QTime heure, bool charger)
+{
+    Services s;
+    auto h = std::make_unique<HorlogeFixe>();
+    h->heure = heure;
+    horloge = h.get();
+    auto a = std::make_unique<AléatoireScripté>();
+    aléatoire = a.get();
+    auto l = std::make_unique<LecteurEnregistreur>();
+    lecteur = l.get();
+    s.horloge = std::move(h);
+    s.aléatoire = std::move(a);
+    s.lecteur = std::move(l);
+    s.cheminProgramme = QStringLiteral(CADRELIA_SOURCE_DATA) + "cadrelia";
+    w = std::make_unique<MémoireRH>(std::move(s));
+    w->demanderOuiNon = [this](const QString &texte, const QString &titre) {
+        questions << titre + "|" + texte;
+        return réponseOuiNon;
+    };
+    w->informer = [this](const QString &texte, const QString &titre) { informations << titre + "|" + texte; };
+    if (charger)
+        w->Form_Load();
+}
