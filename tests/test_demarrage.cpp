@@ -1,4 +1,4 @@
-// Start-up, reset and quit of the window.
+// Start-up, reset and quit of the window, the dial's geometry and the play protocol of the cues.
 
 #include "clock/cadran.h"
 #include "support/doubles.h"
@@ -10,6 +10,20 @@ class TestDemarrage : public QObject {
 private Q_SLOTS:
     void periodAndFlowersAtStart_data();
     void periodAndFlowersAtStart();
+    void handsFollowTheComputerClockAtStart();
+    void firstScreen();
+    void hourOfTheHands_data();
+    void hourOfTheHands();
+    void handEndPoints_data();
+    void handEndPoints();
+    void resetPutsHandsBackOnTwelve();
+    void quitAnsweredNoChangesOnlyDepartAndHelp();
+    void quitAnsweredYesStopsTheSound();
+    void quitThroughTheRealMenuAction();
+    void cuesBackToBackFollowTheProtocol();
+    void programFolderGetsOneSeparator_data();
+    void programFolderGetsOneSeparator();
+    void missingDataFolderStillOpens();
 };
 
 void TestDemarrage::periodAndFlowersAtStart_data()
@@ -18,11 +32,11 @@ void TestDemarrage::periodAndFlowersAtStart_data()
     QTest::addColumn<QString>("période");
     QTest::addColumn<int>("fleurs");
     QTest::newRow("minuit") << 0 << "Minuit" << 0;
+    QTest::newRow("7 h") << 7 << "Matin" << 7;
     QTest::newRow("midi") << 12 << "Midi" << 12;
     QTest::newRow("17 h") << 17 << QString::fromUtf8("Après-midi") << 17;
     QTest::newRow("18 h") << 18 << "Soir" << 18;
     QTest::newRow("23 h") << 23 << "Soir" << 23;
-    QTest::newRow("7 h") << 7 << "Matin" << 7;
 }
 
 void TestDemarrage::periodAndFlowersAtStart()
@@ -33,11 +47,239 @@ void TestDemarrage::periodAndFlowersAtStart()
     Fenêtre f(QTime(heure, 30, 15));
     QCOMPARE(f.w->MMS->Caption(), période);
     QCOMPARE(f.w->affichageMMS.Caption(), QString::number(heure));
-    int ouvertes = 0;
     for (int i = 1; i <= 24; ++i)
-        ouvertes += f.w->fleur[i]->estVide() ? 0 : 1;
-    QCOMPARE(ouvertes, fleurs);
+        QCOMPARE(f.w->fleur[i]->estVide(), i > fleurs);
     QCOMPARE(f.lecteur->joués.value(0), QString("bigben.wav"));
+}
+
+void TestDemarrage::handsFollowTheComputerClockAtStart()
+{
+    Fenêtre f(QTime(6, 30, 15));
+    // Hour hand halfway between 6 and 7, minute hand on 6, seconds hand on 3.
+    const double a = 6.5 / 12 * 2 * π;
+    QCOMPARE(f.w->Line2->X2(), 3155 + 2280 * std::sin(a));
+    QCOMPARE(f.w->Line2->Y2(), 4200 - 2280 * std::cos(a));
+    QVERIFY(qAbs(f.w->Line1->X2() - 3155) < 1e-6);
+    QVERIFY(qAbs(f.w->Line1->Y2() - (4245 + 2685)) < 1e-6);
+    QVERIFY(qAbs(f.w->LineS->X2() - (3150 + 2685)) < 1e-6);
+    QCOMPARE(f.w->horlogeTexte->Caption(), QString("06:30:15"));
+    // The cells keep their load values although the hands point at the time.
+    QCOMPARE(f.w->Label2.Caption(), QString("0"));
+    QCOMPARE(f.w->aiguilleM, 0);
+}
+
+void TestDemarrage::firstScreen()
+{
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    QCOMPARE(w.size(), QSize(619, 550));
+    QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(w.départ->isHidden());
+    QVERIFY(w.Command5->isHidden());
+    QVERIFY(w.Htexte->isHidden() && w.Mtexte->isHidden());
+    QVERIFY(!w.score->Enabled());
+    QVERIFY(w.Timer2.Enabled() && w.Timer4.Enabled());
+    QVERIFY(!w.Timer1.Enabled() && !w.TimerF.Enabled());
+    QCOMPARE(w.Text3->Text(), QString("1"));
+    QCOMPARE(w.hhasard->Top(), 4950.0);
+    QCOMPARE(w.chenilleActive, 1);
+    QVERIFY(f.aléatoire->réinitialisations >= 1);
+    QVERIFY(!w.Picture1->isHidden());
+    QVERIFY(w.Op1->Value() != w.Op2->Value());
+    // The menu bar, with its captions and blanks.
+    QCOMPARE(w.matinh->Caption(), QString::fromUtf8("de 0h à 12h "));
+    QCOMPARE(w.quitter->Caption(), QString("&Quitter"));
+    QCOMPARE(w.apropos->Caption(), QString("A propos de"));
+}
+
+void TestDemarrage::hourOfTheHands_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("heure");
+    QTest::addColumn<QString>("minutesAprès");
+    QTest::newRow("0") << 0 << "0" << "0";
+    QTest::newRow("55") << 55 << "0" << "55";
+    QTest::newRow("60") << 60 << "1" << "60";
+    QTest::newRow("715") << 715 << "11" << "715";
+    QTest::newRow("720") << 720 << "12" << "720";
+    QTest::newRow("1435") << 1435 << "23" << "1435";
+    QTest::newRow("a whole day") << 1440 << "0" << "0";
+    QTest::newRow("-5") << -5 << "23" << "-5";
+    QTest::newRow("-60") << -60 << "23" << "-60";
+    QTest::newRow("-65") << -65 << "22" << "-65";
+    QTest::newRow("-1435") << -1435 << "0" << "-1435";
+    QTest::newRow("a whole day back") << -1440 << "0" << "0";
+}
+
+void TestDemarrage::hourOfTheHands()
+{
+    QFETCH(int, minutes);
+    QFETCH(QString, heure);
+    QFETCH(QString, minutesAprès);
+    Fenêtre f;
+    f.w->minutesTotales = minutes;
+    f.w->Label3.setCaption(minutes);
+    f.w->heure();
+    QCOMPARE(f.w->Label2.Caption(), heure);
+    QCOMPARE(f.w->Label3.Caption(), minutesAprès);
+    QCOMPARE(f.w->minutesTotales, minutesAprès.toInt());
+}
+
+void TestDemarrage::handEndPoints_data()
+{
+    QTest::addColumn<int>("aiguilleM");
+    QTest::addColumn<double>("aiguilleH");
+    QTest::addColumn<QPointF>("minute");
+    QTest::addColumn<QPointF>("heure");
+    QTest::newRow("0 h 15") << 15 << 15.0 / 12 << QPointF(3155 + 2685, 4245) << QPointF();
+    QTest::newRow("0 h 30") << 30 << 30.0 / 12 << QPointF(3155, 4245 + 2685) << QPointF();
+    QTest::newRow("3 h 00") << 0 << 15.0 << QPointF(3155, 4245 - 2685) << QPointF(3155 + 2280, 4200);
+}
+
+void TestDemarrage::handEndPoints()
+{
+    QFETCH(int, aiguilleM);
+    QFETCH(double, aiguilleH);
+    QFETCH(QPointF, minute);
+    QFETCH(QPointF, heure);
+    Fenêtre f;
+    f.w->rmiseà0();
+    f.w->aiguilleM = aiguilleM;
+    f.w->aiguilleH = float(aiguilleH);
+    f.w->placerAiguillesExercice();
+    QVERIFY(qAbs(f.w->Line1->X2() - minute.x()) < 1e-6);
+    QVERIFY(qAbs(f.w->Line1->Y2() - minute.y()) < 1e-6);
+    if (!heure.isNull()) {
+        QVERIFY(qAbs(f.w->Line2->X2() - heure.x()) < 1e-3);
+        QVERIFY(qAbs(f.w->Line2->Y2() - heure.y()) < 1e-3);
+    }
+}
+
+void TestDemarrage::resetPutsHandsBackOnTwelve()
+{
+    Fenêtre f(QTime(16, 40, 0));
+    MémoireRH &w = *f.w;
+    w.aiguilleM = 40;
+    w.aiguilleH = 80;
+    w.minutesTotales = 1000;
+    w.Label3.setCaption("1000");
+    w.Label1.setCaption("40");
+    w.hhasard->show();
+    w.infoT->setCaption("x");
+    w.clignoteH = w.clignoteM = 1;
+    w.réponse[3]->setBackColor(Qt::red);
+    w.rmiseà0();
+    QCOMPARE(w.Line1->X2(), 3155.0);
+    QCOMPARE(w.Line1->Y2(), 1560.0);
+    QCOMPARE(w.Line2->X2(), 3155.0);
+    QCOMPARE(w.Line2->Y2(), 1920.0);
+    QCOMPARE(w.Line1->X1(), 3155.0);
+    QCOMPARE(w.gLine1->Y1(), 4245.0);
+    QCOMPARE(w.PLine2->Y1(), 4200.0);
+    for (const Cellule *c : {&w.Label1, &w.Label2, &w.Label3, &w.Label4})
+        QCOMPARE(c->Caption(), QString("0"));
+    QCOMPARE(w.aiguilleM, 0);
+    QCOMPARE(w.aiguilleH, 0.0f);
+    QCOMPARE(w.minutesTotales, 0);
+    QVERIFY(w.hhasard->isHidden());
+    QCOMPARE(w.infoT->Caption(), QString());
+    QVERIFY(w.infoT->isHidden());
+    QCOMPARE(w.clignoteH + w.clignoteM, 0);
+    QCOMPARE(w.réponse[3]->BackColor(), QColor(0xC0, 0xFF, 0xFF));
+    QCOMPARE(w.départ->Caption(), QString("Go"));
+    QCOMPARE(w.départ->FontSize(), 23.0);
+    QCOMPARE(w.gus->Left(), 150.0);
+    w.soirmin->setChecked(true);
+    w.rmiseà0();
+    QCOMPARE(w.gus->Left(), 4500.0);
+}
+
+void TestDemarrage::quitAnsweredNoChangesOnlyDepartAndHelp()
+{
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    w.départ->setEnabled(false);
+    w.aide->setCaption("Fermer aide");
+    w.RichTextBox1->show();
+    const QString mms = w.MMS->Caption();
+    f.réponseOuiNon = false;
+    w.quitter_Click();
+    QCOMPARE(f.questions,
+             QStringList{QString::fromUtf8("CADRELIA    M. Vindrel|Es-tu sûr de vouloir quitter ce logiciel?")});
+    QCOMPARE(f.lecteur->joués.mid(1), (QStringList{"quitter.wav", "vide.wav"}));
+    QVERIFY(w.départ->isEnabled());
+    QCOMPARE(w.aide->Caption(), QString("Aide"));
+    QVERIFY(w.RichTextBox1->isHidden());
+    QCOMPARE(w.MMS->Caption(), mms);
+    QVERIFY(w.Timer2.Enabled());
+}
+
+void TestDemarrage::quitAnsweredYesStopsTheSound()
+{
+    Fenêtre f;
+    f.réponseOuiNon = true;
+    f.lecteur->commandes.clear();
+    f.w->quitter_Click();
+    QCOMPARE(f.lecteur->joués.last(), QString("quitter.wav"));
+    QCOMPARE(f.lecteur->commandes.mid(4), (QStringList{"stop", "close"}));
+}
+
+void TestDemarrage::quitThroughTheRealMenuAction()
+{
+    Fenêtre f;
+    f.w->quitter->qaction()->trigger();
+    QCOMPARE(f.questions.size(), 1);
+    QVERIFY(!f.w->quitter->Checked());
+}
+
+void TestDemarrage::cuesBackToBackFollowTheProtocol()
+{
+    Fenêtre f;
+    f.lecteur->commandes.clear();
+    f.w->bruit3();
+    f.w->bruit7();
+    const QString d = QStringLiteral(CADRELIA_SOURCE_DATA);
+    QCOMPARE(f.lecteur->commandes, (QStringList{"stop", "close", "open " + d + "bravo.wav", "play", "stop", "close",
+                                                "open " + d + "faux.wav", "play"}));
+}
+
+void TestDemarrage::programFolderGetsOneSeparator_data()
+{
+    QTest::addColumn<QString>("programme");
+    QTest::addColumn<QString>("dossier");
+    QTest::newRow("a folder") << "/opt/cadrelia/cadrelia" << "/opt/cadrelia/";
+    QTest::newRow("the root") << "/cadrelia" << "/";
+}
+
+void TestDemarrage::programFolderGetsOneSeparator()
+{
+    QFETCH(QString, programme);
+    QFETCH(QString, dossier);
+    Services s;
+    s.horloge = std::make_unique<HorlogeFixe>();
+    s.aléatoire = std::make_unique<AléatoireScripté>();
+    s.lecteur = std::make_unique<LecteurEnregistreur>();
+    s.cheminProgramme = programme;
+    MémoireRH w(std::move(s));
+    QCOMPARE(w.dossierProg, dossier);
+    QCOMPARE(w.dossierImages, dossier);
+}
+
+void TestDemarrage::missingDataFolderStillOpens()
+{
+    Services s;
+    s.horloge = std::make_unique<HorlogeFixe>();
+    s.aléatoire = std::make_unique<AléatoireScripté>();
+    auto *lecteur = new LecteurEnregistreur;
+    s.lecteur.reset(lecteur);
+    s.cheminProgramme = QDir::temp().filePath("cadrelia-absent/cadrelia");
+    MémoireRH w(std::move(s));
+    w.Form_Load();
+    w.show();
+    QCOMPARE(lecteur->joués.value(0), QString("bigben.wav"));
+    QVERIFY(w.gus->estVide());
+    w.rmiseà0();
+    QCOMPARE(w.Label2.Caption(), QString("0"));
 }
 
 QTEST_MAIN(TestDemarrage)
