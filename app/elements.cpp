@@ -270,6 +270,7 @@ void Image::LoadPicture(const QString &chemin)
         svg.reset();
         tramé = QImage();
         nomFichier.clear();
+        rendu = QPixmap();
         update();
         return;
     }
@@ -286,17 +287,30 @@ void Image::LoadPicture(const QString &chemin)
     svg = std::move(nouveauSvg);
     tramé = std::move(nouveauTramé);
     nomFichier = chemin;
+    rendu = QPixmap();
     update();
 }
 
 void Image::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (svg)
-        svg->render(&p, QRectF(rect()));
-    else if (!tramé.isNull())
-        p.drawImage(QRectF(rect()), tramé);
+    if (estVide() || size().isEmpty())
+        return;
+    const qreal échelle = devicePixelRatioF();
+    if (rendu.size() != size() * échelle) {
+        QImage image(size() * échelle, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF cible(QPointF(), QSizeF(image.size()));
+        if (svg)
+            svg->render(&p, cible);
+        else
+            p.drawImage(cible, tramé);
+        p.end();
+        rendu = QPixmap::fromImage(std::move(image));
+        rendu.setDevicePixelRatio(échelle);
+    }
+    QPainter(this).drawPixmap(0, 0, rendu);
 }
 
 void Image::mousePressEvent(QMouseEvent *e)

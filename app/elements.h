@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -175,6 +176,7 @@ private:
     std::shared_ptr<QSvgRenderer> svg;
     QImage tramé;
     QString nomFichier;
+    QPixmap rendu; // the picture at the element's size, so that repaints do not render it again
 };
 
 // Renders a picture file (or its ".svg" twin) to an image of the given pixel size; null when unreadable.

@@ -1,0 +1,82 @@
+// Starts either the program's window or a bare Qt window with a menu bar, reports the moment of its first
+// painted frame, stays up for a while, then reports its CPU time and peak memory.
+// Usage: demarrage programme|nu <seconds to stay up after the first frame>
+
+#include "app/memoirerh.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QStyleFactory>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+double maintenantSecondes()
+{
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+class PremièreImage : public QObject {
+public:
+    PremièreImage(QWidget *fenêtre, int durée) : durée(durée) { fenêtre->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !vue) {
+            vue = true;
+            // Reported once the frame has been painted, not when painting begins.
+            QTimer::singleShot(0, this, [this] {
+                std::printf("peint %.6f\n", maintenantSecondes());
+                std::fflush(stdout);
+                finDuCompte = std::chrono::steady_clock::now();
+                QTimer::singleShot(durée * 1000, qApp, [this] { terminer(); });
+            });
+        }
+        return QObject::eventFilter(objet, e);
+    }
+
+private:
+    void terminer()
+    {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        const double cpu = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+        std::printf("cpu %.6f rss_max_kb %ld\n", cpu, u.ru_maxrss);
+        std::fflush(stdout);
+        QApplication::quit();
+    }
+    int durée;
+    bool vue = false;
+    std::chrono::steady_clock::time_point finDuCompte;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const bool nu = argc > 1 && qstrcmp(argv[1], "nu") == 0;
+    const int durée = argc > 2 ? std::atoi(argv[2]) : 0;
+
+    std::unique_ptr<QWidget> fenêtre;
+    if (nu) {
+        fenêtre = std::make_unique<QWidget>();
+        fenêtre->setFixedSize(619, 550);
+        auto *barre = new QMenuBar(fenêtre.get());
+        for (const char *m : {"Choix", "Entraînement", "Horloge", "Montrer", "Score", "Aide", "A propos"})
+            barre->addMenu(QString::fromUtf8(m))->addAction(QStringLiteral("article"));
+    } else {
+        auto *w = new MémoireRH;
+        w->Form_Load();
+        fenêtre.reset(w);
+    }
+    PremièreImage mesure(fenêtre.get(), durée);
+    fenêtre->show();
+    return application.exec();
+}
