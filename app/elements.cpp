@@ -100,6 +100,7 @@ double Cellule::valeur() const { return valeurTexte(texte); }
 Étiquette::Étiquette(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+    setIndent(0);
     setAutoFillBackground(true);
     setAttribute(Qt::WA_Hover, false);
     appliquerCouleurs();
