@@ -219,6 +219,22 @@ public:
     void controleiamge2();
     void Command4_Click();
     int compteurDépart = 0;
+    // The eight exercise-set items in menu order; the checked one is the current set.
+    std::array<ÉlémentMenu *, 8> ensembles() const;
+    bool ensembleSimple() const;
+    bool ensembleDifficile() const;
+    void choisirEnsemble(ÉlémentMenu *choisi);
+    void cacherEntraînement();
+    void générerSimple(ÉlémentMenu *ensemble);
+    void générerDifficile(ÉlémentMenu *ensemble);
+    void tirerCible(int premièreHeure, int nombreHeures, bool avecMinutes);
+    void appelerGénérateurs(int combien);
+    void appelerJuges();
+    void apparenceActive();
+    void apparenceRepos();
+    void finDEnsemble();
+    void déplacerGusLecture();
+    void rendreBoiteHAtteignable();
 
     // ===== Judging and feedback (feedback/) =====
 #define CADRELIA_DÉCLARER(nom, fichier) void nom();
@@ -251,6 +267,8 @@ public:
     void Command5_Click();
     void TimerF_Timer();
     int nbJustes = 0, nbFaux = 0, indexFleur = 0, entraînementActif = 0;
+    void noterRéponse(const QString &image, int &compteur);
+    void viderFleurs();
     int clignoteMatinSoir = 0, clignoteRapide = 0;
 
     // ===== Training (training/) =====

@@ -5,6 +5,7 @@
 #include "app/memoirerh.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 QString cheminFleur(const QString &fichier, const QString &dossierProg)
 {
@@ -19,4 +20,166 @@ void MémoireRH::calculFleurs()
     const int n = int(affichageMMS.valeur());
     for (int i = 1; i <= n && i <= 24; ++i)
         fleur[i]->LoadPicture(cheminFleur("fleur.wmf", dossierProg));
+}
+
+QString texteScore(int nbJustes, int nbFaux, int compteurDépart, const QLocale &format)
+{
+    const int réponses = nbJustes + nbFaux;
+    if (compteurDépart < 3 || réponses <= 0)
+        return "0";
+    // Tenths in whole numbers, so that the truncation never suffers from rounding.
+    const int dixièmes = 200 * nbJustes / réponses;
+    return format.toString(dixièmes / 10.0, 'f', dixièmes % 10 == 0 ? 0 : 1);
+}
+
+void MémoireRH::noterRéponse(const QString &image, int &compteur)
+{
+    ++indexFleur;
+    fleur[indexFleur]->LoadPicture(cheminFleur(image, dossierProg));
+    // Past the 23rd answer every result is drawn into the last slot.
+    if (indexFleur == 24)
+        indexFleur = 23;
+    ++compteur;
+}
+
+void MémoireRH::FleJuste()
+{
+    bruit3();
+    noterRéponse("fleur.wmf", nbJustes);
+}
+
+void MémoireRH::fleFaux() { noterRéponse("fleurN.wmf", nbFaux); }
+
+void MémoireRH::viderFleurs()
+{
+    for (int i = 1; i <= 24; ++i)
+        fleur[i]->LoadPicture("");
+}
+
+void MémoireRH::score_Click()
+{
+    if (score->Caption() != "Score") {
+        OkScore();
+        // No set under way: the flowers of the finished set go with the score.
+        if (départ->isHidden())
+            viderFleurs();
+        return;
+    }
+    score->setCaption("&Fermer score");
+    aide->setCaption("Aide");
+    RichTextBox1->hide();
+    Frame4->hide();
+    chenilleActive = 0;
+
+    choix->setEnabled(false);
+    cacherEntraînement();
+    Command5->hide();
+
+    bruit4();
+
+    for (QWidget *w : std::initializer_list<QWidget *>{ScoreCaption, OK, Label10, Label11, réScore})
+        w->show();
+    réScore->setCaption(texteScore(nbJustes, nbFaux, compteurDépart, QLocale()));
+
+    Frame1->hide();
+    cacherEntraînement();
+    Picture1->show();
+    OK->show();
+
+    for (QWidget *w : std::initializer_list<QWidget *>{départ, Command2, Command3})
+        w->setEnabled(false);
+    Hactive->setEnabled(false);
+    UdeH->setEnabled(false);
+
+    for (int i = 0; i < 9; ++i) {
+        F[i]->LoadPicture("");
+        Image2[i]->LoadPicture("");
+        Image2[i]->hide();
+    }
+}
+
+void MémoireRH::OkScore()
+{
+    bruit4();
+    for (QWidget *w : std::initializer_list<QWidget *>{ScoreCaption, Label10, Label11, réScore})
+        w->hide();
+    choix->setEnabled(true);
+    Frame1->setVisible(niveau.Caption() == "2" && !ensembleDifficile());
+    départ->setEnabled(true);
+    Picture1->hide();
+    Command2->setEnabled(true);
+    Command3->setEnabled(true);
+    for (ÉlémentMenu *menu : {Hactive, UdeH, hetmin, heurestotales, optionLettres})
+        menu->setEnabled(true);
+    score->setCaption("Score");
+}
+
+void MémoireRH::OK_Click() { score_Click(); }
+
+void MémoireRH::oui_Click()
+{
+    for (ÉlémentMenu *menu : {score, UdeH, Hactive, montrer, choix})
+        menu->setEnabled(true);
+    for (ÉlémentMenu *ensemble : ensembles())
+        ensemble->setChecked(false);
+
+    OK->show();
+    score->setCaption("Score");
+    score_Click();
+
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame3, départ, Image3, Image4, Image5, Shape2})
+        w->hide();
+    Timer2.setEnabled(false);
+    Command3->hide();
+    Command2->hide();
+    for (Étiquette *r : réponse)
+        r->hide();
+
+    affichageMMS.setCaption("0");
+    entraînementActif = 0;
+    compteurDépart = 0;
+    cacherEntraînement();
+
+    rmiseà0();
+    Frame1->hide();
+    Frame3->hide();
+}
+
+void MémoireRH::Command1_Click()
+{
+    for (ÉlémentMenu *menu : {UdeH, Hactive, montrer, choix})
+        menu->setEnabled(true);
+    if (score->Caption() == "&Fermer score")
+        score_Click();
+    score->setEnabled(false);
+    for (ÉlémentMenu *ensemble : ensembles())
+        ensemble->setChecked(false);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{Shape2, départ, Image3, Image4, Image5})
+        w->hide();
+    Timer2.setEnabled(false);
+    ArrêtHorloge();
+    horlogeTexte->hide();
+    Command3->hide();
+    Command2->hide();
+    for (Étiquette *r : réponse)
+        r->hide();
+
+    affichageMMS.setCaption("0");
+    viderFleurs();
+    entraînementActif = 0;
+    compteurDépart = 0;
+    cacherEntraînement();
+    OK->hide();
+    Picture1->hide();
+
+    rmiseà0();
+    Frame1->hide();
+    Frame3->hide();
+}
+
+void MémoireRH::Label10_Click()
+{
+    Label10->setCaption(nbJustes);
+    Label11->setCaption(nbFaux);
 }

@@ -1,0 +1,258 @@
+// The question button: every press moves the question through "Go", "Vérification" and "Suivant",
+// and the count of presses decides the level of the set.
+
+#include "app/memoirerh.h"
+#include "exercises/niveaux.h"
+
+namespace {
+
+const QColor fondRepos(0xC0, 0xFF, 0xC0), fondActif(0xFF, 0x80, 0x80), caseLibre(0xC0, 0xFF, 0xFF);
+
+const char *const consigneNiveau1 = "Mets le réveil à la bonne heure !";
+const char *const consigneNiveau2 = "Dans la liste déroulante,\n\rchoisis la bonne heure !";
+const char *const consigneNiveau3 = "Parmi cette liste,\n\rchoisis la bonne heure !";
+
+} // namespace
+
+void MémoireRH::apparenceActive()
+{
+    départ->setFontSize(15);
+    départ->setBackColor(fondActif);
+}
+
+void MémoireRH::apparenceRepos()
+{
+    départ->setFontSize(23);
+    départ->setBackColor(fondRepos);
+}
+
+// Generators in the order the driver calls them; the last two belong to the difficult sets.
+void MémoireRH::appelerGénérateurs(int combien)
+{
+    static constexpr void (MémoireRH::*générateurs[])() = {
+        &MémoireRH::matinh_Checked,     &MémoireRH::soirh_Checked,        &MémoireRH::matinsoirh_Checked,
+        &MémoireRH::matinmin_checked,   &MémoireRH::soirmin_Checked,      &MémoireRH::matinsoirmin_Checked,
+        &MémoireRH::quartdemiepositive_checked, &MémoireRH::hnégatives_Checked,
+    };
+    for (int i = 0; i < combien; ++i)
+        (this->*générateurs[i])();
+}
+
+void MémoireRH::appelerJuges()
+{
+    static constexpr void (MémoireRH::*juges[])() = {
+        &MémoireRH::testsHmatin,          &MémoireRH::testsHaprèsmidi,        &MémoireRH::testsHmatinHaprèsmidi,
+        &MémoireRH::testsHmatinetMinutes, &MémoireRH::testsHsoirMinutes,      &MémoireRH::testsHmatinsoirMinutes,
+        &MémoireRH::testsquartdemie,      &MémoireRH::testsHeuresNégatives,
+    };
+    for (auto juge : juges)
+        (this->*juge)();
+}
+
+void MémoireRH::déplacerGusLecture()
+{
+    if (matinh->Checked() || matinmin->Checked())
+        gusDéplacementMatin2niveau();
+    else if (soirh->Checked() || soirmin->Checked())
+        gusDéplacementMidi2niveau();
+    else if (matinsoirh->Checked() || matinsoirmin->Checked())
+        gusDéplacementMetSniveau2();
+}
+
+void MémoireRH::rendreBoiteHAtteignable() { boiteH->setFocusPolicy(Qt::StrongFocus); }
+
+void MémoireRH::finDEnsemble()
+{
+    Image5->hide();
+    Frame3->show();
+    for (ÉlémentMenu *menu : {UdeH, Hactive, montrer, choix})
+        menu->setEnabled(false);
+    if (score->Caption() == "&Fermer score")
+        score_Click();
+    score->setEnabled(false);
+    départ->setEnabled(false);
+    chenille->setLeft(150);
+}
+
+void MémoireRH::départ_Click()
+{
+    if (niveau.Caption() == "1")
+        Text3->setFocus();
+    else if (niveau.Caption() == "2")
+        rendreBoiteHAtteignable();
+
+    chenille->setLeft(placeChenille(nbJustes + nbFaux));
+
+    Randomize();
+    Timer2.setEnabled(false);
+
+    ++compteurDépart;
+    niveau.setCaption(niveauDuCompteur(compteurDépart));
+
+    if (compteurDépart > 26)
+        for (QWidget *w : std::initializer_list<QWidget *>{h, minhasard, hhasard, Htexte, Mtexte})
+            w->hide();
+
+    const QString état = départ->Caption();
+    const QString n = niveau.Caption();
+    // Level 1, and every level of the difficult sets: the instruction at the first press only.
+    auto consigneRéglage = [this] {
+        if (compteurDépart == 1) {
+            Label6->setCaption(QString::fromUtf8(consigneNiveau1));
+            Label6->show();
+            bruit5();
+        } else {
+            Label6->hide();
+            Label6->setCaption("");
+            bruit6();
+        }
+    };
+    // Levels 2 and 3: the instruction at the first question of the level only, with its cue.
+    auto consigneLecture = [this](int premierGo, const char *consigne, void (MémoireRH::*cue)()) {
+        if (compteurDépart == premierGo) {
+            Label6->setCaption(QString::fromUtf8(consigne));
+            Label6->show();
+            (this->*cue)();
+        } else {
+            Label6->hide();
+            Label6->setCaption("");
+        }
+    };
+
+    if (ensembleSimple() && n == "1") {
+        Text3->setEnabled(true);
+        Text3->setFocus();
+        consigneRéglage();
+        if (état == "Go") {
+            Command3->show();
+            Command2->show();
+            apparenceActive();
+            appelerGénérateurs(8);
+            clignoteMatinSoir = 0;
+            CentrageDonnées();
+            centrerHminhasard();
+        } else if (état == "Vérification") {
+            appelerJuges();
+            départ->setCaption("Suivant");
+            Command2->setEnabled(false);
+            Command3->setEnabled(false);
+        } else if (état == "Suivant") {
+            Command3->hide();
+            Command2->hide();
+            Command3->setEnabled(true);
+            Command2->setEnabled(true);
+            apparenceRepos();
+            rmiseà0();
+            départ->setCaption("Go");
+        }
+    } else if (ensembleSimple() && n == "2") {
+        Image3->hide();
+        Text3->setEnabled(false);
+        Command2->hide();
+        Command3->hide();
+        consigneLecture(28, consigneNiveau2, &MémoireRH::bruit13);
+        if (état == "Go") {
+            apparenceActive();
+            Frame1->show();
+            controleOp();
+            appelerGénérateurs(6);
+            bougeraiguilles();
+            chiffresboiteH();
+            déplacerGusLecture();
+        } else if (état == "Vérification") {
+            BoiteHetM();
+            départ->setCaption("Suivant");
+        } else if (état == "Suivant") {
+            apparenceRepos();
+            rmiseà0();
+            départ->setCaption("Go");
+        }
+    } else if (ensembleSimple() && n == "3") {
+        Image4->hide();
+        consigneLecture(52, consigneNiveau3, &MémoireRH::bruit14);
+        Frame1->hide();
+        Command2->hide();
+        Command3->hide();
+        if (état == "Go") {
+            for (Étiquette *r : réponse)
+                r->show();
+            apparenceActive();
+            appelerGénérateurs(6);
+            bougeraiguilles();
+            rappelMémoireHM();
+            choixLettres();
+            déplacerGusLecture();
+        } else if (état == "Vérification") {
+            int libres = 0;
+            for (Étiquette *r : réponse)
+                libres += r->BackColor() == caseLibre ? 1 : 0;
+            if (libres == 9) {
+                // No answer chosen: the check is refused and the press does not count.
+                départ->setEnabled(false);
+                Frame4->show();
+                bruit23();
+                --compteurDépart;
+            } else {
+                controleiamge2();
+                départ->setCaption("Suivant");
+            }
+        } else if (état == "Suivant") {
+            for (Étiquette *r : réponse)
+                r->hide();
+            apparenceRepos();
+            rmiseà0();
+            départ->setCaption("Go");
+        }
+    } else if (ensembleSimple() && n == "4") {
+        // The 24th question stays on screen behind the end panel.
+        finDEnsemble();
+    } else if (ensembleDifficile()) {
+        if (n == "3") {
+            for (Étiquette *r : réponse)
+                r->hide();
+            Image4->hide();
+        } else if (n == "2") {
+            Image3->hide();
+        }
+        Text3->setEnabled(true);
+        Text3->setFocus();
+        Command2->show();
+        Command3->show();
+        consigneRéglage();
+        if (état == "Go") {
+            apparenceActive();
+            appelerGénérateurs(8);
+            CentrageDonnées();
+            clignoteMatinSoir = 0;
+            gusDéplacementMetSniveau2();
+        } else if (état == "Vérification") {
+            appelerJuges();
+            départ->setCaption("Suivant");
+            Command2->setEnabled(false);
+            Command3->setEnabled(false);
+        } else if (état == "Suivant") {
+            Command2->setEnabled(true);
+            Command3->setEnabled(true);
+            Command2->hide();
+            Command3->hide();
+            apparenceRepos();
+            rmiseà0();
+            départ->setCaption("Go");
+        }
+        if (n == "4")
+            finDEnsemble();
+    }
+
+    if (niveau.Caption() == "2")
+        rendreBoiteHAtteignable();
+}
+
+void MémoireRH::départ_MouseDown() { départ->setBorderStyle(1); }
+void MémoireRH::départ_MouseUp() { départ->setBorderStyle(0); }
+
+void MémoireRH::départ_MouseMove()
+{
+    // An arrow button held down stops repeating when the pointer passes over the question button.
+    appuiAvance = 0;
+    appuiRecule = 0;
+}
