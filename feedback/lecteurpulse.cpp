@@ -1,0 +1,284 @@
+#include "feedback/lecteurpulse.h"
+
+#include <QFile>
+#include <algorithm>
+#include <pulse/pulseaudio.h>
+
+namespace {
+
+// A cue counts as finished this long after its own length even if the server never said so.
+constexpr auto kMargeFin = std::chrono::milliseconds(500);
+// A connection that failed or hangs is retried no more often than this, and only when a cue asks.
+constexpr auto kDélaiReconnexion = std::chrono::seconds(2);
+constexpr qint64 kTailleFichierMax = 32 * 1024 * 1024;
+constexpr qsizetype kTailleCacheMax = 64 * 1024 * 1024;
+
+class Verrou {
+public:
+    explicit Verrou(pa_threaded_mainloop *boucle) : m_boucle(boucle) { pa_threaded_mainloop_lock(m_boucle); }
+    ~Verrou() { pa_threaded_mainloop_unlock(m_boucle); }
+    Verrou(const Verrou &) = delete;
+    Verrou &operator=(const Verrou &) = delete;
+
+private:
+    pa_threaded_mainloop *m_boucle;
+};
+
+pa_sample_spec formatPulse(const SonPCM &son)
+{
+    pa_sample_spec format;
+    format.format = son.bitsParÉchantillon == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    format.rate = uint32_t(son.fréquence);
+    format.channels = uint8_t(son.canaux);
+    return format;
+}
+
+} // namespace
+
+LecteurPulse::LecteurPulse()
+{
+    m_boucle = pa_threaded_mainloop_new();
+    if (m_boucle && pa_threaded_mainloop_start(m_boucle) < 0) {
+        pa_threaded_mainloop_free(m_boucle);
+        m_boucle = nullptr;
+    }
+    if (!m_boucle)
+        return;
+    Verrou verrou(m_boucle);
+    connecter();
+}
+
+LecteurPulse::~LecteurPulse()
+{
+    if (!m_boucle)
+        return;
+    {
+        Verrou verrou(m_boucle);
+        libérerContexte();
+    }
+    pa_threaded_mainloop_stop(m_boucle);
+    pa_threaded_mainloop_free(m_boucle);
+}
+
+void LecteurPulse::stop()
+{
+    arrêterLecture();
+}
+
+void LecteurPulse::close()
+{
+    arrêterLecture();
+    m_ouvert.reset();
+}
+
+void LecteurPulse::open(const QString &chemin)
+{
+    close();
+    m_ouvert = charger(chemin);
+}
+
+void LecteurPulse::play()
+{
+    arrêterLecture();
+    if (!m_ouvert || !m_boucle)
+        return;
+    m_numéroCourant = ++m_dernierNuméro;
+    m_échéanceCourante = Horloge::now() + m_ouvert->durée() + kMargeFin;
+
+    Verrou verrou(m_boucle);
+    veillerConnexion();
+    m_lecture = Lecture{m_numéroCourant, m_ouvert, m_échéanceCourante};
+    const pa_context_state_t état = m_contexte ? pa_context_get_state(m_contexte) : PA_CONTEXT_FAILED;
+    if (état == PA_CONTEXT_READY)
+        créerFlux();
+    else if (!PA_CONTEXT_IS_GOOD(état))
+        terminer();
+    // Otherwise the cue starts as soon as the connection is ready.
+}
+
+bool LecteurPulse::finFichier() const
+{
+    return m_numéroCourant == 0 || m_dernierTerminé.load(std::memory_order_acquire) == m_numéroCourant
+        || Horloge::now() >= m_échéanceCourante;
+}
+
+std::shared_ptr<const SonPCM> LecteurPulse::charger(const QString &chemin)
+{
+    if (const auto trouvé = m_cache.constFind(chemin); trouvé != m_cache.cend())
+        return *trouvé;
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > kTailleFichierMax)
+        return nullptr;
+    std::optional<SonPCM> son = décoderWav(fichier.readAll());
+    if (!son)
+        return nullptr;
+    auto partagé = std::make_shared<const SonPCM>(std::move(*son));
+    const qsizetype taille = partagé->échantillons.size();
+    if (m_octetsEnCache + taille <= kTailleCacheMax) {
+        m_cache.insert(chemin, partagé);
+        m_octetsEnCache += taille;
+    }
+    return partagé;
+}
+
+void LecteurPulse::arrêterLecture()
+{
+    if (m_numéroCourant == 0)
+        return;
+    m_numéroCourant = 0;
+    Verrou verrou(m_boucle);
+    abandonnerLecture();
+}
+
+void LecteurPulse::connecter()
+{
+    libérerContexte();
+    m_dernièreConnexion = Horloge::now();
+    m_contexte = pa_context_new(pa_threaded_mainloop_get_api(m_boucle), "Cadrelia");
+    if (!m_contexte)
+        return;
+    pa_context_set_state_callback(m_contexte, &LecteurPulse::surÉtatContexte, this);
+    // A failure shows up as the FAILED state; never start a server of our own.
+    pa_context_connect(m_contexte, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+}
+
+void LecteurPulse::veillerConnexion()
+{
+    if (m_contexte && pa_context_get_state(m_contexte) == PA_CONTEXT_READY)
+        return;
+    if (Horloge::now() - m_dernièreConnexion >= kDélaiReconnexion)
+        connecter();
+}
+
+void LecteurPulse::libérerContexte()
+{
+    abandonnerLecture();
+    if (!m_contexte)
+        return;
+    pa_context_set_state_callback(m_contexte, nullptr, nullptr);
+    pa_context_disconnect(m_contexte);
+    pa_context_unref(m_contexte);
+    m_contexte = nullptr;
+}
+
+void LecteurPulse::créerFlux()
+{
+    const pa_sample_spec format = formatPulse(*m_lecture->son);
+    pa_stream *flux = pa_stream_new(m_contexte, "Son", &format, nullptr);
+    if (!flux) {
+        terminer();
+        return;
+    }
+    m_lecture->flux = flux;
+    pa_stream_set_state_callback(flux, &LecteurPulse::surÉtatFlux, this);
+    pa_stream_set_write_callback(flux, &LecteurPulse::surDemandeÉcriture, this);
+    // The server converts the file's own rate and channels to the sink's.
+    pa_stream_connect_playback(flux, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr);
+}
+
+void LecteurPulse::abandonnerLecture()
+{
+    if (!m_lecture)
+        return;
+    // The drain's callback must never run on a freed stream.
+    if (m_lecture->vidage) {
+        pa_operation_cancel(m_lecture->vidage);
+        pa_operation_unref(m_lecture->vidage);
+    }
+    if (pa_stream *flux = m_lecture->flux) {
+        pa_stream_set_write_callback(flux, nullptr, nullptr);
+        // A stream the server has not yet confirmed cannot be disconnected: that waits for the confirmation.
+        pa_stream_set_state_callback(flux, &LecteurPulse::surÉtatFluxAbandonné, nullptr);
+        surÉtatFluxAbandonné(flux, nullptr);
+    }
+    m_lecture.reset();
+}
+
+void LecteurPulse::surÉtatFluxAbandonné(pa_stream *flux, void *)
+{
+    switch (pa_stream_get_state(flux)) {
+    case PA_STREAM_UNCONNECTED:
+    case PA_STREAM_CREATING:
+        return;
+    case PA_STREAM_READY:
+        pa_stream_disconnect(flux); // drops the audio still queued on the server; TERMINATED follows
+        return;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        pa_stream_set_state_callback(flux, nullptr, nullptr);
+        pa_stream_unref(flux);
+        return;
+    }
+}
+
+void LecteurPulse::écrire(std::size_t octetsDemandés)
+{
+    Lecture &lecture = *m_lecture;
+    const QByteArray &échantillons = lecture.son->échantillons;
+    const qsizetype reste = échantillons.size() - lecture.octetsÉcrits;
+    // The whole cue goes at once, up to what the server can queue: a tail written after the
+    // sink has run dry waits for the sink's next wake-up, which delays both the sound and the drain.
+    const pa_buffer_attr *tampon = pa_stream_get_buffer_attr(lecture.flux);
+    const std::size_t permis = lecture.octetsÉcrits == 0 && tampon ? std::max<std::size_t>(tampon->maxlength, octetsDemandés)
+                                                                    : octetsDemandés;
+    const qsizetype trame = lecture.son->octetsParTrame();
+    const qsizetype morceau = std::min<qsizetype>(reste, qsizetype(permis) / trame * trame);
+    if (morceau == 0)
+        return;
+    pa_stream_write(lecture.flux, échantillons.constData() + lecture.octetsÉcrits, std::size_t(morceau), nullptr, 0,
+                    PA_SEEK_RELATIVE);
+    lecture.octetsÉcrits += morceau;
+    if (lecture.octetsÉcrits == échantillons.size())
+        lecture.vidage = pa_stream_drain(lecture.flux, &LecteurPulse::surVidage, this);
+}
+
+void LecteurPulse::terminer()
+{
+    m_dernierTerminé.store(m_lecture->numéro, std::memory_order_release);
+}
+
+void LecteurPulse::surÉtatContexte(pa_context *contexte, void *lecteur)
+{
+    auto *soi = static_cast<LecteurPulse *>(lecteur);
+    if (contexte != soi->m_contexte || !soi->m_lecture)
+        return;
+    const pa_context_state_t état = pa_context_get_state(contexte);
+    if (!PA_CONTEXT_IS_GOOD(état))
+        soi->terminer();
+    else if (état == PA_CONTEXT_READY && !soi->m_lecture->flux) {
+        if (Horloge::now() < soi->m_lecture->échéance)
+            soi->créerFlux();
+        else
+            soi->terminer();
+    }
+}
+
+void LecteurPulse::surÉtatFlux(pa_stream *flux, void *lecteur)
+{
+    auto *soi = static_cast<LecteurPulse *>(lecteur);
+    if (soi->m_lecture && flux == soi->m_lecture->flux && !PA_STREAM_IS_GOOD(pa_stream_get_state(flux)))
+        soi->terminer();
+}
+
+void LecteurPulse::surDemandeÉcriture(pa_stream *flux, std::size_t octets, void *lecteur)
+{
+    auto *soi = static_cast<LecteurPulse *>(lecteur);
+    if (soi->m_lecture && flux == soi->m_lecture->flux)
+        soi->écrire(octets);
+}
+
+void LecteurPulse::surVidage(pa_stream *flux, int, void *lecteur)
+{
+    // Drained, or the stream broke: either way nothing more will be heard from it.
+    auto *soi = static_cast<LecteurPulse *>(lecteur);
+    if (!soi->m_lecture || flux != soi->m_lecture->flux)
+        return;
+    pa_operation_unref(soi->m_lecture->vidage);
+    soi->m_lecture->vidage = nullptr;
+    soi->terminer();
+}
+
+std::unique_ptr<LecteurSon> créerLecteurSon()
+{
+    return std::make_unique<LecteurPulse>();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The cue player: plays WAV files through the PulseAudio server without ever blocking the window.
+
+#include "app/seams.h"
+#include "feedback/sonwav.h"
+
+#include <QHash>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+struct pa_context;
+struct pa_operation;
+struct pa_stream;
+struct pa_threaded_mainloop;
+
+// One audio thread and one server connection for the program; one playback stream per cue.
+// Without a server every cue is silence and finFichier() answers true.
+class LecteurPulse : public LecteurSon {
+public:
+    LecteurPulse();
+    ~LecteurPulse() override;
+    LecteurPulse(const LecteurPulse &) = delete;
+    LecteurPulse &operator=(const LecteurPulse &) = delete;
+
+    void stop() override;
+    void close() override;
+    void open(const QString &chemin) override;
+    // Always starts the open file from its beginning, cutting whatever plays.
+    void play() override;
+    bool finFichier() const override;
+
+private:
+    using Horloge = std::chrono::steady_clock;
+
+    // A cue handed to the audio thread; touched only with the main loop locked.
+    struct Lecture {
+        quint64 numéro = 0;
+        std::shared_ptr<const SonPCM> son;
+        Horloge::time_point échéance;
+        qsizetype octetsÉcrits = 0;
+        pa_stream *flux = nullptr;
+        pa_operation *vidage = nullptr;
+    };
+
+    std::shared_ptr<const SonPCM> charger(const QString &chemin);
+    void arrêterLecture();
+
+    // These run with the main loop locked.
+    void connecter();
+    void veillerConnexion();
+    void créerFlux();
+    void libérerContexte();
+    void abandonnerLecture();
+    void écrire(std::size_t octetsDemandés);
+    void terminer();
+
+    static void surÉtatContexte(pa_context *contexte, void *lecteur);
+    static void surÉtatFlux(pa_stream *flux, void *lecteur);
+    static void surÉtatFluxAbandonné(pa_stream *flux, void *);
+    static void surDemandeÉcriture(pa_stream *flux, std::size_t octets, void *lecteur);
+    static void surVidage(pa_stream *flux, int succès, void *lecteur);
+
+    pa_threaded_mainloop *m_boucle = nullptr;
+    pa_context *m_contexte = nullptr;
+    Horloge::time_point m_dernièreConnexion;
+    std::optional<Lecture> m_lecture;
+
+    // The window's side.
+    QHash<QString, std::shared_ptr<const SonPCM>> m_cache;
+    qsizetype m_octetsEnCache = 0;
+    std::shared_ptr<const SonPCM> m_ouvert;
+    quint64 m_dernierNuméro = 0;
+    quint64 m_numéroCourant = 0; // 0: nothing playing
+    Horloge::time_point m_échéanceCourante;
+    std::atomic<quint64> m_dernierTerminé{0};
+};
+
+std::unique_ptr<LecteurSon> créerLecteurSon();

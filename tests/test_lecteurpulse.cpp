@@ -1,0 +1,452 @@
+// The cue player: WAV decoding, silence without a server, and real playback on a private null sink.
+
+#include "feedback/lecteurpulse.h"
+#include "feedback/sonwav.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray le16(quint16 valeur)
+{
+    QByteArray octets(2, '\0');
+    qToLittleEndian(valeur, octets.data());
+    return octets;
+}
+
+QByteArray le32(quint32 valeur)
+{
+    QByteArray octets(4, '\0');
+    qToLittleEndian(valeur, octets.data());
+    return octets;
+}
+
+QByteArray chunk(const QByteArray &identifiant, const QByteArray &contenu, std::optional<quint32> tailleDéclarée = {})
+{
+    QByteArray octets = identifiant + le32(tailleDéclarée.value_or(quint32(contenu.size()))) + contenu;
+    if (contenu.size() % 2 && !tailleDéclarée)
+        octets += '\0';
+    return octets;
+}
+
+QByteArray fmt(quint16 format, quint16 canaux, quint32 fréquence, quint16 bits)
+{
+    const quint16 trame = quint16(canaux * bits / 8);
+    return le16(format) + le16(canaux) + le32(fréquence) + le32(fréquence * trame) + le16(trame) + le16(bits);
+}
+
+QByteArray riff(const QByteArray &chunks, std::optional<quint32> tailleDéclarée = {})
+{
+    return "RIFF" + le32(tailleDéclarée.value_or(quint32(chunks.size() + 4))) + "WAVE" + chunks;
+}
+
+QByteArray octetsNumérotés(int nombre)
+{
+    QByteArray octets(nombre, '\0');
+    for (int i = 0; i < nombre; ++i)
+        octets[i] = char(i * 7 + 3);
+    return octets;
+}
+
+// A 16-bit mono tone, so that a null sink has something real to play.
+QByteArray tonWav(int fréquence, double secondes)
+{
+    const int trames = int(fréquence * secondes);
+    QByteArray données;
+    for (int i = 0; i < trames; ++i)
+        données += le16(quint16(qint16(8000 * std::sin(2 * M_PI * 440.0 * i / fréquence))));
+    return riff(chunk("fmt ", fmt(1, 1, quint32(fréquence), 16)) + chunk("data", données));
+}
+
+void écrireFichier(const QString &chemin, const QByteArray &octets)
+{
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    QCOMPARE(fichier.write(octets), octets.size());
+}
+
+void jouer(LecteurSon &lecteur, const QString &chemin)
+{
+    lecteur.stop();
+    lecteur.close();
+    lecteur.open(chemin);
+    lecteur.play();
+}
+
+// A socket that accepts connections and never says a word, like a server that hangs.
+class ServeurMuet {
+public:
+    explicit ServeurMuet(const QByteArray &chemin) : m_socket(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        qstrncpy(adresse.sun_path, chemin.constData(), sizeof adresse.sun_path);
+        m_écoute = m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0
+            && ::listen(m_socket, 4) == 0;
+    }
+    ~ServeurMuet()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    bool écoute() const { return m_écoute; }
+
+private:
+    int m_socket;
+    bool m_écoute = false;
+};
+
+// A PulseAudio server of the test's own, with one null sink, reachable only through its private socket.
+// A low-latency recorder on the sink's monitor keeps the null sink's clock as fine as a sound card's;
+// left alone, it renders two seconds at a time and every drain would end on that coarse beat.
+class ServeurPrivé {
+public:
+    ~ServeurPrivé() { arrêter(); }
+
+    bool démarrer()
+    {
+        const QString pulseaudio = QStandardPaths::findExecutable("pulseaudio");
+        if (pulseaudio.isEmpty() || QStandardPaths::findExecutable("parec").isEmpty()
+            || QStandardPaths::findExecutable("pactl").isEmpty() || !m_dossier.isValid())
+            return false;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert("HOME", m_dossier.path());
+        environnement.insert("XDG_RUNTIME_DIR", m_dossier.path());
+        environnement.insert("PULSE_SERVER", adresse());
+        for (QProcess *processus : {&m_serveur, &m_enregistreur}) {
+            processus->setProcessEnvironment(environnement);
+            processus->setStandardOutputFile(QProcess::nullDevice());
+            processus->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        }
+        m_serveur.start(pulseaudio, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                                     "--disallow-exit", "--log-level=error",
+                                     "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket(),
+                                     "-L", "module-null-sink sink_name=essai rate=48000 channels=2"});
+        if (!attendre([this] { return QFile::exists(socket()); }))
+            return false;
+        m_enregistreur.start("parec", {"-d", "essai.monitor", "--latency-msec=10", "--raw"});
+        // Suspending and resuming drops the block the sink rendered ahead before the recorder came.
+        return attendre([this] { return compter("source-outputs") == 1; }) && pactl({"suspend-sink", "essai", "1"})
+            && pactl({"suspend-sink", "essai", "0"});
+    }
+
+    void arrêter()
+    {
+        for (QProcess *processus : {&m_enregistreur, &m_serveur}) {
+            if (processus->state() == QProcess::NotRunning)
+                continue;
+            processus->terminate();
+            if (!processus->waitForFinished(5000))
+                processus->kill();
+            processus->waitForFinished(5000);
+        }
+        QFile::remove(socket());
+    }
+
+    QByteArray adresse() const { return "unix:" + socket().toUtf8(); }
+
+    // Objects of one kind ("sink-inputs", "source-outputs") that the server holds, as it lists them.
+    int compter(const QString &genre) const
+    {
+        QByteArray liste;
+        return pactl({"list", "short", genre}, &liste) ? int(liste.count('\n')) : -1;
+    }
+
+private:
+    QString socket() const { return m_dossier.filePath("native"); }
+
+    bool pactl(const QStringList &arguments, QByteArray *sortie = nullptr) const
+    {
+        QProcess processus;
+        processus.setProcessEnvironment(m_serveur.processEnvironment());
+        processus.start("pactl", arguments);
+        const bool réussi = processus.waitForFinished(5000) && processus.exitCode() == 0;
+        if (sortie)
+            *sortie = processus.readAllStandardOutput();
+        return réussi;
+    }
+
+    bool attendre(const std::function<bool()> &condition) const
+    {
+        QElapsedTimer attente;
+        attente.start();
+        while (!condition()) {
+            if (attente.elapsed() > 10000 || m_serveur.state() == QProcess::NotRunning)
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+
+    QTemporaryDir m_dossier;
+    QProcess m_serveur;
+    QProcess m_enregistreur;
+};
+
+} // namespace
+
+class TestLecteurPulse : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dossier;
+    QString m_ton;      // 0.3 s at 22 050 Hz
+    QString m_tonCourt; // 0.1 s at 48 000 Hz
+    static constexpr qint64 kDuréeTon = 300;
+
+    QString chemin(const char *nom) const { return m_dossier.filePath(nom); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Never reach a real server from the tests: every case below has none unless it starts its own.
+        qputenv("PULSE_SERVER", "unix:/nonexistent-cadrelia/native");
+        QVERIFY(m_dossier.isValid());
+        m_ton = chemin("ton.wav");
+        m_tonCourt = chemin("court.wav");
+        écrireFichier(m_ton, tonWav(22050, kDuréeTon / 1000.0));
+        écrireFichier(m_tonCourt, tonWav(48000, 0.1));
+        écrireFichier(chemin("vide.wav"), {});
+        écrireFichier(chemin("texte.wav"), "ceci n'est pas un son\n");
+        écrireFichier(chemin("tronque.wav"), tonWav(22050, 0.2).first(30));
+    }
+
+    void decodage_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<bool>("valide");
+        QTest::addColumn<int>("fréquence");
+        QTest::addColumn<int>("canaux");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QByteArray>("échantillons");
+
+        const QByteArray d300 = octetsNumérotés(300);
+        const QByteArray fmt16 = chunk("fmt ", fmt(1, 1, 22050, 16));
+        const auto valide = [](const char *nom, const QByteArray &octets, int fréquence, int canaux, int bits,
+                               const QByteArray &échantillons) {
+            QTest::newRow(nom) << octets << true << fréquence << canaux << bits << échantillons;
+        };
+        const auto invalide = [](const char *nom, const QByteArray &octets) {
+            QTest::newRow(nom) << octets << false << 0 << 0 << 0 << QByteArray();
+        };
+
+        valide("16-bit mono 22050", riff(fmt16 + chunk("data", d300)), 22050, 1, 16, d300);
+        valide("8-bit mono", riff(chunk("fmt ", fmt(1, 1, 11025, 8)) + chunk("data", d300.first(101))), 11025, 1, 8,
+               d300.first(101));
+        valide("16-bit stereo 48000", riff(chunk("fmt ", fmt(1, 2, 48000, 16)) + chunk("data", d300)), 48000, 2, 16,
+               d300);
+        valide("unknown chunks, one of odd size, around fmt",
+               riff(chunk("LIST", "abc") + fmt16 + chunk("fact", le32(150)) + chunk("data", d300)), 22050, 1, 16, d300);
+        valide("longer fmt chunk", riff(chunk("fmt ", fmt(1, 1, 22050, 16) + le16(0)) + chunk("data", d300)), 22050,
+               1, 16, d300);
+        valide("extensible header with PCM sub-format",
+               riff(chunk("fmt ", fmt(0xFFFE, 2, 44100, 16) + le16(22) + le16(16) + le32(3) + le16(1)
+                                      + QByteArray(14, 'g'))
+                    + chunk("data", d300)),
+               44100, 2, 16, d300);
+        valide("truncated data chunk keeps its whole frames", riff(fmt16 + chunk("data", d300.first(201), 1000)),
+               22050, 1, 16, d300.first(200));
+        valide("huge declared sizes", riff(fmt16 + chunk("data", d300, 0xFFFFFFFF), 0xFFFFFFFF), 22050, 1, 16, d300);
+
+        invalide("zero bytes", {});
+        invalide("shorter than a RIFF header", "RIFF\x04\0\0\0WAV");
+        invalide("not RIFF", "RIFX" + riff(fmt16 + chunk("data", d300)).mid(4));
+        invalide("not WAVE", riff(fmt16 + chunk("data", d300)).replace("WAVE", "AVI "));
+        invalide("fmt chunk too short", riff(chunk("fmt ", fmt(1, 1, 22050, 16).first(14)) + chunk("data", d300)));
+        invalide("fmt chunk runs past the end", riff(chunk("fmt ", fmt(1, 1, 22050, 16).first(10), 16)));
+        invalide("unknown chunk with a huge size before fmt",
+                 riff(chunk("junk", "xy", 0xFFFFFFF0) + fmt16 + chunk("data", d300)));
+        invalide("extensible header too short", riff(chunk("fmt ", fmt(0xFFFE, 1, 22050, 16)) + chunk("data", d300)));
+        invalide("IEEE float", riff(chunk("fmt ", fmt(3, 1, 22050, 32)) + chunk("data", d300)));
+        invalide("24-bit", riff(chunk("fmt ", fmt(1, 1, 22050, 24)) + chunk("data", d300)));
+        invalide("six channels", riff(chunk("fmt ", fmt(1, 6, 22050, 16)) + chunk("data", d300)));
+        invalide("rate zero", riff(chunk("fmt ", fmt(1, 1, 0, 16)) + chunk("data", d300)));
+        invalide("rate beyond the server's", riff(chunk("fmt ", fmt(1, 1, 0xFFFFFFFF, 16)) + chunk("data", d300)));
+        invalide("no fmt chunk", riff(chunk("data", d300)));
+        invalide("no data chunk", riff(fmt16 + chunk("LIST", "abcd")));
+        invalide("empty data chunk", riff(fmt16 + chunk("data", {})));
+        invalide("data shorter than one frame", riff(chunk("fmt ", fmt(1, 2, 22050, 16)) + chunk("data", "abc")));
+    }
+
+    void decodage()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(bool, valide);
+        const std::optional<SonPCM> son = décoderWav(octets);
+        QCOMPARE(son.has_value(), valide);
+        if (!son)
+            return;
+        QFETCH(int, fréquence);
+        QFETCH(int, canaux);
+        QFETCH(int, bits);
+        QFETCH(QByteArray, échantillons);
+        QCOMPARE(son->fréquence, fréquence);
+        QCOMPARE(son->canaux, canaux);
+        QCOMPARE(son->bitsParÉchantillon, bits);
+        QCOMPARE(son->échantillons, échantillons);
+        QCOMPARE(son->durée().count(), son->trames() * 1'000'000 / fréquence);
+    }
+
+    void unplayableFilesAreSilence_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("missing") << "absent.wav";
+        QTest::newRow("a folder") << ".";
+        QTest::newRow("zero bytes") << "vide.wav";
+        QTest::newRow("not a WAV") << "texte.wav";
+        QTest::newRow("cut inside its header") << "tronque.wav";
+    }
+
+    void unplayableFilesAreSilence()
+    {
+        QFETCH(QString, nom);
+        LecteurPulse lecteur;
+        jouer(lecteur, m_dossier.filePath(nom));
+        QVERIFY(lecteur.finFichier());
+    }
+
+    void commandsInAnyOrder_data()
+    {
+        QTest::addColumn<QString>("commandes");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("play with nothing open") << "play";
+        QTest::newRow("stop and close before anything") << "stop close stop close";
+        QTest::newRow("close while playing") << "open play close";
+        QTest::newRow("stop while playing") << "open play stop";
+        QTest::newRow("play after stop") << "open play stop play stop";
+        QTest::newRow("play twice") << "open play play close";
+        QTest::newRow("open over an open file") << "open open play stop";
+        QTest::newRow("close then play") << "open close play";
+    }
+
+    void commandsInAnyOrder()
+    {
+        QFETCH(QString, commandes);
+        LecteurPulse lecteur;
+        for (const QString &commande : commandes.split(' ', Qt::SkipEmptyParts)) {
+            if (commande == "open")
+                lecteur.open(m_ton);
+            else if (commande == "play")
+                lecteur.play();
+            else if (commande == "stop")
+                lecteur.stop();
+            else
+                lecteur.close();
+        }
+        // Whatever came before, nothing plays now.
+        QVERIFY(lecteur.finFichier());
+    }
+
+    void noServerIsSilenceAtOnce()
+    {
+        QElapsedTimer chrono;
+        chrono.start();
+        LecteurPulse lecteur;
+        jouer(lecteur, m_ton);
+        QVERIFY2(chrono.elapsed() < 200, "start-up and the first cue must not wait for a server");
+        QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 500);
+    }
+
+    void serverThatNeverAnswers()
+    {
+        const ServeurMuet muet(chemin("muet").toUtf8());
+        QVERIFY(muet.écoute());
+        qputenv("PULSE_SERVER", "unix:" + chemin("muet").toUtf8());
+        QElapsedTimer chrono;
+        chrono.start();
+        LecteurPulse lecteur;
+        jouer(lecteur, m_ton);
+        qputenv("PULSE_SERVER", "unix:/nonexistent-cadrelia/native");
+        QVERIFY(chrono.elapsed() < 200);
+        QVERIFY(!lecteur.finFichier()); // the cue waits for the connection...
+        QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 800); // ...but no longer than its length and the margin
+        QVERIFY(chrono.elapsed() >= kDuréeTon + 450);
+    }
+
+    void hundredsOfCuesWithoutServer()
+    {
+        LecteurPulse lecteur;
+        QElapsedTimer chrono;
+        chrono.start();
+        for (int i = 0; i < 1000; ++i)
+            jouer(lecteur, i % 3 ? m_ton : m_tonCourt);
+        QVERIFY2(chrono.elapsed() < 1000, "a cue must cost well under a millisecond");
+        QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 500);
+    }
+
+    void playsToTheEndOnANullSink()
+    {
+        ServeurPrivé serveur;
+        if (!serveur.démarrer())
+            QSKIP("no PulseAudio daemon could be started here");
+        qputenv("PULSE_SERVER", serveur.adresse());
+        LecteurPulse lecteur;
+        qputenv("PULSE_SERVER", "unix:/nonexistent-cadrelia/native");
+
+        // The first cue may wait for the connection; it must still end with its sound, not with the margin.
+        for (int essai = 0; essai < 3; ++essai) {
+            QElapsedTimer chrono;
+            chrono.start();
+            jouer(lecteur, m_ton);
+            QVERIFY(chrono.elapsed() < 50);
+            QVERIFY(!lecteur.finFichier());
+            QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 1000);
+            QVERIFY2(chrono.elapsed() >= kDuréeTon - 30, qPrintable(QString::number(chrono.elapsed())));
+            QVERIFY2(chrono.elapsed() < kDuréeTon + 300, qPrintable(QString::number(chrono.elapsed())));
+        }
+
+        jouer(lecteur, m_ton);
+        QTest::qWait(50);
+        lecteur.stop();
+        QVERIFY(lecteur.finFichier());
+
+        // Cues cut each other: the server must not keep the streams of the old ones.
+        for (int i = 0; i < 300; ++i) {
+            jouer(lecteur, i % 2 ? m_ton : m_tonCourt);
+            QTest::qWait(1);
+        }
+        QTest::qWait(200);
+        QCOMPARE(serveur.compter("sink-inputs"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 1000);
+    }
+
+    void reconnectsAfterTheServerComesBack()
+    {
+        ServeurPrivé serveur;
+        if (!serveur.démarrer())
+            QSKIP("no PulseAudio daemon could be started here");
+        qputenv("PULSE_SERVER", serveur.adresse());
+        LecteurPulse lecteur;
+        jouer(lecteur, m_tonCourt);
+        QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), 1000);
+
+        serveur.arrêter();
+        jouer(lecteur, m_ton);
+        QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 800);
+
+        QVERIFY(serveur.démarrer());
+        QTest::qWait(2100); // retries are spaced out
+        QElapsedTimer chrono;
+        chrono.start();
+        jouer(lecteur, m_ton);
+        QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 1000);
+        qputenv("PULSE_SERVER", "unix:/nonexistent-cadrelia/native");
+        QVERIFY2(chrono.elapsed() >= kDuréeTon - 30, "the new connection plays the cue to its end");
+        QVERIFY(chrono.elapsed() < kDuréeTon + 300);
+    }
+};
+
+QTEST_MAIN(TestLecteurPulse)
+#include "test_lecteurpulse.moc"
