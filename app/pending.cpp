@@ -23,24 +23,11 @@ void MémoireRH::gusDéplacementMidi2niveau() {}
 void MémoireRH::gusDéplacementMetSniveau2() {}
 void MémoireRH::Label2_Change() {}
 void MémoireRH::bougeChenille() {}
-void MémoireRH::enLettres() {}
-void MémoireRH::Heurequartdemie() {}
-void MémoireRH::HeuresNégatives() {}
-void MémoireRH::négatExp() {}
-void MémoireRH::Convertiseur(const QString &) {}
-void MémoireRH::controleOp() {}
-void MémoireRH::correctLettres() {}
-void MémoireRH::choixLettres() {}
-void MémoireRH::entrainementLettres() {}
 void MémoireRH::optionLettres_Click() {}
 void MémoireRH::Op1_Click() {}
 void MémoireRH::Op2_Click() {}
 void MémoireRH::Command8_Click() {}
 void MémoireRH::lireOption() {}
-void MémoireRH::CentrageDonnées() {}
-void MémoireRH::centrerHminhasard() {}
-void MémoireRH::centrerQuartDemi() {}
-void MémoireRH::centrerdemie() {}
 void MémoireRH::chiffresboiteH() {}
 void MémoireRH::BoiteHetM() {}
 void MémoireRH::boiteH_Change() {}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/elements.h"
+
+#include <optional>
+
+// A value outside a word table leaves the label with the caption it had.
+inline void écrireSiConnu(Étiquette *étiquette, const std::optional<QString> &texte)
+{
+    if (texte)
+        étiquette->setCaption(*texte);
+}
