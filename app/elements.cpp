@@ -211,6 +211,8 @@ Ligne::Ligne(QWidget *parent) : QWidget(parent)
 
 void Ligne::setExtrémités(double ax1, double ay1, double ax2, double ay2)
 {
+    if (ax1 == x1 && ay1 == y1 && ax2 == x2 && ay2 == y2)
+        return;
     x1 = ax1;
     y1 = ay1;
     x2 = ax2;

@@ -114,10 +114,11 @@ public:
     double Y1() const { return y1; }
     double X2() const { return x2; }
     double Y2() const { return y2; }
-    void setX1(double v) { x1 = v; recadrer(); }
-    void setY1(double v) { y1 = v; recadrer(); }
-    void setX2(double v) { x2 = v; recadrer(); }
-    void setY2(double v) { y2 = v; recadrer(); }
+    // An unchanged end point moves nothing and repaints nothing: the live clock rewrites them every second.
+    void setX1(double v) { setExtrémités(v, y1, x2, y2); }
+    void setY1(double v) { setExtrémités(x1, v, x2, y2); }
+    void setX2(double v) { setExtrémités(x1, y1, v, y2); }
+    void setY2(double v) { setExtrémités(x1, y1, x2, v); }
     void setExtrémités(double ax1, double ay1, double ax2, double ay2);
     void setBorderColor(QColor c) { couleur = c; update(); }
     QColor BorderColor() const { return couleur; }

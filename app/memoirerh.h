@@ -12,6 +12,9 @@
 #include <QWidget>
 #include <array>
 
+enum class RèglePériode;
+enum class RègleGus;
+
 class MémoireRH : public QWidget {
 public:
     explicit MémoireRH(Services services = Services::réels());
@@ -148,6 +151,16 @@ public:
     void gusDéplacementMetSniveau2();
     void Label2_Change();
     void bougeChenille();
+    void répéterAppui();
+    void placerAiguillesMaintenant();
+    void nommerPériode(RèglePériode règle, double heure);
+    void nommerPériodeExercice();
+    void clignoterRéponseCorrecte(Étiquette *réponse, int &phase);
+    void clignoterPériode(Étiquette *mot);
+    Étiquette *motDePériode(int indice);
+    void placerGus(const Cellule &source, RègleGus règle);
+    void placerGusJournée(int heureDuJour);
+    int heureFleurs = 0; // the hour of the hands when the training flowers were drawn
 
     // ===== Time in words (words/) =====
     void enLettres();
@@ -270,6 +283,8 @@ public:
     void noterRéponse(const QString &image, int &compteur);
     void viderFleurs();
     int clignoteMatinSoir = 0, clignoteRapide = 0;
+    void montrerQuestionSelonOption();
+    void placerIndicesAiguilles(double heureIndice, int minuteIndice);
 
     // ===== Training (training/) =====
     void UdeH_Click();

@@ -3,26 +3,6 @@
 
 #include "app/memoirerh.h"
 
-void MémoireRH::avaiguilles() {}
-void MémoireRH::reaiguilles() {}
-void MémoireRH::Command2_MouseDown() {}
-void MémoireRH::Command2_MouseUp() {}
-void MémoireRH::Command3_MouseDown() {}
-void MémoireRH::Command3_MouseUp() {}
-void MémoireRH::Timer4_Timer() {}
-void MémoireRH::Text3_KeyDown(int) {}
-void MémoireRH::bougeraiguilles() {}
-void MémoireRH::Hactive_Click() {}
-void MémoireRH::Timer2_Timer() {}
-void MémoireRH::Timer1_Timer() {}
-void MémoireRH::renvoiH_Change() {}
-void MémoireRH::gusDéplacementMatin() {}
-void MémoireRH::gusDéplacementmidi() {}
-void MémoireRH::gusDéplacementMatin2niveau() {}
-void MémoireRH::gusDéplacementMidi2niveau() {}
-void MémoireRH::gusDéplacementMetSniveau2() {}
-void MémoireRH::Label2_Change() {}
-void MémoireRH::bougeChenille() {}
 void MémoireRH::optionLettres_Click() {}
 void MémoireRH::Op1_Click() {}
 void MémoireRH::Op2_Click() {}
@@ -48,20 +28,6 @@ void MémoireRH::rappelMémoireHM() {}
 void MémoireRH::réponse_Click(int) {}
 void MémoireRH::controleiamge2() {}
 void MémoireRH::Command4_Click() {}
-void MémoireRH::testsHmatin() {}
-void MémoireRH::testsHaprèsmidi() {}
-void MémoireRH::testsHmatinHaprèsmidi() {}
-void MémoireRH::testsHmatinetMinutes() {}
-void MémoireRH::testsHsoirMinutes() {}
-void MémoireRH::testsHmatinsoirMinutes() {}
-void MémoireRH::testsquartdemie() {}
-void MémoireRH::sousTestsQuartDemie() {}
-void MémoireRH::testsHeuresNégatives() {}
-void MémoireRH::ControleClignotement() {}
-void MémoireRH::ControleClignotementDemiQuart() {}
-void MémoireRH::ControleClignotementMoins() {}
-void MémoireRH::gusClignotement() {}
-void MémoireRH::caculFleursEssai() {}
 void MémoireRH::Command5_Click() {}
 void MémoireRH::TimerF_Timer() {}
 void MémoireRH::UdeH_Click() {}

@@ -14,8 +14,7 @@ Extrémité calculerExtrémité(double x1, double y1, double angle, double longu
 void MémoireRH::placerAiguille(Ligne *aiguille, double angle, double longueur)
 {
     const Extrémité e = calculerExtrémité(aiguille->X1(), aiguille->Y1(), angle, longueur);
-    aiguille->setX2(e.x);
-    aiguille->setY2(e.y);
+    aiguille->setExtrémités(aiguille->X1(), aiguille->Y1(), e.x, e.y);
 }
 
 void MémoireRH::placerAiguillesExercice()

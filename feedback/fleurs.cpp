@@ -3,6 +3,7 @@
 #include "feedback/fleurs.h"
 
 #include "app/memoirerh.h"
+#include "clock/periode.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -182,4 +183,14 @@ void MémoireRH::Label10_Click()
 {
     Label10->setCaption(nbJustes);
     Label11->setCaption(nbFaux);
+}
+
+void MémoireRH::caculFleursEssai()
+{
+    viderFleurs();
+    heureFleurs = int(Label2.valeur());
+    for (int i = 1; i <= heureFleurs && i <= 24; ++i)
+        fleur[i]->LoadPicture(cheminFleur("fleur.wmf", dossierProg));
+    if (entraînementActif == 1)
+        nommerPériode(RèglePériode::journée, heureFleurs);
 }

@@ -1,0 +1,109 @@
+// Turning the hands five minutes at a time, by button, key or to a target.
+
+#include "app/memoirerh.h"
+
+namespace {
+
+// One step of the hour hand, in minute marks; taken and added in single precision like the hand itself.
+constexpr float pasAiguilleH = 5.0f / 12.0f;
+
+// Ticks of the repeat timer: the first one steps, the next four are the pause before the repeat.
+bool tickFaitUnPas(int compteAppui) { return compteAppui < 2 || compteAppui > 5; }
+
+} // namespace
+
+void MémoireRH::avaiguilles()
+{
+    aiguilleM += 5;
+    minutesTotales += 5;
+    aiguilleH += pasAiguilleH;
+    placerAiguillesExercice();
+    Label3.setCaption(minutesTotales);
+    Label1.setCaption(aiguilleM);
+    if (Label1.valeur() == 60) {
+        Label2.setCaption(Label2.valeur() + 1);
+        Label1.setCaption("0");
+        aiguilleM = 0;
+    }
+    if (Label2.valeur() == 24) {
+        Label2.setCaption("0");
+        aiguilleH = 0;
+    }
+    heure();
+}
+
+void MémoireRH::reaiguilles()
+{
+    if (Label1.valeur() == 0) {
+        Label1.setCaption("60");
+        aiguilleM = 60;
+    }
+    aiguilleM -= 5;
+    minutesTotales -= 5;
+    aiguilleH -= pasAiguilleH;
+    placerAiguillesExercice();
+    Label3.setCaption(minutesTotales);
+    Label1.setCaption(aiguilleM);
+    heure();
+}
+
+void MémoireRH::Command2_MouseDown()
+{
+    appuiAvance = 1;
+    Text3->setFocus();
+}
+
+void MémoireRH::Command3_MouseDown()
+{
+    Text3->setFocus();
+    appuiRecule = 1;
+}
+
+void MémoireRH::Command2_MouseUp()
+{
+    appuiAvance = 0;
+    compteAppui = 0;
+}
+
+void MémoireRH::Command3_MouseUp()
+{
+    appuiRecule = 0;
+    compteAppui = 0;
+}
+
+void MémoireRH::répéterAppui()
+{
+    if (appuiAvance == 1 && tickFaitUnPas(++compteAppui))
+        avaiguilles();
+    if (appuiRecule == 1 && tickFaitUnPas(++compteAppui))
+        reaiguilles();
+}
+
+void MémoireRH::Text3_KeyDown(int KeyCode)
+{
+    const bool flèches = !Command2->isHidden() && Command2->isEnabled() && Timer1.Enabled();
+    if (flèches && (KeyCode == Qt::Key_Left || KeyCode == Qt::Key_Right)) {
+        if (KeyCode == Qt::Key_Left)
+            reaiguilles();
+        else
+            avaiguilles();
+        appuiAvance = 0;
+        appuiRecule = 0;
+    }
+    Text3->setText("");
+}
+
+void MémoireRH::bougeraiguilles()
+{
+    aiguilleM = int(minhasard->valeur());
+    minutesTotales = int(60 * hhasard->valeur() + minhasard->valeur());
+    Label1.setCaption(aiguilleM);
+    renvoiM.setCaption(Label1.Caption());
+    Label2.setCaption(hhasard->Caption());
+    renvoiH.setCaption(hhasard->Caption());
+    aiguilleH = float((5 * hhasard->valeur() * 12) / 12 + renvoiM.valeur() / 60 * 5);
+    placerAiguillesExercice();
+    Label3.setCaption(minutesTotales);
+    Label1.setCaption(aiguilleM);
+    heure();
+}
