@@ -34,14 +34,15 @@ MémoireRH::MémoireRH(Services services)
 {
     setWindowTitle(QString());
     setAccessibleName(QStringLiteral("CADRELIA"));
-    setFixedSize(9285 / 15, 8250 / 15);
     setFont(police(Famille::SansSerif, 8.25, true));
     // Read from the program's own path here, before the elements load their pictures.
     dossierProg = dossierDe(services.cheminProgramme);
     dossierImages = dossierProg;
 
     construireMenus();
+    // The client area holds the whole background, so that the day strip and Gus are seen in full.
     const int hauteurMenus = barreMenus->sizeHint().height();
+    setFixedSize(9285 / 15, hauteurMenus + 551);
     barreMenus->setGeometry(0, 0, width(), hauteurMenus);
     auto *fond = new Fond(this, dossierProg + "fond.svg");
     fond->setGeometry(0, hauteurMenus, width(), height() - hauteurMenus);

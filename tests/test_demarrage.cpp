@@ -72,7 +72,8 @@ void TestDemarrage::firstScreen()
 {
     Fenêtre f;
     MémoireRH &w = *f.w;
-    QCOMPARE(w.size(), QSize(619, 550));
+    QCOMPARE(w.width(), 619);
+    QCOMPARE(w.zone->height(), 551);
     QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(w.départ->isHidden());
     QVERIFY(w.Command5->isHidden());
