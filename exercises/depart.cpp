@@ -65,10 +65,11 @@ void MémoireRH::finDEnsemble()
 {
     Image5->hide();
     Frame3->show();
-    for (ÉlémentMenu *menu : {UdeH, Hactive, montrer, choix})
-        menu->setEnabled(false);
+    // Closing an open score gives the menus back, so it comes before they are taken away.
     if (score->Caption() == "&Fermer score")
         score_Click();
+    for (ÉlémentMenu *menu : {UdeH, Hactive, montrer, choix})
+        menu->setEnabled(false);
     score->setEnabled(false);
     départ->setEnabled(false);
     chenille->setLeft(150);
