@@ -24,6 +24,16 @@ int positionDe(const QTextDocument &doc, const QString &mot)
     return début < 0 ? -1 : début + 1;
 }
 
+// The reader must never make links or embed pictures, whatever the file holds.
+bool contientLienOuImage(const QTextDocument &doc)
+{
+    for (QTextBlock bloc = doc.begin(); bloc.isValid(); bloc = bloc.next())
+        for (auto morceau = bloc.begin(); !morceau.atEnd(); ++morceau)
+            if (const QTextCharFormat f = morceau.fragment().charFormat(); f.isAnchor() || f.isImageFormat())
+                return true;
+    return false;
+}
+
 QTextCharFormat formatDe(const QTextDocument &doc, const QString &mot)
 {
     QTextCursor curseur(const_cast<QTextDocument *>(&doc));
@@ -47,7 +57,7 @@ const char *const documentFormaté =
     "normal {\\b gras} {\\i italique} {\\ul souligne} {\\uldb double} {\\ul barre\\ulnone net}"
     " {\\ul zero\\ul0 arret} \\b1 gras1\\b0  maigre {\\fs40 grand} {\\fs7 petit} {\\f1 serif}"
     " {\\f2 mono} {\\f3 comic} {\\f4 systeme} {\\f9 inconnue} {\\cf1 rouge} {\\cf2\\b bleugras}"
-    " {\\cf0 auto} {\\highlight2 surligne} {\\b\\i\\ul\\cf1\\fs30\\f1 {\\plain simple}} fin}";
+    " {\\cf0 auto} {\\highlight2 surligne} {\\cb1 fondcb} {\\highlight0 sansfond} {\\b\\i\\ul\\cf1\\fs30\\f1 {\\plain simple}} fin}";
 
 }  // namespace
 
@@ -133,6 +143,7 @@ void TestLecteurRtf::texte()
     doc.setPlainText(u"ancien contenu"_s);
     QVERIFY(lireRtf(rtf, doc));
     QCOMPARE(texteDe(doc), attendu);
+    QVERIFY(!contientLienOuImage(doc));
 }
 
 void TestLecteurRtf::formatage_data()
@@ -171,6 +182,8 @@ void TestLecteurRtf::formatage_data()
     QTest::newRow("cf2 et gras") << u"bleugras"_s << true << false << false << 12.0 << sans << bleu << aucune;
     QTest::newRow("cf0") << u"auto"_s << false << false << false << 12.0 << sans << aucune << aucune;
     QTest::newRow("highlight") << u"surligne"_s << false << false << false << 12.0 << sans << aucune << bleu;
+    QTest::newRow("cb") << u"fondcb"_s << false << false << false << 12.0 << sans << aucune << rouge;
+    QTest::newRow("highlight0") << u"sansfond"_s << false << false << false << 12.0 << sans << aucune << aucune;
     QTest::newRow("plain") << u"simple"_s << false << false << false << 12.0 << sans << aucune << aucune;
     QTest::newRow("fin du groupe") << u"fin"_s << false << false << false << 12.0 << sans << aucune << aucune;
 }

@@ -1,0 +1,34 @@
+#!/bin/sh
+# Builds the RTF reader's libFuzzer target with the address and undefined-behaviour
+# sanitizers and runs it.
+#   tests/fuzz/run_fuzz.sh [seconds] [merge]
+# seconds: how long to fuzz (600 by default). With "merge", the committed seed corpus is
+# then replaced by the minimised union of itself and what the run found.
+# Needs clang and libclang-rt-14-dev. Work files go to $FUZZ_DIR (/tmp/fuzz_lecteurrtf).
+set -eu
+secondes=${1:-600}
+ici=$(cd "$(dirname "$0")" && pwd)
+racine=$(cd "$ici/../.." && pwd)
+travail=${FUZZ_DIR:-/tmp/fuzz_lecteurrtf}
+cible="$travail/fuzz_lecteurrtf"
+mkdir -p "$travail/corpus" "$travail/artefacts"
+
+clang++ -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
+    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    -I"$racine" "$ici/fuzz_lecteurrtf.cpp" "$racine/help/lecteurrtf.cpp" \
+    $(pkg-config --cflags --libs Qt6Gui) -o "$cible"
+
+export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$ici/lsan.supp:print_suppressions=0"
+"$cible" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=4096 -max_len=65536 \
+    -dict="$ici/rtf.dict" -print_final_stats=1 -artifact_prefix="$travail/artefacts/" \
+    "$travail/corpus" "$ici/corpus_rtf"
+
+if [ "${2:-}" = merge ]; then
+    minimal="$travail/minimal"
+    rm -rf "$minimal" && mkdir -p "$minimal"
+    "$cible" -merge=1 -max_len=65536 "$minimal" "$ici/corpus_rtf" "$travail/corpus"
+    rm -f "$ici"/corpus_rtf/*
+    cp "$minimal"/* "$ici/corpus_rtf/"
+    echo "corpus_rtf: $(ls "$ici/corpus_rtf" | wc -l) files"
+fi
