@@ -248,6 +248,8 @@ public:
     void finDEnsemble();
     void déplacerGusLecture();
     void rendreBoiteHAtteignable();
+    void jugerRéglage();
+    void arrêterHorlogeSansFlèches();
 
     // ===== Judging and feedback (feedback/) =====
 #define CADRELIA_DÉCLARER(nom, fichier) void nom();

@@ -45,6 +45,17 @@ void MémoireRH::cacherEntraînement()
         w->hide();
 }
 
+// Stops the live clock and clears the board, without the arrows and answer boxes that the reset shows.
+void MémoireRH::arrêterHorlogeSansFlèches()
+{
+    ArrêtHorloge();
+    horlogeTexte->hide();
+    Command3->hide();
+    Command2->hide();
+    for (Étiquette *r : réponse)
+        r->hide();
+}
+
 void MémoireRH::matinh_Click() { choisirEnsemble(matinh); }
 void MémoireRH::soirh_Click() { choisirEnsemble(soirh); }
 void MémoireRH::matinsoirh_Click() { choisirEnsemble(matinsoirh); }
@@ -94,12 +105,7 @@ void MémoireRH::choisirEnsemble(ÉlémentMenu *choisi)
     for (QWidget *w : std::initializer_list<QWidget *>{départ, Shape2, Image3, Image4, Image5})
         w->show();
 
-    ArrêtHorloge();
-    horlogeTexte->hide();
-    Command3->hide();
-    Command2->hide();
-    for (Étiquette *r : réponse)
-        r->hide();
+    arrêterHorlogeSansFlèches();
 
     affichageMMS.setCaption("-1");
     viderFleurs();

@@ -49,6 +49,15 @@ void MémoireRH::appelerJuges()
         (this->*juge)();
 }
 
+// The child has set the hands: judge them, and the hands can no longer move.
+void MémoireRH::jugerRéglage()
+{
+    appelerJuges();
+    départ->setCaption("Suivant");
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
+}
+
 void MémoireRH::déplacerGusLecture()
 {
     if (matinh->Checked() || matinmin->Checked())
@@ -133,10 +142,7 @@ void MémoireRH::départ_Click()
             CentrageDonnées();
             centrerHminhasard();
         } else if (état == "Vérification") {
-            appelerJuges();
-            départ->setCaption("Suivant");
-            Command2->setEnabled(false);
-            Command3->setEnabled(false);
+            jugerRéglage();
         } else if (état == "Suivant") {
             Command3->hide();
             Command2->hide();
@@ -227,10 +233,7 @@ void MémoireRH::départ_Click()
             clignoteMatinSoir = 0;
             gusDéplacementMetSniveau2();
         } else if (état == "Vérification") {
-            appelerJuges();
-            départ->setCaption("Suivant");
-            Command2->setEnabled(false);
-            Command3->setEnabled(false);
+            jugerRéglage();
         } else if (état == "Suivant") {
             Command2->setEnabled(true);
             Command3->setEnabled(true);

@@ -159,12 +159,7 @@ void MémoireRH::Command1_Click()
     for (QWidget *w : std::initializer_list<QWidget *>{Shape2, départ, Image3, Image4, Image5})
         w->hide();
     Timer2.setEnabled(false);
-    ArrêtHorloge();
-    horlogeTexte->hide();
-    Command3->hide();
-    Command2->hide();
-    for (Étiquette *r : réponse)
-        r->hide();
+    arrêterHorlogeSansFlèches();
 
     affichageMMS.setCaption("0");
     viderFleurs();
