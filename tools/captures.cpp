@@ -34,6 +34,20 @@ int main(int argc, char *argv[])
 
     const Écran écrans[] = {
         {"01-horloge", [](MémoireRH &) {}},
+        {"20-ensemble-introduction", [](MémoireRH &w) { w.matinmin_Click(); }},
+        {"21-ensemble-niveau1",
+         [](MémoireRH &w) {
+             w.matinmin_Click();
+             w.départ_Click();
+         }},
+        {"22-score",
+         [](MémoireRH &w) {
+             w.matinh_Click();
+             for (int question = 0; question < 9; ++question)
+                 question % 3 ? w.FleJuste() : w.fleFaux();
+             w.compteurDépart = 27;
+             w.score_Click();
+         }},
     };
     for (const Écran &écran : écrans) {
         MémoireRH w;
