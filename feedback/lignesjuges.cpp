@@ -1,0 +1,207 @@
+#include "feedback/lignesjuges.h"
+
+#include "app/memoirerh.h"
+
+namespace {
+
+using enum SiMinutes;
+using enum Fleur;
+using Fen = MémoireRH;
+
+constexpr unsigned aiguillesEtGus = aiguillesIndice | gusIndice;
+
+// Rows are tried from the top; a row's parenthesised half of the condition is implied by the rows above it.
+
+constexpr LigneJuge Hmatin[] = {
+    {heureÉgale, zéro, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heurePlus(-12), zéro, "Super ! ", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "OK pour les heures", " mais place l'aiguille des minutes sur 0.", &Fen::bruit9, fanée,
+     aiguillesIndice},
+    {heurePlus(-12), quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", &Fen::bruit9, fanée,
+     aiguillesIndice},
+    {touteHeure, zéro, "OK pour les minutes", "mais l'aiguille des heures n'est pas à la bonne place.", &Fen::bruit15,
+     fanée, aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat faux !", "", &Fen::bruit7, fanée, aiguillesEtGus, 3},
+};
+
+constexpr LigneJuge Haprèsmidi[] = {
+    {heureÉgale, zéro, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), zéro, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", &Fen::bruit9, fanée,
+     aiguillesIndice},
+    {heurePlus(12), quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", &Fen::bruit9, fanée,
+     aiguillesIndice},
+    {touteHeure, zéro, "OK pour les minutes", "mais l'aiguille des heures n'est pas à la bonne place.", &Fen::bruit15,
+     fanée, aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat faux !", "", &Fen::bruit7, fanée, aiguillesEtGus, 3},
+};
+
+constexpr LigneJuge HmatinHaprèsmidi[] = {
+    {heureÉgale, zéro, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), zéro, "OK", "mais attention au matin et à l'après-midi.", &Fen::bruit10, fanée, gusIndice, 2},
+    {heurePlus(-12), zéro, "OK", "mais attention au matin et à l'après-midi.", &Fen::bruit11, fanée, gusIndice, 1},
+    {heureÉgale, quelconques, "OK pour les heures", " mais place l'aiguille des minutes sur 0.", &Fen::bruit9, fanée,
+     aiguillesIndice},
+    {heurePlus(12), quelconques, "Attention: c'est l'heure de l'après-midi !  ",
+     "De plus, place l'aiguille des minutes sur 0.", &Fen::bruit24, fanée, aiguillesEtGus, 2},
+    {heurePlus(-12), quelconques, "Attention: c'est l'heure du matin !  ",
+     "De plus, place l'aiguille des minutes sur 0.", &Fen::bruit25, fanée, aiguillesEtGus, 1},
+    {heureMatinPourAprèsMidi, zéro, "OK pour les minutes",
+     "mais l'aiguille des heures est mal placée et c'est l'après-midi.", &Fen::bruit15superparticulier, fanée,
+     aiguillesEtGus, 2},
+    {heureAprèsMidiPourMatin, zéro, "OK pour les minutes",
+     "mais l'aiguille des heures est mal placée et c'est le matin.", &Fen::bruit15particulier, fanée, aiguillesEtGus, 1},
+    {touteHeure, zéro, "OK pour les minutes", "mais l'heure est fausse.", &Fen::bruit15, fanée, gusIndice, 3},
+    {touteHeure, quelconques, "Résultat faux !", "", &Fen::bruit7, fanée, aiguillesEtGus, 3},
+};
+
+constexpr LigneJuge HmatinetMinutes[] = {
+    {heureÉgale, justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heurePlus(-12), justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses.", &Fen::bruit8, fanée,
+     aiguillesIndice},
+    {heurePlus(-12), quelconques, "OK pour les heures", "mais les minutes sont fausses.", &Fen::bruit8, fanée,
+     aiguillesIndice},
+    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", &Fen::bruit12, fanée, aiguillesEtGus,
+     3},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", &Fen::bruit7, fanée, aiguillesEtGus, 3},
+};
+
+constexpr LigneJuge HsoirMinutes[] = {
+    {heureÉgale, justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses .", &Fen::bruit8, fanée,
+     aiguillesIndice},
+    {heurePlus(12), quelconques, "OK pour les heures", " mais les minutes sont fausses.", &Fen::bruit8, fanée,
+     aiguillesIndice},
+    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", &Fen::bruit12, fanée, aiguillesEtGus,
+     3},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", &Fen::bruit7, fanée, aiguillesEtGus, 3},
+};
+
+constexpr LigneJuge HmatinsoirMinutes[] = {
+    {heureÉgale, justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heurePlus(-12), justes, "OK", " mais c'est l'heure du matin !", &Fen::bruit11, fanée, aiguillesEtGus, 1},
+    {heurePlus(12), justes, "OK", " mais c'est l'heure de l'après-midi !", &Fen::bruit10, fanée, aiguillesEtGus, 2},
+    {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses.", &Fen::bruit8, fanée,
+     aiguillesIndice},
+    {heurePlus(-12), quelconques, "Attention, c'est l'heure du matin ", " et les minutes sont fausses.", &Fen::bruit20,
+     fanée, aiguillesEtGus, 1},
+    {heurePlus(12), quelconques, "Attention, c'est l'heure de l'après-midi ", "et les minutes sont fausses.",
+     &Fen::bruit21, fanée, aiguillesEtGus, 2},
+    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", &Fen::bruit12, fanée, aiguillesEtGus,
+     3},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", &Fen::bruit7, fanée, aiguillesEtGus, 3},
+};
+
+// The difficult sets blink the period fast (clignoteRapide); Gus's hint sets the slow flag itself.
+
+constexpr LigneJuge QuartDemie[] = {
+    {heureÉgale, justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), justes, "OK", " mais c'est l'après-midi !", &Fen::bruit18, fanée, gusIndice, inchangé, 2},
+    {heurePlus(-12), justes, "OK", " mais c'est le matin !", &Fen::bruit17, fanée, gusIndice, inchangé, 1},
+    {heureÉgale, quelconques, "OK pour les heures", " mais les minutes sont fausses.", &Fen::bruit8, fanée,
+     secteur | aiguillesIndice},
+    {heurePlus(-12), quelconques, "Attention, c'est l'heure du matin ", "et les minutes sont fausses.", &Fen::bruit20,
+     fanée, secteur | aiguillesEtGus, inchangé, 1},
+    {heurePlus(12), quelconques, "Attention, c'est l'heure de l'après-midi ", "et les minutes sont fausses.",
+     &Fen::bruit21, fanée, secteur | aiguillesEtGus, inchangé, 2},
+    {touteHeure, justes, "L'heure est fausse, ", " mais les minutes sont justes.", &Fen::bruit12, fanée,
+     aiguillesIndice},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", &Fen::bruit7, fanée, secteur | aiguillesEtGus},
+};
+
+// "moins le quart": the right answer is one hour before the written one.
+constexpr LigneJuge MoinsLeQuart[] = {
+    {heurePlusDiffère(1), fausses, " Résultat totalement faux", "", &Fen::bruit7, fanée, secteur | aiguillesEtGus},
+    {heurePlus(1), justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heurePlus(1), quelconques, "OK pour les heures", "mais les minutes sont fausses.", &Fen::bruit8, fanée,
+     secteur | aiguillesIndice},
+    {heurePlus(-11), quelconques, " Attention, il s'agit de l'heure du matin.", "", &Fen::bruit26, fanée, gusIndice,
+     inchangé, 1},
+    {heurePlus(13), quelconques, " Attention, il s'agit de l'heure de l'après-midi.", "", &Fen::bruit27, fanée,
+     gusIndice, inchangé, 2},
+    {touteHeure, quelconques, "L'heure est fausse, ", " mais les minutes sont justes.", &Fen::bruit12, fanée,
+     aiguillesIndice},
+};
+
+constexpr LigneJuge HeuresNégatives[] = {
+    {heurePlus(1), justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
+    {heurePlusDiffère(1), fausses, "Résultat totalement faux !", "", &Fen::bruit7, fanée,
+     explication | aiguillesEtGus},
+    {heurePlus(-11), quelconques, "OK", " mais attention c'est l'heure du matin.", &Fen::bruit11, fanée, gusIndice,
+     inchangé, 1},
+    {heurePlus(13), quelconques, "OK ", "mais attention c'est l'heure de l'après-midi.", &Fen::bruit10, fanée,
+     gusIndice, inchangé, 2},
+    {heurePlus(1), quelconques, "OK pour l'heure", " mais les minutes sont fausses.", &Fen::bruit8, fanée,
+     explication | aiguillesIndice},
+    {touteHeure, quelconques, " L'heure est fausse", "mais les minutes sont justes.", &Fen::bruit12, fanée,
+     aiguillesEtGus},
+};
+
+constexpr PhraseQuart phrasesQuart[] = {
+    {"et quart", 15, false},
+    {"et demie", 30, false},
+    {"moins le quart", 45, true},
+};
+
+} // namespace
+
+bool vérifie(SiHeure si, const Réglage &r)
+{
+    const double H = valeurTexte(r.H), T = valeurTexte(r.T);
+    switch (si.genre) {
+    case SiHeure::quelconque: return true;
+    case SiHeure::égale: return r.H == r.T;
+    case SiHeure::décalée: return H + si.décalage == T;
+    case SiHeure::nonDécalée: return H + si.décalage != T;
+    case SiHeure::matinPourAprèsMidi: return H < 12 && T > 12;
+    case SiHeure::aprèsMidiPourMatin: return H > 12 && T < 12;
+    }
+    return false;
+}
+
+bool vérifie(SiMinutes si, const Réglage &r)
+{
+    switch (si) {
+    case quelconques: return true;
+    case zéro: return valeurTexte(r.M) == 0;
+    case justes: return r.M == r.N;
+    case fausses: return r.M != r.N;
+    }
+    return false;
+}
+
+const LigneJuge *premièreLigne(std::span<const LigneJuge> lignes, const Réglage &r)
+{
+    for (const LigneJuge &l : lignes)
+        if (vérifie(l.heure, r) && vérifie(l.minutes, r))
+            return &l;
+    return nullptr;
+}
+
+QString messageJuge(const LigneJuge &ligne)
+{
+    const QString ligne1 = QString::fromUtf8(ligne.ligne1);
+    if (*ligne.ligne2 == '\0')
+        return ligne1;
+    return ligne1 + QStringLiteral("\n\r") + QString::fromUtf8(ligne.ligne2);
+}
+
+std::span<const LigneJuge> lignesHmatin() { return Hmatin; }
+std::span<const LigneJuge> lignesHaprèsmidi() { return Haprèsmidi; }
+std::span<const LigneJuge> lignesHmatinHaprèsmidi() { return HmatinHaprèsmidi; }
+std::span<const LigneJuge> lignesHmatinetMinutes() { return HmatinetMinutes; }
+std::span<const LigneJuge> lignesHsoirMinutes() { return HsoirMinutes; }
+std::span<const LigneJuge> lignesHmatinsoirMinutes() { return HmatinsoirMinutes; }
+std::span<const LigneJuge> lignesQuartDemie() { return QuartDemie; }
+std::span<const LigneJuge> lignesMoinsLeQuart() { return MoinsLeQuart; }
+std::span<const LigneJuge> lignesHeuresNégatives() { return HeuresNégatives; }
+
+const PhraseQuart *phraseQuart(const QString &phrase)
+{
+    for (const PhraseQuart &p : phrasesQuart)
+        if (phrase == QString::fromUtf8(p.phrase))
+            return &p;
+    return nullptr;
+}
