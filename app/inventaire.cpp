@@ -335,8 +335,8 @@ void MémoireRH::construireÉléments()
     for (QObject *o : zone->children())
         if (auto *é = qobject_cast<QLabel *>(o))
             é->raise();
-    for (QWidget *w : std::initializer_list<QWidget *>{Command2, Command3, Command5, départ, Picture1, Frame1, Frame3,
-                                                        Frame4, RichTextBox1})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command2, Command3, Command5, départ, Shape2, Picture1, Frame1,
+                                                        Frame3, Frame4, RichTextBox1})
         w->raise();
 }
 
