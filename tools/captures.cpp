@@ -23,6 +23,29 @@ void enregistrer(MémoireRH &w, const QDir &dossier, const char *nom)
     std::printf("%s\n", qPrintable(chemin));
 }
 
+// A check of the untouched hands (0 h 00, almost always wrong), then the timer until the hour hint hand and
+// Gus's hint show together (the two hint hands blink in turn).
+void vérifierEtMontrerIndices(MémoireRH &w, ÉlémentMenu *ensemble)
+{
+    ensemble->Click();
+    w.départ_Click();
+    w.départ_Click();
+    const bool avecGus = w.clignoteMatinSoir != 0 || w.clignoteRapide != 0;
+    for (int tick = 0; tick < 600; ++tick) {
+        w.Timer1_Timer();
+        if (!w.PLine2->isHidden() && (!avecGus || !w.gusCorrect->isHidden()))
+            break;
+    }
+}
+
+// The first question of a set, its target written in digits or in words.
+void poserCible(MémoireRH &w, ÉlémentMenu *ensemble, bool enLettres)
+{
+    (enLettres ? w.Op2 : w.Op1)->setValue(true);
+    ensemble->Click();
+    w.départ_Click();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -48,6 +71,15 @@ int main(int argc, char *argv[])
              w.compteurDépart = 27;
              w.score_Click();
          }},
+        {"30-verification-indices", [](MémoireRH &w) { vérifierEtMontrerIndices(w, w.matinsoirmin); }},
+        {"31-verification-quarts", [](MémoireRH &w) { vérifierEtMontrerIndices(w, w.quartdemiepositive); }},
+        {"32-verification-moins", [](MémoireRH &w) { vérifierEtMontrerIndices(w, w.hnégatives); }},
+        {"40-cible-heures-minutes-lettres", [](MémoireRH &w) { poserCible(w, w.matinmin, true); }},
+        {"41-cible-heure-seule-lettres", [](MémoireRH &w) { poserCible(w, w.soirh, true); }},
+        {"42-cible-quarts-chiffres", [](MémoireRH &w) { poserCible(w, w.quartdemiepositive, false); }},
+        {"43-cible-quarts-lettres", [](MémoireRH &w) { poserCible(w, w.quartdemiepositive, true); }},
+        {"44-cible-moins-chiffres", [](MémoireRH &w) { poserCible(w, w.hnégatives, false); }},
+        {"45-cible-moins-lettres", [](MémoireRH &w) { poserCible(w, w.hnégatives, true); }},
     };
     for (const Écran &écran : écrans) {
         MémoireRH w;
