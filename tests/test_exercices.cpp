@@ -40,6 +40,8 @@ private Q_SLOTS:
     void drawsOfTheSimpleSets_data();
     void drawsOfTheSimpleSets();
     void onlyTheCurrentSetDraws();
+    void drawsOfTheDifficultSets_data();
+    void drawsOfTheDifficultSets();
     void targetHiddenAtTheReadingLevels();
     void wordsOptionShowsTheWordLabels();
     void wholeSimpleSet();
@@ -270,6 +272,56 @@ void TestExercices::onlyTheCurrentSetDraws()
     QCOMPARE(f.w->départ->Caption(), QString::fromUtf8("Vérification"));
 }
 
+void TestExercices::drawsOfTheDifficultSets_data()
+{
+    QTest::addColumn<Menu>("ensemble");
+    QTest::addColumn<bool>("lettres");
+    QTest::addColumn<double>("tirageHeure");
+    QTest::addColumn<double>("tirageMinutes");
+    QTest::addColumn<QString>("heure");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("renvoi");
+    QTest::newRow("moins 25 in digits") << &MémoireRH::hnégatives << false << 0.63 << 0.0 << "15"
+                                        << QString::fromUtf8("moins  25") << "35";
+    QTest::newRow("moins 5 in words") << &MémoireRH::hnégatives << true << 0.0 << 0.99 << "23"
+                                      << QString::fromUtf8("moins  5") << "55";
+    QTest::newRow("et demie in digits") << &MémoireRH::quartdemiepositive << false << 0.5 << 0.5 << "12"
+                                        << "et demie" << "30";
+    QTest::newRow("et quart in words") << &MémoireRH::quartdemiepositive << true << 0.0 << 0.0 << "1"
+                                       << "et quart" << "15";
+}
+
+void TestExercices::drawsOfTheDifficultSets()
+{
+    QFETCH(Menu, ensemble);
+    QFETCH(bool, lettres);
+    QFETCH(double, tirageHeure);
+    QFETCH(double, tirageMinutes);
+    QFETCH(QString, heure);
+    QFETCH(QString, minutes);
+    QFETCH(QString, renvoi);
+    Fenêtre f;
+    f.w->Op2->setValue(lettres);
+    f.w->Op1->setValue(!lettres);
+    (f.w.get()->*ensemble)->qaction()->trigger();
+    f.aléatoire->tirages = {tirageHeure, tirageMinutes};
+
+    f.w->départ_Click();
+
+    QCOMPARE(f.w->hhasard->Caption(), heure);
+    QCOMPARE(f.w->minhasard->Caption(), minutes);
+    QCOMPARE(f.w->Mrenvoi.Caption(), renvoi);
+    for (QWidget *w : std::initializer_list<QWidget *>{f.w->hhasard, f.w->h, f.w->minhasard})
+        QCOMPARE(montré(w), !lettres);
+    for (QWidget *w : std::initializer_list<QWidget *>{f.w->Htexte, f.w->Mtexte})
+        QCOMPARE(montré(w), lettres);
+    if (lettres)
+        QVERIFY(!f.w->Htexte->Caption().isEmpty() && !f.w->Mtexte->Caption().isEmpty());
+    QCOMPARE(f.w->hhasard->Top(), 4550.0);
+    QCOMPARE(f.w->départ->Caption(), QString::fromUtf8("Vérification"));
+    QVERIFY(montré(f.w->Command2) && montré(f.w->Command3));
+}
+
 void TestExercices::targetHiddenAtTheReadingLevels()
 {
     for (bool lettres : {false, true}) {
@@ -337,6 +389,8 @@ void TestExercices::wholeSimpleSet()
         // The caterpillar shows the answers judged before the press (put back at the start by the end of set).
         if (appui < 72)
             QVERIFY2(qAbs(f.w->chenille->Left() - (150 + jugées * 354.1667)) < 0.01, c);
+        if (appui <= 28)
+            QVERIFY2(jugées == appui / 3, c);
 
         const QString attendue = appui == 1 ? consigne1 : appui == 28 ? consigne2 : appui == 52 ? consigne3 : "";
         QVERIFY2(f.w->Label6->Caption() == attendue, c);
