@@ -201,6 +201,28 @@ void Étiquette::mouseMoveEvent(QMouseEvent *e)
     e->accept();
 }
 
+void Étiquette::keyPressEvent(QKeyEvent *e)
+{
+    const bool activer = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (activer && (focusPolicy() & Qt::TabFocus) && souris.Click) {
+        if (!e->isAutoRepeat())
+            souris.Click();
+        e->accept();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void Étiquette::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(encre, 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
 // --- Ligne
 
 Ligne::Ligne(QWidget *parent) : QWidget(parent)

@@ -248,6 +248,13 @@ public:
     void finDEnsemble();
     void déplacerGusLecture();
     void rendreBoiteHAtteignable();
+    // Level 2: a box of a pair puts its partner on the same item; a box is being set from its partner.
+    void accorder(ListeDéroulante *source, ListeDéroulante *partenaire);
+    void revenirAuPremier(ListeDéroulante *boîte);
+    void suivreEnMots(ListeDéroulante *chiffres, ListeDéroulante *mots);
+    bool accordEnCours = false;
+    // Level 3: writes into one answer cell a value that no other of the nine holds.
+    void tirerRéponseDifférente(std::array<Cellule, 9> &cellules, std::size_t j, int première, int pas, int nombre);
     void jugerRéglage();
     void arrêterHorlogeSansFlèches();
 
