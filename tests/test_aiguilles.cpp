@@ -1,0 +1,378 @@
+// The hands of the dial: the hour of the hands, the 5-minute steps, press and hold, arrow keys, the move to a target.
+
+#include "clock/cadran.h"
+#include "support/doubles.h"
+
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+constexpr double pivotMinutesX = 3155, pivotMinutesY = 4245, pivotHeuresX = 3155, pivotHeuresY = 4200;
+
+// A window on the exercise board: hands at rest, arrow buttons shown, no timer ticking by itself.
+struct Plateau {
+    Fenêtre f{QTime(14, 35, 0)};
+    MémoireRH &w = *f.w;
+    Plateau()
+    {
+        w.ArrêtHorloge();
+        w.Timer4.setEnabled(false);
+        w.Text3->setEnabled(true);
+    }
+    void avancer(int pas)
+    {
+        for (int i = 0; i < pas; ++i)
+            w.avaiguilles();
+    }
+    void reculer(int pas)
+    {
+        for (int i = 0; i < pas; ++i)
+            w.reaiguilles();
+    }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            w.Timer4_Timer();
+    }
+};
+
+QPointF finLibre(const Ligne *l) { return {l->X2(), l->Y2()}; }
+
+QPointF attendue(double x1, double y1, double angle, double longueur)
+{
+    return {x1 + longueur * std::sin(angle), y1 - longueur * std::cos(angle)};
+}
+
+void comparerPoints(QPointF obtenu, QPointF attendu)
+{
+    QVERIFY2(std::abs(obtenu.x() - attendu.x()) < 1e-6 && std::abs(obtenu.y() - attendu.y()) < 1e-6,
+             qPrintable(QString("(%1, %2) instead of (%3, %4)")
+                            .arg(obtenu.x(), 0, 'f', 4)
+                            .arg(obtenu.y(), 0, 'f', 4)
+                            .arg(attendu.x(), 0, 'f', 4)
+                            .arg(attendu.y(), 0, 'f', 4)));
+}
+
+} // namespace
+
+class TestAiguilles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void hourOfTheHands_data();
+    void hourOfTheHands();
+    void handEndPoints();
+    void forwardTwelveStepsMakesOneHour();
+    void cellWritesInStepOrder_data();
+    void cellWritesInStepOrder();
+    void forwardFrom2355WrapsToMidnight();
+    void backFromMidnight();
+    void backAWholeDay();
+    void hourHandDriftsInSinglePrecision();
+    void pressAndHold_data();
+    void pressAndHold();
+    void pressGivesFocusToText3();
+    void clickReleasedBeforeTheFirstTickMakesNoStep();
+    void anyMouseButtonHolds();
+    void arrowKeys_data();
+    void arrowKeys();
+    void typedCharactersNeverCollect();
+    void moveToTarget();
+};
+
+void TestAiguilles::hourOfTheHands_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("heure");
+    QTest::addColumn<QString>("compteur");
+    QTest::newRow("0") << 0 << "0" << "0";
+    QTest::newRow("55") << 55 << "0" << "55";
+    QTest::newRow("60") << 60 << "1" << "60";
+    QTest::newRow("715") << 715 << "11" << "715";
+    QTest::newRow("720") << 720 << "12" << "720";
+    QTest::newRow("1435") << 1435 << "23" << "1435";
+    QTest::newRow("1440 wraps") << 1440 << "0" << "0";
+    QTest::newRow("-5") << -5 << "23" << "-5";
+    QTest::newRow("-60") << -60 << "23" << "-60";
+    QTest::newRow("-65") << -65 << "22" << "-65";
+    QTest::newRow("-1435") << -1435 << "0" << "-1435";
+    QTest::newRow("-1440 wraps") << -1440 << "0" << "0";
+}
+
+void TestAiguilles::hourOfTheHands()
+{
+    QFETCH(int, minutes);
+    QFETCH(QString, heure);
+    QFETCH(QString, compteur);
+    Plateau p;
+    p.w.Label2.setCaption("7");
+    p.w.minutesTotales = minutes;
+    p.w.Label3.setCaption(minutes);
+    p.w.heure();
+    QCOMPARE(p.w.Label2.Caption(), heure);
+    QCOMPARE(p.w.Label3.Caption(), compteur);
+    QCOMPARE(p.w.minutesTotales, compteur.toInt());
+}
+
+void TestAiguilles::handEndPoints()
+{
+    Plateau p;
+    p.avancer(3);
+    comparerPoints(finLibre(p.w.Line1), {pivotMinutesX + longueurAiguilleMinutes, pivotMinutesY});
+    p.avancer(3);
+    comparerPoints(finLibre(p.w.Line1), {pivotMinutesX, pivotMinutesY + longueurAiguilleMinutes});
+
+    p.w.aiguilleM = 0;
+    p.w.aiguilleH = 15;
+    p.w.placerAiguillesExercice();
+    comparerPoints(finLibre(p.w.Line2), {pivotHeuresX + longueurAiguilleHeures, pivotHeuresY});
+    comparerPoints(finLibre(p.w.Line1), {pivotMinutesX, pivotMinutesY - longueurAiguilleMinutes});
+}
+
+void TestAiguilles::forwardTwelveStepsMakesOneHour()
+{
+    Plateau p;
+    p.avancer(12);
+    QCOMPARE(p.w.Label1.Caption(), QString("0"));
+    QCOMPARE(p.w.Label2.Caption(), QString("1"));
+    QCOMPARE(p.w.Label3.Caption(), QString("60"));
+    QCOMPARE(p.w.aiguilleM, 0);
+    comparerPoints(finLibre(p.w.Line1), {pivotMinutesX, pivotMinutesY - longueurAiguilleMinutes});
+    comparerPoints(finLibre(p.w.Line2),
+                   attendue(pivotHeuresX, pivotHeuresY, 2 * π * p.w.aiguilleH / 60, longueurAiguilleHeures));
+    QVERIFY(std::abs(p.w.aiguilleH - 5) < 1e-5);
+}
+
+// The change handlers run inside the writes, so the order of the writes is what they see.
+void TestAiguilles::cellWritesInStepOrder_data()
+{
+    QTest::addColumn<int>("départ");
+    QTest::addColumn<bool>("enAvant");
+    QTest::addColumn<QStringList>("écritures");
+    QTest::newRow("0 h 55 forward") << 11 << true << QStringList{"minutes 60", "heure 1", "minutes 0"};
+    QTest::newRow("23 h 55 forward")
+        << 287 << true << QStringList{"minutes 60", "heure 24", "minutes 0", "heure 0"};
+    QTest::newRow("0 h 00 back") << 0 << false << QStringList{"minutes 60", "minutes 55", "heure 23"};
+    QTest::newRow("1 h 00 back") << 12 << false << QStringList{"minutes 60", "minutes 55", "heure 0"};
+}
+
+void TestAiguilles::cellWritesInStepOrder()
+{
+    QFETCH(int, départ);
+    QFETCH(bool, enAvant);
+    QFETCH(QStringList, écritures);
+    Plateau p;
+    p.avancer(départ);
+    QStringList vues;
+    p.w.Label1.Change = [&] { vues << "minutes " + p.w.Label1.Caption(); };
+    p.w.Label2.Change = [&] { vues << "heure " + p.w.Label2.Caption(); };
+    if (enAvant)
+        p.w.avaiguilles();
+    else
+        p.w.reaiguilles();
+    QCOMPARE(vues, écritures);
+}
+
+void TestAiguilles::forwardFrom2355WrapsToMidnight()
+{
+    Plateau p;
+    p.avancer(287);
+    QCOMPARE(p.w.Label2.Caption(), QString("23"));
+    QCOMPARE(p.w.Label1.Caption(), QString("55"));
+    p.w.avaiguilles();
+    QCOMPARE(p.w.Label1.Caption(), QString("0"));
+    QCOMPARE(p.w.Label2.Caption(), QString("0"));
+    QCOMPARE(p.w.Label3.Caption(), QString("0"));
+    QCOMPARE(p.w.minutesTotales, 0);
+    QCOMPARE(p.w.aiguilleH, 0.0f);
+    QCOMPARE(p.w.aiguilleM, 0);
+}
+
+void TestAiguilles::backFromMidnight()
+{
+    Plateau p;
+    p.w.reaiguilles();
+    QCOMPARE(p.w.Label2.Caption(), QString("23"));
+    QCOMPARE(p.w.Label1.Caption(), QString("55"));
+    QCOMPARE(p.w.Label3.Caption(), QString("-5"));
+    QCOMPARE(p.w.aiguilleM, 55);
+    // The hour hand stands just before 12.
+    QVERIFY(p.w.Line2->X2() < pivotHeuresX);
+    QVERIFY(pivotHeuresX - p.w.Line2->X2() < 100);
+    comparerPoints(finLibre(p.w.Line2),
+                   attendue(pivotHeuresX, pivotHeuresY, 2 * π * (-5.0f / 12.0f) / 60, longueurAiguilleHeures));
+}
+
+void TestAiguilles::backAWholeDay()
+{
+    Plateau p;
+    int plusBas = 0;
+    for (int i = 0; i < 288; ++i) {
+        p.w.reaiguilles();
+        plusBas = std::min(plusBas, int(p.w.Label3.valeur()));
+    }
+    QCOMPARE(plusBas, -1435);
+    QCOMPARE(p.w.Label3.Caption(), QString("0"));
+    QCOMPARE(p.w.minutesTotales, 0);
+    QCOMPARE(p.w.Label2.Caption(), QString("0"));
+    QCOMPARE(p.w.Label1.Caption(), QString("0"));
+    // Going back never resets the hour hand's counter; the angle repeats every 60.
+    QVERIFY(std::abs(p.w.aiguilleH + 120) < 1e-3);
+    comparerPoints(finLibre(p.w.Line2),
+                   attendue(pivotHeuresX, pivotHeuresY, 2 * π * p.w.aiguilleH / 60, longueurAiguilleHeures));
+    QVERIFY(std::abs(p.w.Line2->X2() - pivotHeuresX) < 1);
+}
+
+void TestAiguilles::hourHandDriftsInSinglePrecision()
+{
+    Plateau p;
+    p.avancer(144);
+    QCOMPARE(p.w.Label2.Caption(), QString("12"));
+    QVERIFY2(std::abs(p.w.aiguilleH - 60.000065) < 1e-6, qPrintable(QString::number(p.w.aiguilleH, 'f', 7)));
+}
+
+void TestAiguilles::pressAndHold_data()
+{
+    QTest::addColumn<bool>("avance");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("pas");
+    for (bool avance : {true, false}) {
+        const char *sens = avance ? "forward" : "back";
+        QTest::addRow("%s, 1 tick", sens) << avance << 1 << 1;
+        QTest::addRow("%s, 5 ticks: the pause", sens) << avance << 5 << 1;
+        QTest::addRow("%s, 6 ticks", sens) << avance << 6 << 2;
+        QTest::addRow("%s, 1 s", sens) << avance << 25 << 21;
+        QTest::addRow("%s, 2 s", sens) << avance << 50 << 46;
+    }
+}
+
+void TestAiguilles::pressAndHold()
+{
+    QFETCH(bool, avance);
+    QFETCH(int, ticks);
+    QFETCH(int, pas);
+    Plateau p;
+    Bouton *bouton = avance ? p.w.Command2 : p.w.Command3;
+    QVector<int> pasParTick;
+    QTest::mousePress(bouton, Qt::LeftButton);
+    for (int i = 0; i < ticks; ++i) {
+        const double avant = p.w.minutesTotales;
+        p.ticks(1);
+        pasParTick << int(std::abs(p.w.minutesTotales - avant) / 5);
+    }
+    QTest::mouseRelease(bouton, Qt::LeftButton);
+    QCOMPARE(pasParTick.value(0), 1);
+    for (int i = 1; i < ticks; ++i)
+        QCOMPARE(pasParTick[i], i < 5 ? 0 : 1);
+    QCOMPARE(p.w.minutesTotales, (avance ? 5 : -5) * pas);
+    QCOMPARE(p.w.compteAppui, 0);
+    // Released: the hands stand still.
+    p.ticks(10);
+    QCOMPARE(p.w.minutesTotales, (avance ? 5 : -5) * pas);
+}
+
+void TestAiguilles::pressGivesFocusToText3()
+{
+    Plateau p;
+    p.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.w));
+    p.w.activateWindow();
+    QTest::mousePress(p.w.Command3, Qt::LeftButton);
+    QCOMPARE(p.w.focusWidget(), p.w.Text3);
+    QCOMPARE(p.w.appuiRecule, 1);
+    QTest::mouseRelease(p.w.Command3, Qt::LeftButton);
+    QCOMPARE(p.w.appuiRecule, 0);
+}
+
+void TestAiguilles::clickReleasedBeforeTheFirstTickMakesNoStep()
+{
+    Plateau p;
+    QTest::mouseClick(p.w.Command2, Qt::LeftButton);
+    p.ticks(10);
+    QCOMPARE(p.w.minutesTotales, 0);
+    QCOMPARE(p.w.Label1.Caption(), QString("0"));
+}
+
+void TestAiguilles::anyMouseButtonHolds()
+{
+    Plateau p;
+    QTest::mousePress(p.w.Command2, Qt::RightButton);
+    p.ticks(1);
+    QTest::mouseRelease(p.w.Command2, Qt::RightButton);
+    QCOMPARE(p.w.minutesTotales, 5);
+}
+
+void TestAiguilles::arrowKeys_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<bool>("boutonsVisibles");
+    QTest::addColumn<bool>("boutonsActifs");
+    QTest::addColumn<bool>("minuterie");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("right") << int(Qt::Key_Right) << true << true << true << 5;
+    QTest::newRow("left") << int(Qt::Key_Left) << true << true << true << -5;
+    QTest::newRow("up does nothing") << int(Qt::Key_Up) << true << true << true << 0;
+    QTest::newRow("arrows hidden") << int(Qt::Key_Right) << false << true << true << 0;
+    QTest::newRow("arrows disabled") << int(Qt::Key_Right) << true << false << true << 0;
+    QTest::newRow("exercise timer stopped") << int(Qt::Key_Left) << true << true << false << 0;
+}
+
+void TestAiguilles::arrowKeys()
+{
+    QFETCH(int, touche);
+    QFETCH(bool, boutonsVisibles);
+    QFETCH(bool, boutonsActifs);
+    QFETCH(bool, minuterie);
+    QFETCH(int, minutes);
+    Plateau p;
+    p.w.Command2->setVisible(boutonsVisibles);
+    p.w.Command2->setEnabled(boutonsActifs);
+    p.w.Timer1.setEnabled(minuterie);
+    p.w.appuiAvance = 1;
+    p.w.appuiRecule = 1;
+    p.w.Text3->setText("1");
+    QTest::keyClick(p.w.Text3, Qt::Key(touche));
+    QCOMPARE(p.w.minutesTotales, minutes);
+    QCOMPARE(p.w.Text3->Text(), QString());
+    // A step by key releases a held button.
+    const int flags = minutes != 0 ? 0 : 1;
+    QCOMPARE(p.w.appuiAvance, flags);
+    QCOMPARE(p.w.appuiRecule, flags);
+}
+
+void TestAiguilles::typedCharactersNeverCollect()
+{
+    Plateau p;
+    p.w.Timer1.setEnabled(true);
+    QTest::keyClicks(p.w.Text3, "abcd");
+    QCOMPARE(p.w.Text3->Text(), QString("d"));
+    QTest::keyClick(p.w.Text3, Qt::Key_Right);
+    QCOMPARE(p.w.Text3->Text(), QString());
+    QCOMPARE(p.w.minutesTotales, 5);
+}
+
+void TestAiguilles::moveToTarget()
+{
+    Plateau p;
+    p.w.hhasard->setCaption("14");
+    p.w.minhasard->setCaption("35");
+    p.w.bougeraiguilles();
+    QCOMPARE(p.w.Label2.Caption(), QString("14"));
+    QCOMPARE(p.w.Label1.Caption(), QString("35"));
+    QCOMPARE(p.w.Label3.Caption(), QString("875"));
+    QCOMPARE(p.w.renvoiH.Caption(), QString("14"));
+    QCOMPARE(p.w.renvoiM.Caption(), QString("35"));
+    QCOMPARE(p.w.aiguilleM, 35);
+    QCOMPARE(p.w.minutesTotales, 875);
+    comparerPoints(finLibre(p.w.Line1),
+                   attendue(pivotMinutesX, pivotMinutesY, 2 * π * 7 / 12, longueurAiguilleMinutes));
+    comparerPoints(finLibre(p.w.Line2), attendue(pivotHeuresX, pivotHeuresY, 2 * π * float(5 * 14 + 35 / 12.0) / 60,
+                                                 longueurAiguilleHeures));
+    // From the target the arrows go on from 14 h 35.
+    p.w.avaiguilles();
+    QCOMPARE(p.w.Label1.Caption(), QString("40"));
+    QCOMPARE(p.w.Label2.Caption(), QString("14"));
+}
+
+QTEST_MAIN(TestAiguilles)
+#include "test_aiguilles.moc"

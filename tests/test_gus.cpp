@@ -1,0 +1,293 @@
+// Gus on the day strip, the hour change of the hands, the training flowers and the caterpillar.
+
+#include "clock/gus.h"
+#include "support/doubles.h"
+
+#include <QtTest>
+
+namespace {
+
+int fleursOuvertes(const MémoireRH &w)
+{
+    int n = 0;
+    for (int i = 1; i <= 24; ++i)
+        n += w.fleur[i]->estVide() ? 0 : 1;
+    return n;
+}
+
+const double enPlace = -1; // Gus is not moved
+
+} // namespace
+
+class TestGus : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void placesByRule_data();
+    void placesByRule();
+    void levelOperations_data();
+    void levelOperations();
+    void morningSetHourChange();
+    void afternoonSetHourChange_data();
+    void afternoonSetHourChange();
+    void fullDaySetsAndTrainingFollowTheHands();
+    void hourChangeCopiesTheDigitsInDigitsMode();
+    void trainingFlowers_data();
+    void trainingFlowers();
+    void flowersOutsideTrainingLeaveThePeriodAlone();
+    void caterpillarCrawlsEveryOtherTick();
+    void caterpillarStandsDuringASet();
+};
+
+void TestGus::placesByRule_data()
+{
+    QTest::addColumn<int>("heure");
+    QTest::addColumn<double>("journée");
+    QTest::addColumn<double>("matin");
+    QTest::addColumn<double>("aprèsMidi");
+    QTest::newRow("0") << 0 << 150.0 << 150.0 << 4500.0;
+    QTest::newRow("1") << 1 << 512.5 << 512.5 << 4862.5;
+    QTest::newRow("6") << 6 << 2325.0 << 2325.0 << 6675.0;
+    QTest::newRow("11") << 11 << 4137.5 << 4137.5 << 8487.5;
+    QTest::newRow("12") << 12 << 4500.0 << 150.0 << 4500.0;
+    QTest::newRow("13") << 13 << 4862.5 << 512.5 << 4862.5;
+    QTest::newRow("18") << 18 << 6675.0 << 2325.0 << 6675.0;
+    QTest::newRow("23") << 23 << 8487.5 << 4137.5 << 8487.5;
+    QTest::newRow("24") << 24 << enPlace << enPlace << enPlace;
+    QTest::newRow("-1") << -1 << enPlace << enPlace << enPlace;
+}
+
+void TestGus::placesByRule()
+{
+    QFETCH(int, heure);
+    QFETCH(double, journée);
+    QFETCH(double, matin);
+    QFETCH(double, aprèsMidi);
+    QCOMPARE(placeGus(RègleGus::journée, heure).value_or(enPlace), journée);
+    QCOMPARE(placeGus(RègleGus::matin, heure).value_or(enPlace), matin);
+    QCOMPARE(placeGus(RègleGus::aprèsMidi, heure).value_or(enPlace), aprèsMidi);
+}
+
+void TestGus::levelOperations_data()
+{
+    QTest::addColumn<int>("opération");
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<double>("gauche");
+    QTest::addColumn<QString>("période");
+    // 0 and 1 read the hands' hour, 2 to 4 the target hour.
+    QTest::newRow("Matin 15") << 0 << "15" << 1237.5 << "";
+    QTest::newRow("midi 0") << 1 << "0" << 4500.0 << "Midi";
+    QTest::newRow("midi 12") << 1 << "12" << 4500.0 << "";
+    QTest::newRow("midi 24") << 1 << "24" << enPlace << "";
+    QTest::newRow("Matin2niveau 9") << 2 << "9" << 3412.5 << "";
+    QTest::newRow("Matin2niveau 24") << 2 << "24" << enPlace << "";
+    QTest::newRow("Midi2niveau 0") << 3 << "0" << 4500.0 << "Midi";
+    QTest::newRow("Midi2niveau 20") << 3 << "20" << 7400.0 << "";
+    QTest::newRow("Midi2niveau -1") << 3 << "-1" << enPlace << "";
+    QTest::newRow("MetSniveau2 20") << 4 << "20" << 7400.0 << "";
+    QTest::newRow("MetSniveau2 0") << 4 << "0" << 150.0 << "";
+    QTest::newRow("MetSniveau2 24") << 4 << "24" << enPlace << "";
+    QTest::newRow("MetSniveau2 not a number") << 4 << "et quart" << enPlace << "";
+    QTest::newRow("MetSniveau2 empty") << 4 << "" << enPlace << "";
+}
+
+void TestGus::levelOperations()
+{
+    QFETCH(int, opération);
+    QFETCH(QString, valeur);
+    QFETCH(double, gauche);
+    QFETCH(QString, période);
+    Fenêtre f(QTime(10, 0, 0));
+    MémoireRH &w = *f.w;
+    const std::pair<Cellule *, void (MémoireRH::*)()> opérations[] = {
+        {&w.Label2, &MémoireRH::gusDéplacementMatin},         {&w.Label2, &MémoireRH::gusDéplacementmidi},
+        {&w.renvoiH, &MémoireRH::gusDéplacementMatin2niveau}, {&w.renvoiH, &MémoireRH::gusDéplacementMidi2niveau},
+        {&w.renvoiH, &MémoireRH::gusDéplacementMetSniveau2},
+    };
+    auto [source, déplacer] = opérations[opération];
+    source->setCaption(valeur);
+    w.gus->setLeft(999);
+    w.MMS->setCaption("-");
+    (w.*déplacer)();
+    QCOMPARE(w.gus->Left(), gauche == enPlace ? 999.0 : gauche);
+    QCOMPARE(w.gus->Top(), 7440.0);
+    QCOMPARE(w.MMS->Caption(), période.isEmpty() ? QString("-") : période);
+}
+
+void TestGus::morningSetHourChange()
+{
+    Fenêtre f(QTime(10, 0, 0));
+    MémoireRH &w = *f.w;
+    w.matinh->setChecked(true);
+    w.Label2.setCaption("7");
+    w.rmiseà0();
+    QCOMPARE(w.MMS->Caption(), QString("Minuit"));
+    for (int i = 0; i < 11 * 12; ++i)
+        w.avaiguilles();
+    QCOMPARE(w.gus->Left(), 4137.5);
+    QCOMPARE(w.MMS->Caption(), QString("Matin"));
+    for (int i = 0; i < 12; ++i)
+        w.avaiguilles();
+    QCOMPARE(w.Label2.Caption(), QString("12"));
+    QCOMPARE(w.gus->Left(), 150.0);
+    QCOMPARE(w.MMS->Caption(), QString("Matin"));
+}
+
+void TestGus::afternoonSetHourChange_data()
+{
+    QTest::addColumn<QString>("ensemble");
+    QTest::addColumn<int>("heures");
+    QTest::addColumn<double>("gauche");
+    QTest::addColumn<QString>("période");
+    const QString am = QString::fromUtf8("Après-midi");
+    for (const char *ensemble : {"soirh", "soirmin"}) {
+        QTest::addRow("%s 0", ensemble) << ensemble << 0 << 4500.0 << "Midi";
+        QTest::addRow("%s 1", ensemble) << ensemble << 1 << 4862.5 << am;
+        QTest::addRow("%s 5", ensemble) << ensemble << 5 << 6312.5 << am;
+        QTest::addRow("%s 6", ensemble) << ensemble << 6 << 6675.0 << "Soir";
+        QTest::addRow("%s 11", ensemble) << ensemble << 11 << 8487.5 << "Soir";
+        QTest::addRow("%s 12", ensemble) << ensemble << 12 << 4500.0 << am;
+        QTest::addRow("%s 18", ensemble) << ensemble << 18 << 6675.0 << "Soir";
+    }
+}
+
+void TestGus::afternoonSetHourChange()
+{
+    QFETCH(QString, ensemble);
+    QFETCH(int, heures);
+    QFETCH(double, gauche);
+    QFETCH(QString, période);
+    Fenêtre f(QTime(10, 0, 0));
+    MémoireRH &w = *f.w;
+    (ensemble == "soirh" ? w.soirh : w.soirmin)->setChecked(true);
+    w.Label2.setCaption("7");
+    w.rmiseà0();
+    for (int i = 0; i < heures * 12; ++i)
+        w.avaiguilles();
+    QCOMPARE(w.Label2.Caption(), QString::number(heures));
+    QCOMPARE(w.gus->Left(), gauche);
+    QCOMPARE(w.MMS->Caption(), période);
+}
+
+void TestGus::fullDaySetsAndTrainingFollowTheHands()
+{
+    Fenêtre f(QTime(10, 0, 0));
+    MémoireRH &w = *f.w;
+    w.gus->setLeft(999);
+    w.Label2.setCaption("9");
+    QCOMPARE(w.gus->Left(), 999.0); // no set, no training yet: Gus stays
+    w.hnégatives->setChecked(true);
+    w.Label2.setCaption("20");
+    QCOMPARE(w.gus->Left(), 7400.0);
+    w.hnégatives->setChecked(false);
+    w.modeEntraînement = 1;
+    w.Label2.setCaption("3");
+    QCOMPARE(w.gus->Left(), 1237.5);
+    // Once training has been entered, the reset of the live clock puts Gus at 150.
+    w.Hactive_Click();
+    QCOMPARE(w.gus->Left(), 150 + 362.5 * 10);
+    w.Label2.setCaption("4");
+    w.rmiseà0();
+    QCOMPARE(w.gus->Left(), 150.0);
+}
+
+void TestGus::hourChangeCopiesTheDigitsInDigitsMode()
+{
+    Fenêtre f(QTime(10, 0, 0));
+    MémoireRH &w = *f.w;
+    w.Op1->setValue(true);
+    w.Label2.setCaption("17");
+    QCOMPARE(w.Label7->Caption(), QString("17"));
+    w.Op2->setValue(true);
+    w.Label2.setCaption("18");
+    QCOMPARE(w.Label7->Caption(), QString("17"));
+}
+
+void TestGus::trainingFlowers_data()
+{
+    QTest::addColumn<int>("heure");
+    QTest::addColumn<QString>("période");
+    QTest::newRow("0") << 0 << "Minuit";
+    QTest::newRow("5") << 5 << "Matin";
+    QTest::newRow("12") << 12 << "Midi";
+    QTest::newRow("17") << 17 << QString::fromUtf8("Après-midi");
+    QTest::newRow("18") << 18 << "Soir";
+    QTest::newRow("23") << 23 << "Soir";
+}
+
+void TestGus::trainingFlowers()
+{
+    QFETCH(int, heure);
+    QFETCH(QString, période);
+    Fenêtre f(QTime(20, 0, 0));
+    MémoireRH &w = *f.w;
+    w.entraînementActif = 1;
+    w.MMS->setCaption("-");
+    for (int i = 0; i < heure * 12; ++i)
+        w.avaiguilles();
+    if (heure == 0)
+        w.caculFleursEssai();
+    QCOMPARE(w.heureFleurs, heure);
+    QCOMPARE(fleursOuvertes(w), heure);
+    for (int i = 1; i <= heure; ++i)
+        QVERIFY(!w.fleur[i]->estVide());
+    QCOMPARE(w.MMS->Caption(), période);
+    // Turning back an hour wilts nothing: the flowers are redrawn from the new hour.
+    for (int i = 0; i < 12; ++i)
+        w.reaiguilles();
+    QCOMPARE(fleursOuvertes(w), heure == 0 ? 23 : heure - 1);
+}
+
+void TestGus::flowersOutsideTrainingLeaveThePeriodAlone()
+{
+    Fenêtre f(QTime(20, 0, 0));
+    MémoireRH &w = *f.w;
+    QCOMPARE(fleursOuvertes(w), 20);
+    w.Label2.setCaption("3");
+    w.MMS->setCaption("-");
+    w.caculFleursEssai();
+    QCOMPARE(fleursOuvertes(w), 3);
+    QCOMPARE(w.MMS->Caption(), QString("-"));
+}
+
+void TestGus::caterpillarCrawlsEveryOtherTick()
+{
+    Fenêtre f(QTime(10, 0, 0));
+    MémoireRH &w = *f.w;
+    w.Timer4.setEnabled(false);
+    QCOMPARE(w.chenille->Left(), 150.0);
+    QVector<double> places;
+    for (int t = 1; t <= 48; ++t) {
+        w.Timer4_Timer();
+        if (t % 2 == 1)
+            QCOMPARE(w.chenille->Left(), places.isEmpty() ? 150.0 : places.last());
+        else
+            places << w.chenille->Left();
+    }
+    QVERIFY(std::abs(places[0] - (150 + 8500.0 / 24)) < 1e-3);
+    // 23 steps reach 8295.83; the 24th would pass 8500 and starts again at 150.
+    QVERIFY(std::abs(places[22] - 8295.83) < 0.01);
+    QCOMPARE(places[23], 150.0);
+    QCOMPARE(w.chenille->Top(), 6900.0);
+    // Each step is stored in single precision.
+    for (double p : places)
+        QCOMPARE(p, double(float(p)));
+}
+
+void TestGus::caterpillarStandsDuringASet()
+{
+    Fenêtre f(QTime(10, 0, 0));
+    MémoireRH &w = *f.w;
+    w.Timer4.setEnabled(false);
+    w.chenilleActive = 0;
+    w.chenille->setLeft(1566.67);
+    for (int t = 0; t < 20; ++t)
+        w.Timer4_Timer();
+    QCOMPARE(w.chenille->Left(), 1566.67);
+    w.chenilleActive = 1;
+    w.Timer4_Timer();
+    w.Timer4_Timer();
+    QVERIFY(w.chenille->Left() > 1566.67);
+}
+
+QTEST_MAIN(TestGus)
+#include "test_gus.moc"
