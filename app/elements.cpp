@@ -152,6 +152,15 @@ double Étiquette::FontSize() const { return font().pointSizeF(); }
 
 void Étiquette::setAlignement(Qt::Alignment a) { setAlignment(a | Qt::AlignTop); }
 
+double Étiquette::largeurTexte() const
+{
+    const QFontMetricsF m(font());
+    double large = 0;
+    for (const QString &l : text().split('\n'))
+        large = std::max(large, m.horizontalAdvance(l));
+    return (std::ceil(large) + (bordure ? 2 : 0)) * twipsParPixel;
+}
+
 void Étiquette::ajusterTaille()
 {
     if (!autoTaille)
@@ -164,10 +173,7 @@ void Étiquette::ajusterTaille()
                                         Qt::TextWordWrap, text());
         hauteur = (std::ceil(r.height()) + bord) * twipsParPixel;
     } else {
-        double large = 0;
-        for (const QString &l : lignes)
-            large = std::max(large, m.horizontalAdvance(l));
-        largeur = (std::ceil(large) + bord) * twipsParPixel;
+        largeur = largeurTexte();
         hauteur = (std::ceil(m.height() * lignes.size()) + bord) * twipsParPixel;
     }
     appliquerPlace();

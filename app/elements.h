@@ -88,6 +88,8 @@ public:
     void setFontSize(double points);
     double FontSize() const;
     void setAlignement(Qt::Alignment a);
+    // The width its text needs on one line per line break, border included, in twips.
+    double largeurTexte() const;
 
     Souris souris;
 

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void wordsHourAlone();
     void wordsWidthsReadBeforeFontChange();
     void digitsGroupCentred();
+    void digitsWideMinutesNotCut();
     void digitsHourAlone();
     void digitsHourAloneWithRealWidths();
     void quartersGroup_data();
@@ -133,6 +134,7 @@ void TestCentrage::digitsGroupCentred()
     f.w->minhasard->setCaption("20");
     fixerLargeur(f.w->hhasard, 435);
     fixerLargeur(f.w->h, 345);
+    f.w->minhasard->setFontSize(8); // two digits narrower than 345
     f.w->minhasard->setWidth(4000); // as the quarters set leaves it
     f.w->minhasard->show();
     f.w->centrerHminhasard();
@@ -141,6 +143,23 @@ void TestCentrage::digitsGroupCentred()
     QCOMPARE(f.w->hhasard->Left(), 2530.0);
     QCOMPARE(f.w->h->Left(), 3015.0);
     QCOMPARE(f.w->minhasard->Left(), 3435.0);
+}
+
+// Digits wider than 345 widen the minutes label instead of being cut; the group stays chained and centred.
+void TestCentrage::digitsWideMinutesNotCut()
+{
+    Fenêtre f;
+    f.w->hhasard->setCaption("15");
+    f.w->minhasard->setCaption("20");
+    f.w->minhasard->setFontSize(40);
+    f.w->minhasard->show();
+    f.w->centrerHminhasard();
+    const double wH = f.w->hhasard->Width(), wh = f.w->h->Width(), wMin = f.w->minhasard->Width();
+    QVERIFY(wMin > 345);
+    QCOMPARE(wMin, f.w->minhasard->largeurTexte());
+    QCOMPARE(f.w->h->Left(), f.w->hhasard->Left() + wH + 50);
+    QCOMPARE(f.w->minhasard->Left(), f.w->h->Left() + wh + 75);
+    QCOMPARE((f.w->hhasard->Left() + f.w->minhasard->Left() + wMin) / 2, axeCadran);
 }
 
 void TestCentrage::digitsHourAlone()

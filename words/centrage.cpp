@@ -4,6 +4,8 @@
 
 #include "app/memoirerh.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double écartMots = 150, écartHeureSeule = 150;
@@ -44,7 +46,8 @@ void MémoireRH::CentrageDonnées()
 void MémoireRH::centrerHminhasard()
 {
     minhasard->setAutoSize(true);
-    minhasard->setWidth(345);
+    // 345 fits two digits of the original face; ours draws them wider, and the minutes must never be cut.
+    minhasard->setWidth(std::max(345.0, minhasard->largeurTexte()));
     minhasard->setAlignement(Qt::AlignRight);
     if (!minhasard->isHidden()) {
         const GauchesTrio g = centrerTrio(axeCadran, hhasard->Width(), h->Width(), minhasard->Width());
