@@ -38,11 +38,12 @@ void vérifierEtMontrerIndices(MémoireRH &w, ÉlémentMenu *ensemble)
     }
 }
 
-// The first question of a set, its target written in digits or in words.
-void poserCible(MémoireRH &w, ÉlémentMenu *ensemble, bool enLettres)
+// A question of a set, in digits or in words: the first, or the one after that many presses of the button.
+void poserCible(MémoireRH &w, ÉlémentMenu *ensemble, bool enLettres, int pressionsFaites = 0)
 {
     (enLettres ? w.Op2 : w.Op1)->setValue(true);
     ensemble->Click();
+    w.compteurDépart = pressionsFaites;
     w.départ_Click();
 }
 
@@ -80,6 +81,10 @@ int main(int argc, char *argv[])
         {"43-cible-quarts-lettres", [](MémoireRH &w) { poserCible(w, w.quartdemiepositive, true); }},
         {"44-cible-moins-chiffres", [](MémoireRH &w) { poserCible(w, w.hnégatives, false); }},
         {"45-cible-moins-lettres", [](MémoireRH &w) { poserCible(w, w.hnégatives, true); }},
+        {"46-niveau2-lettres", [](MémoireRH &w) { poserCible(w, w.matinsoirmin, true, 26); }},
+        {"47-niveau2-heures-lettres", [](MémoireRH &w) { poserCible(w, w.matinh, true, 26); }},
+        {"48-niveau3-lettres", [](MémoireRH &w) { poserCible(w, w.matinmin, true, 50); }},
+        {"49-niveau3-heures-lettres", [](MémoireRH &w) { poserCible(w, w.soirh, true, 50); }},
     };
     for (const Écran &écran : écrans) {
         MémoireRH w;
