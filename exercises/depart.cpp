@@ -4,6 +4,8 @@
 #include "app/memoirerh.h"
 #include "exercises/niveaux.h"
 
+#include <span>
+
 namespace {
 
 const QColor fondRepos(0xC0, 0xFF, 0xC0), fondActif(0xFF, 0x80, 0x80), caseLibre(0xC0, 0xFF, 0xFF);
@@ -29,13 +31,13 @@ void MémoireRH::apparenceRepos()
 // Generators in the order the driver calls them; the last two belong to the difficult sets.
 void MémoireRH::appelerGénérateurs(int combien)
 {
-    static constexpr void (MémoireRH::*générateurs[])() = {
-        &MémoireRH::matinh_Checked,     &MémoireRH::soirh_Checked,        &MémoireRH::matinsoirh_Checked,
-        &MémoireRH::matinmin_checked,   &MémoireRH::soirmin_Checked,      &MémoireRH::matinsoirmin_Checked,
+    static constexpr std::array<void (MémoireRH::*)(), 8> générateurs = {
+        &MémoireRH::matinh_Checked,   &MémoireRH::soirh_Checked,   &MémoireRH::matinsoirh_Checked,
+        &MémoireRH::matinmin_checked, &MémoireRH::soirmin_Checked, &MémoireRH::matinsoirmin_Checked,
         &MémoireRH::quartdemiepositive_checked, &MémoireRH::hnégatives_Checked,
     };
-    for (int i = 0; i < combien; ++i)
-        (this->*générateurs[i])();
+    for (auto générateur : std::span(générateurs).first(size_t(combien)))
+        (this->*générateur)();
 }
 
 void MémoireRH::appelerJuges()
