@@ -51,6 +51,7 @@ private Q_SLOTS:
     void openAndCloseDuringASet();
     void openRightAfterChoosing();
     void closingAtLevel2BringsBackTheLists();
+    void openingAtLevel3ClearsTheAnswerMarks();
     void counterLabel();
     void endPanelYes();
     void endPanelNo();
@@ -182,6 +183,24 @@ void TestScore::closingAtLevel2BringsBackTheLists()
     difficile.w->score_Click();
     difficile.w->score_Click();
     QVERIFY(!montré(difficile.w->Frame1));
+}
+
+void TestScore::openingAtLevel3ClearsTheAnswerMarks()
+{
+    Fenêtre f;
+    f.w->matinsoirmin_Click();
+    while (f.w->compteurDépart < 52)
+        f.w->départ_Click();
+    const QString marque = QStringLiteral(CADRELIA_SOURCE_DATA) + "J.wmf";
+    f.w->F[2]->LoadPicture(marque);
+    f.w->Image2[2]->LoadPicture(marque);
+    f.w->Image2[2]->show();
+    QVERIFY(!f.w->F[2]->estVide());
+    f.w->score_Click();
+    f.w->score_Click();
+    QVERIFY(f.w->F[2]->estVide() && f.w->Image2[2]->estVide());
+    QVERIFY(!montré(f.w->Image2[2]));
+    QVERIFY(!montré(f.w->Frame1));
 }
 
 void TestScore::counterLabel()
