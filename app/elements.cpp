@@ -1,5 +1,6 @@
 #include "app/elements.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QKeyEvent>
@@ -152,15 +153,6 @@ double Étiquette::FontSize() const { return font().pointSizeF(); }
 
 void Étiquette::setAlignement(Qt::Alignment a) { setAlignment(a | Qt::AlignTop); }
 
-double Étiquette::largeurTexte() const
-{
-    const QFontMetricsF m(font());
-    double large = 0;
-    for (const QString &l : text().split('\n'))
-        large = std::max(large, m.horizontalAdvance(l));
-    return (std::ceil(large) + (bordure ? 2 : 0)) * twipsParPixel;
-}
-
 void Étiquette::ajusterTaille()
 {
     if (!autoTaille)
@@ -177,6 +169,15 @@ void Étiquette::ajusterTaille()
         hauteur = (std::ceil(m.height() * lignes.size()) + bord) * twipsParPixel;
     }
     appliquerPlace();
+}
+
+double Étiquette::largeurTexte() const
+{
+    const QFontMetricsF m(font());
+    double large = 0;
+    for (const QString &l : text().split('\n'))
+        large = std::max(large, m.horizontalAdvance(l));
+    return (std::ceil(large) + (bordure ? 2 : 0)) * twipsParPixel;
 }
 
 void Étiquette::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
@@ -406,6 +407,31 @@ void Bouton::setImages(const QString &auRepos, const QString &appuyé)
     appliquerImage();
 }
 
+void Bouton::setParDéfaut(bool oui)
+{
+    setDefault(oui);
+    // Outside a dialog Qt gives the default button no key of its own: watch Enter for the whole window.
+    if (oui)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool Bouton::eventFilter(QObject *cible, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int touche = static_cast<QKeyEvent *>(e)->key();
+    auto *reçoit = qobject_cast<QWidget *>(cible);
+    // A focused button or clickable label takes Enter for itself; a hidden or disabled default button takes nothing.
+    const bool prendEntrée = qobject_cast<QAbstractButton *>(reçoit) || dynamic_cast<Étiquette *>(reçoit);
+    if ((touche != Qt::Key_Return && touche != Qt::Key_Enter) || !reçoit || reçoit->window() != window() ||
+        prendEntrée || !isEnabled() || !isVisibleTo(window()))
+        return false;
+    click();
+    return true;
+}
+
 void Bouton::appliquerImage()
 {
     if (imageRepos.isEmpty())
@@ -597,7 +623,7 @@ void BoutonOption::setForeColor(QColor c) { colorer(this, QPalette::WindowText, 
 
 // --- ÉlémentMenu
 
-ÉlémentMenu::ÉlémentMenu(QAction *a) : action(a)
+ÉlémentMenu::ÉlémentMenu(QAction *a) : QObject(a), action(a)
 {
     action->setCheckable(true);
     QObject::connect(action, &QAction::triggered, action, [this] {

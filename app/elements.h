@@ -197,11 +197,14 @@ public:
     void setFontSize(double points);
     // The loudspeaker kind of button: one picture at rest, another while pressed.
     void setImages(const QString &auRepos, const QString &appuyé);
+    // The window's default button: the Enter key presses it, wherever the focus is in its window.
+    void setParDéfaut(bool oui);
     Gestionnaire Click;
     Souris souris;
 
 protected:
     void appliquerPlace() override;
+    bool eventFilter(QObject *cible, QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
@@ -282,8 +285,8 @@ protected:
     void appliquerPlace() override;
 };
 
-// A menu item whose check mark only code sets.
-class ÉlémentMenu {
+// A menu item whose check mark only code sets; it lives as long as its action.
+class ÉlémentMenu : public QObject {
 public:
     explicit ÉlémentMenu(QAction *action);
     QString Caption() const { return action->text(); }
