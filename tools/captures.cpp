@@ -72,6 +72,12 @@ int main(int argc, char *argv[])
              w.compteurDépart = 27;
              w.score_Click();
          }},
+        {"23-fin-ensemble",
+         [](MémoireRH &w) {
+             w.hnégatives_Click();
+             while (w.compteurDépart < 72)
+                 w.départ_Click();
+         }},
         {"30-verification-indices", [](MémoireRH &w) { vérifierEtMontrerIndices(w, w.matinsoirmin); }},
         {"31-verification-quarts", [](MémoireRH &w) { vérifierEtMontrerIndices(w, w.quartdemiepositive); }},
         {"32-verification-moins", [](MémoireRH &w) { vérifierEtMontrerIndices(w, w.hnégatives); }},
