@@ -66,6 +66,10 @@ private Q_SLOTS:
     void convertiseurOutsideRuleGivesEmpty();
     void wordListsFollowDigitLists_data();
     void wordListsFollowDigitLists();
+    void everyHourInEachWordForm_data();
+    void everyHourInEachWordForm();
+    void everyMinuteInEachWordForm_data();
+    void everyMinuteInEachWordForm();
     void frameLayouts_data();
     void frameLayouts();
     void frameLayoutKeepsUntouchedProperties_data();
@@ -135,6 +139,119 @@ void TestFormes::wordListsFollowDigitLists()
         converti << f.w->motConverti;
     }
     QCOMPARE(converti, mots);
+}
+
+void TestFormes::everyHourInEachWordForm_data()
+{
+    QTest::addColumn<int>("heure");
+    QTest::addColumn<QString>("corrigé");
+    QTest::addColumn<QString>("entraînement");
+    QTest::addColumn<QString>("réponseMatin");
+    QTest::addColumn<QString>("réponseSoir");
+    QTest::newRow("0 h") << 0 << "zéro" << "zéro heure" << "minuit" << "zéro heure";
+    QTest::newRow("1 h") << 1 << "une" << "une heure" << "une heure" << "une heure";
+    QTest::newRow("2 h") << 2 << "deux" << "deux heures" << "deux heures" << "deux heures";
+    QTest::newRow("3 h") << 3 << "trois" << "trois heures" << "trois heures" << "trois heures";
+    QTest::newRow("4 h") << 4 << "quatre" << "quatre heures" << "quatre heures" << "quatre heures";
+    QTest::newRow("5 h") << 5 << "cinq" << "cinq heures" << "cinq heures" << "cinq heures";
+    QTest::newRow("6 h") << 6 << "six" << "six heures" << "six heures" << "six heures";
+    QTest::newRow("7 h") << 7 << "sept" << "sept heures" << "sept heures" << "sept heures";
+    QTest::newRow("8 h") << 8 << "huit" << "huit heures" << "huit heures" << "huit heures";
+    QTest::newRow("9 h") << 9 << "neuf" << "neuf heures" << "neuf heures" << "neuf heures";
+    QTest::newRow("10 h") << 10 << "dix" << "dix heures" << "dix heures" << "dix heures";
+    QTest::newRow("11 h") << 11 << "onze" << "onze heures" << "onze heures" << "onze heures";
+    QTest::newRow("12 h") << 12 << "douze" << "douze heures" << "douze heures" << "midi";
+    QTest::newRow("13 h") << 13 << "treize" << "treize heures" << "treize heures" << "treize heures";
+    QTest::newRow("14 h") << 14 << "quatorze" << "quatorze heures" << "quatorze heures" << "quatorze heures";
+    QTest::newRow("15 h") << 15 << "quinze" << "quinze heures" << "quinze heures" << "quinze heures";
+    QTest::newRow("16 h") << 16 << "seize" << "seize heures" << "seize heures" << "seize heures";
+    QTest::newRow("17 h") << 17 << "dix-sept" << "dix-sept heures" << "dix-sept heures" << "dix-sept heures";
+    QTest::newRow("18 h") << 18 << "dix-huit" << "dix-huit heures" << "dix-huit heures" << "dix-huit heures";
+    QTest::newRow("19 h") << 19 << "dix-neuf" << "dix-neuf heures" << "dix-neuf heures" << "dix-neuf heures";
+    QTest::newRow("20 h") << 20 << "vingt" << "vingt heures" << "vingt heures" << "vingt heures";
+    QTest::newRow("21 h") << 21 << "vingt et une" << "vingt et une heures" << "vingt et une heures" << "vingt et une heures";
+    QTest::newRow("22 h") << 22 << "vingt-deux" << "vingt-deux heures" << "vingt-deux heures" << "vingt-deux heures";
+    QTest::newRow("23 h") << 23 << "vingt-trois" << "vingt-trois heures" << "vingt-trois heures" << "vingt-trois heures";
+    QTest::newRow("24 h") << 24 << avant << "zéro heure" << avant << avant;
+}
+
+// Every hour in the level-2 correction, the training display and the level-3 answers of a morning and an
+// afternoon set; an hour off a form's table leaves that form as it was.
+void TestFormes::everyHourInEachWordForm()
+{
+    QFETCH(int, heure);
+    QFETCH(QString, corrigé);
+    QFETCH(QString, entraînement);
+    QFETCH(QString, réponseMatin);
+    QFETCH(QString, réponseSoir);
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    choisirMode(w, Lettres);
+    w.renvoiH.setCaption(heure);
+    w.Label2.setCaption(heure);
+    w.CorrectH->setCaption(avant);
+    w.Htexte2->setCaption(avant);
+    w.correctLettres();
+    w.entrainementLettres();
+    QCOMPARE(w.CorrectH->Caption(), corrigé);
+    QCOMPARE(w.Htexte2->Caption(), entraînement);
+
+    w.mémoires.MémoireRH[0].setCaption(heure);
+    for (auto [ensemble, attendue] : {std::pair{w.matinmin, réponseMatin}, std::pair{w.soirmin, réponseSoir}}) {
+        ensemble->setChecked(true);
+        w.heureLettres[0] = avant;
+        w.choixLettres();
+        QCOMPARE(w.heureLettres[0], attendue);
+        ensemble->setChecked(false);
+    }
+}
+
+void TestFormes::everyMinuteInEachWordForm_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("corrigé");
+    QTest::addColumn<QString>("entraînement");
+    QTest::addColumn<QString>("réponse");
+    QTest::newRow("0 min") << 0 << "zéro" << "zéro minute" << "zéro minute";
+    QTest::newRow("5 min") << 5 << "cinq" << "cinq" << "cinq minutes";
+    QTest::newRow("10 min") << 10 << "dix" << "dix" << "dix minutes";
+    QTest::newRow("15 min") << 15 << "quinze" << "quinze" << "quinze minutes";
+    QTest::newRow("20 min") << 20 << "vingt" << "vingt" << "vingt minutes";
+    QTest::newRow("25 min") << 25 << "vingt - cinq" << "vingt-cinq" << "vingt-cinq minutes";
+    QTest::newRow("30 min") << 30 << "trente" << "trente" << "trente minutes";
+    QTest::newRow("35 min") << 35 << "trente - cinq" << "trente-cinq" << "trente-cinq minutes";
+    QTest::newRow("40 min") << 40 << "quarante" << "quarante" << "quarante minutes";
+    QTest::newRow("45 min") << 45 << "quarante - cinq" << "quarante-cinq" << "quarante-cinq minutes";
+    QTest::newRow("50 min") << 50 << "cinquante" << "cinquante" << "cinquante minutes";
+    QTest::newRow("55 min") << 55 << "cinquante - cinq" << "cinquante-cinq" << "cinquante-cinq minutes";
+    QTest::newRow("60 min") << 60 << avant << "soixante" << avant;
+    for (int m = 1; m < 60; ++m)
+        if (m % 5)
+            QTest::addRow("%d min", m) << m << avant << avant << avant;
+}
+
+void TestFormes::everyMinuteInEachWordForm()
+{
+    QFETCH(int, minutes);
+    QFETCH(QString, corrigé);
+    QFETCH(QString, entraînement);
+    QFETCH(QString, réponse);
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    choisirMode(w, Lettres);
+    w.matinmin->setChecked(true);
+    w.renvoiM.setCaption(minutes);
+    w.Label1.setCaption(minutes);
+    w.mémoires.MémoireRM[0].setCaption(minutes);
+    w.CorrectM->setCaption(avant);
+    w.Mtexte2->setCaption(avant);
+    w.minuteLettres[0] = avant;
+    w.correctLettres();
+    w.entrainementLettres();
+    w.choixLettres();
+    QCOMPARE(w.CorrectM->Caption(), corrigé);
+    QCOMPARE(w.Mtexte2->Caption(), entraînement);
+    QCOMPARE(w.minuteLettres[0], réponse);
 }
 
 // One row per layout: the set, the option, then every property the layout writes.
