@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite, headless.
+# Builds everything and runs the whole test suite, headless: once as released, once under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/tools/paquets.sh"
-cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$racine/build" -j"$(nproc)"
-cd "$racine/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+coeurs=$(nproc)
+
+suite() {
+  local dossier=$1; shift
+  cmake -S "$racine" -B "$dossier" "$@" >/dev/null
+  cmake --build "$dossier" -j"$coeurs"
+  (cd "$dossier" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$coeurs")
+}
+
+suite "$racine/build" -DCMAKE_BUILD_TYPE=Release
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  suite "$racine/build-sanitizers" -DCMAKE_BUILD_TYPE=Debug -DCADRELIA_SANITIZE=ON
