@@ -2,7 +2,10 @@
 # Measures the cue player on a private PulseAudio server with a null sink: every cue of the driver's
 # programme is found in a recording of the sink's monitor, checked whole and timed against its play() call.
 # Usage: bench/audio_bench.sh [BUILD_DIR]   (BUILD_DIR holds bench/audio_driver)
-#   AUDIO_BENCH_SINK_MSEC=N  latency the recorder asks of the sink (default 1): a null sink renders at that pace
+#   AUDIO_BENCH_SINK_MSEC=N  latency the recorder asks of the sink (default 1): a null sink renders at that pace.
+#     A new stream makes the sink rewind and render again the block it had rendered ahead; the monitor has
+#     already delivered that block and drops its new version, so the recording lacks the first N ms of
+#     every cue although the sink plays it whole. At 1 ms that stays within the analysis' tolerance.
 #   AUDIO_BENCH_KEEP=1       keeps the recording, the log and the tones
 set -euo pipefail
 

@@ -407,10 +407,13 @@ private Q_SLOTS:
             QVERIFY2(chrono.elapsed() < kDuréeTon + 300, qPrintable(QString::number(chrono.elapsed())));
         }
 
+        // Stop leaves nothing playing, here or on the server.
         jouer(lecteur, m_ton);
         QTest::qWait(50);
+        QCOMPARE(serveur.compter("sink-inputs"), 1);
         lecteur.stop();
         QVERIFY(lecteur.finFichier());
+        QTRY_COMPARE_WITH_TIMEOUT(serveur.compter("sink-inputs"), 0, 1000);
 
         // Cues cut each other: the server must not keep the streams of the old ones.
         for (int i = 0; i < 300; ++i) {
