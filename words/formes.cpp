@@ -51,6 +51,16 @@ constexpr DispositionFrame1 autresChiffres{
     .boiteHVisible = true, .boiteMVisible = true, .combo1Visible = false, .combo2Visible = false,
     .correctMGauche = 1380};
 
+bool heuresEntières(const MémoireRH &w)
+{
+    return w.matinh->Checked() || w.soirh->Checked() || w.matinsoirh->Checked();
+}
+
+bool heuresEtMinutes(const MémoireRH &w)
+{
+    return w.matinmin->Checked() || w.soirmin->Checked() || w.matinsoirmin->Checked();
+}
+
 // Line break inside an answer box, as in the program's other texts.
 const QString sautDeLigne = QStringLiteral("\n\r");
 
@@ -60,11 +70,11 @@ void MémoireRH::Convertiseur(const QString &n) { motConverti = nombreEnLettres(
 
 void MémoireRH::controleOp()
 {
-    const bool heuresEntières = matinh->Checked() || soirh->Checked() || matinsoirh->Checked();
-    if (heuresEntières && !Op1->Value() && !Op2->Value())
+    const bool entières = heuresEntières(*this);
+    if (entières && !Op1->Value() && !Op2->Value())
         return;
-    const DispositionFrame1 &d = heuresEntières ? (Op2->Value() ? heuresEntièresLettres : heuresEntièresChiffres)
-                                                : (Op2->Value() ? autresLettres : autresChiffres);
+    const DispositionFrame1 &d = entières ? (Op2->Value() ? heuresEntièresLettres : heuresEntièresChiffres)
+                                          : (Op2->Value() ? autresLettres : autresChiffres);
     Frame1->setLeft(d.cadreGauche);
     if (d.cadreHaut)
         Frame1->setTop(*d.cadreHaut);
@@ -109,26 +119,25 @@ void MémoireRH::correctLettres()
 
 void MémoireRH::choixLettres()
 {
-    const bool heuresEntières = matinh->Checked() || soirh->Checked() || matinsoirh->Checked();
-    const bool heuresMinutes = matinmin->Checked() || soirmin->Checked() || matinsoirmin->Checked();
+    const bool entières = heuresEntières(*this), avecMinutes = heuresEtMinutes(*this);
     for (std::size_t i = 0; i < réponse.size(); ++i) {
         Étiquette *r = réponse[i];
         const Cellule &heure = mémoires.MémoireRH[i], &minutes = mémoires.MémoireRM[i];
         if (!Op2->Value()) {
             r->setFontSize(16);
-            if (heuresEntières) {
+            if (entières) {
                 const bool singulier = heure.Caption() == QLatin1String("0") || heure.Caption() == QLatin1String("1");
                 r->setCaption(heure.Caption() + (singulier ? " heure" : " heures"));
-            } else if (heuresMinutes) {
+            } else if (avecMinutes) {
                 r->setCaption(heure.Caption() + " h  " + minutes.Caption() + " min");
             }
             r->setForeColor(QColor(0, 0, 255));
             r->show();
-        } else if (heuresEntières) {
+        } else if (entières) {
             r->setFontSize(12);
             écrireSiConnu(r, phraseHeureRéponse(heure.valeur(), matinh->Checked() || matinsoirh->Checked(),
                                                 soirh->Checked() || matinsoirh->Checked()));
-        } else if (heuresMinutes) {
+        } else if (avecMinutes) {
             r->setFontSize(10);
             if (const auto mots = phraseHeureRéponse(heure.valeur(), matinmin->Checked() || matinsoirmin->Checked(),
                                                      soirmin->Checked() || matinsoirmin->Checked()))
