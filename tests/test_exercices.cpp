@@ -8,13 +8,12 @@
 namespace {
 
 using Menu = ÉlémentMenu *MémoireRH::*;
-const QColor caseChoisie(0xFF, 0xFF, 0x00);
 
-// The simple sets answer at level 3 by choosing a box; the test chooses the first one, as a click would colour it.
+// The simple sets answer at level 3 by choosing a box: the test chooses the first one.
 void appuyer(MémoireRH &w)
 {
     if (w.niveau.Caption() == "3" && w.départ->Caption() == "Vérification" && !w.ensembleDifficile())
-        w.réponse[0]->setBackColor(caseChoisie);
+        w.réponse_Click(0);
     w.départ_Click();
 }
 
@@ -389,8 +388,8 @@ void TestExercices::wholeSimpleSet()
         // The caterpillar shows the answers judged before the press (put back at the start by the end of set).
         if (appui < 72)
             QVERIFY2(qAbs(f.w->chenille->Left() - (150 + jugées * 354.1667)) < 0.01, c);
-        if (appui <= 28)
-            QVERIFY2(jugées == appui / 3, c);
+        // Every "Vérification" before this press was judged once, at every level.
+        QVERIFY2(jugées == appui / 3, c);
 
         const QString attendue = appui == 1 ? consigne1 : appui == 28 ? consigne2 : appui == 52 ? consigne3 : "";
         QVERIFY2(f.w->Label6->Caption() == attendue, c);
@@ -419,6 +418,9 @@ void TestExercices::wholeSimpleSet()
         }
         QVERIFY2(!montré(f.w->Frame3) == (appui < 72), c);
     }
+    QCOMPARE(f.w->nbJustes + f.w->nbFaux, 24);
+    for (int i = 1; i <= 24; ++i)
+        QVERIFY(!f.w->fleur[i]->estVide());
     // The last question stays on screen behind the end panel.
     QCOMPARE(f.w->départ->Caption(), QString("Suivant"));
     QVERIFY(montré(f.w->réponse[0]));
@@ -468,8 +470,8 @@ void TestExercices::refusedLevel3Check()
     const int jugées = f.w->nbJustes + f.w->nbFaux;
     for (int essai = 0; essai < 3; ++essai) {
         f.lecteur->joués.clear();
-        f.w->départ->setEnabled(true); // what "OK" of the reminder does
-        f.w->Frame4->hide();
+        if (essai > 0)
+            f.w->Command4_Click(); // "OK" of the reminder
         f.w->départ_Click();
         QCOMPARE(f.w->compteurDépart, 52);
         QCOMPARE(f.w->niveau.Caption(), QString("3"));
@@ -479,10 +481,11 @@ void TestExercices::refusedLevel3Check()
         QCOMPARE(f.lecteur->joués.last(), QString("ChoixObli.wav"));
         QCOMPARE(f.w->nbJustes + f.w->nbFaux, jugées);
     }
-    f.w->départ->setEnabled(true);
-    f.w->réponse[3]->setBackColor(caseChoisie);
+    f.w->Command4_Click();
+    f.w->réponse_Click(3);
     f.w->départ_Click();
     QCOMPARE(f.w->compteurDépart, 53);
+    QCOMPARE(f.w->nbJustes + f.w->nbFaux, jugées + 1);
     QCOMPARE(f.w->départ->Caption(), QString("Suivant"));
 }
 

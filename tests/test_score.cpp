@@ -25,7 +25,7 @@ void finirEnsemble(MémoireRH &w)
 {
     while (w.compteurDépart < 72) {
         if (w.niveau.Caption() == "3" && w.départ->Caption() == QString::fromUtf8("Vérification"))
-            w.réponse[0]->setBackColor(Qt::yellow);
+            w.réponse_Click(0);
         w.départ_Click();
     }
 }
