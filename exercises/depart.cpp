@@ -107,28 +107,23 @@ void MémoireRH::départ_Click()
 
     const QString état = départ->Caption();
     const QString n = niveau.Caption();
-    // Level 1, and every level of the difficult sets: the instruction at the first press only.
-    auto consigneRéglage = [this] {
-        if (compteurDépart == 1) {
-            Label6->setCaption(QString::fromUtf8(consigneNiveau1));
-            Label6->show();
-            bruit5();
-        } else {
-            Label6->hide();
-            Label6->setCaption("");
-            bruit6();
-        }
-    };
-    // Levels 2 and 3: the instruction at the first question of the level only, with its cue.
-    auto consigneLecture = [this](int premierGo, const char *consigne, void (MémoireRH::*cue)()) {
-        if (compteurDépart == premierGo) {
-            Label6->setCaption(QString::fromUtf8(consigne));
+    // The instruction of a level shows at its first question only, with its cue; at level 1 every later
+    // press has a cue of its own.
+    using Cue = void (MémoireRH::*)();
+    auto consigne = [this](bool premièreQuestion, const char *texte, Cue cue, Cue sinon) {
+        if (premièreQuestion) {
+            Label6->setCaption(QString::fromUtf8(texte));
             Label6->show();
             (this->*cue)();
         } else {
             Label6->hide();
             Label6->setCaption("");
+            if (sinon)
+                (this->*sinon)();
         }
+    };
+    const auto consigneRéglage = [&] {
+        consigne(compteurDépart == 1, consigneNiveau1, &MémoireRH::bruit5, &MémoireRH::bruit6);
     };
 
     if (ensembleSimple() && n == "1") {
@@ -159,7 +154,7 @@ void MémoireRH::départ_Click()
         Text3->setEnabled(false);
         Command2->hide();
         Command3->hide();
-        consigneLecture(28, consigneNiveau2, &MémoireRH::bruit13);
+        consigne(compteurDépart == 28, consigneNiveau2, &MémoireRH::bruit13, nullptr);
         if (état == "Go") {
             apparenceActive();
             Frame1->show();
@@ -178,7 +173,7 @@ void MémoireRH::départ_Click()
         }
     } else if (ensembleSimple() && n == "3") {
         Image4->hide();
-        consigneLecture(52, consigneNiveau3, &MémoireRH::bruit14);
+        consigne(compteurDépart == 52, consigneNiveau3, &MémoireRH::bruit14, nullptr);
         Frame1->hide();
         Command2->hide();
         Command3->hide();
