@@ -255,6 +255,7 @@ public:
     bool accordEnCours = false;
     // Level 3: writes into one answer cell a value that no other of the nine holds.
     void tirerRéponseDifférente(std::array<Cellule, 9> &cellules, std::size_t j, int première, int pas, int nombre);
+    void poserSurLaCase(std::size_t i, const char *fichier);
     void jugerRéglage();
     void arrêterHorlogeSansFlèches();
 

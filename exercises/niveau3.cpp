@@ -112,6 +112,14 @@ void MémoireRH::réponse_Click(int Index)
         donnerAspect(boîte, caseChoisie, 1, QColor(255, 0, 0));
 }
 
+void MémoireRH::poserSurLaCase(std::size_t i, const char *fichier)
+{
+    // The labels lie above the pictures of the window: this one goes just under its picture.
+    réponse[i]->stackUnder(Image2[i]);
+    Image2[i]->show();
+    Image2[i]->LoadPicture(dossierImages + fichier);
+}
+
 void MémoireRH::controleiamge2()
 {
     for (std::size_t i = 0; i < réponse.size(); ++i) {
@@ -120,13 +128,11 @@ void MémoireRH::controleiamge2()
         if (juste && choisie) {
             F[i]->LoadPicture(dossierImages + "J.wmf");
         } else if (juste) {
-            Image2[i]->show();
-            Image2[i]->LoadPicture(dossierImages + "rect.wmf");
+            poserSurLaCase(i, "rect.wmf");
             F[i]->LoadPicture(dossierImages + "fl.wmf");
             RelaiF.setCaption("1");
         } else if (choisie) {
-            Image2[i]->show();
-            Image2[i]->LoadPicture(dossierImages + "X.wmf");
+            poserSurLaCase(i, "X.wmf");
             RelaiF.setCaption("1");
         }
     }

@@ -282,6 +282,10 @@ void TestNiveau3::judgement()
         QVERIFY2(w.F[i]->estVide() == F.isEmpty(), qPrintable(QString::number(i)));
         QCOMPARE(w.Image2[i]->fichier(), dessus.isEmpty() ? QString() : w.dossierImages + dessus);
         QCOMPARE(montré(w.Image2[i]), !dessus.isEmpty());
+        // A picture over a box is drawn above it.
+        const QObjectList pile = w.zone->children();
+        if (!dessus.isEmpty())
+            QVERIFY(pile.indexOf(w.Image2[i]) > pile.indexOf(w.réponse[i]));
     }
     QCOMPARE(w.RelaiF.Caption(), juste ? "0" : "1");
     QCOMPARE(w.nbJustes, juste ? 1 : 0);

@@ -47,6 +47,29 @@ void poserCible(MémoireRH &w, ÉlémentMenu *ensemble, bool enLettres, int pres
     w.départ_Click();
 }
 
+// A level-2 question answered one hour and five minutes off, then judged.
+void jugerNiveau2(MémoireRH &w, ÉlémentMenu *ensemble, bool enLettres)
+{
+    poserCible(w, ensemble, enLettres, 26);
+    const int h = w.boiteH->findText(w.renvoiH.Caption()), m = w.boiteM->findText(w.renvoiM.Caption());
+    (enLettres ? w.Combo1 : w.boiteH)->setListIndex((h + 1) % w.boiteH->ListCount());
+    (enLettres ? w.Combo2 : w.boiteM)->setListIndex((m + 1) % w.boiteM->ListCount());
+    w.départ_Click();
+}
+
+// A level-3 question with the right box chosen or not, and the box below it chosen, then judged.
+void jugerNiveau3(MémoireRH &w, bool avecLaBonne)
+{
+    poserCible(w, w.matinmin, false, 50);
+    int juste = 0;
+    while (w.mémoires.MémoireRH[std::size_t(juste)].BackColor != QColor(255, 0, 0))
+        ++juste;
+    if (avecLaBonne)
+        w.réponse_Click(juste);
+    w.réponse_Click((juste + 1) % 9);
+    w.départ_Click();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -91,6 +114,10 @@ int main(int argc, char *argv[])
         {"47-niveau2-heures-lettres", [](MémoireRH &w) { poserCible(w, w.matinh, true, 26); }},
         {"48-niveau3-lettres", [](MémoireRH &w) { poserCible(w, w.matinmin, true, 50); }},
         {"49-niveau3-heures-lettres", [](MémoireRH &w) { poserCible(w, w.soirh, true, 50); }},
+        {"50-niveau2-chiffres-juge", [](MémoireRH &w) { jugerNiveau2(w, w.matinsoirmin, false); }},
+        {"51-niveau2-lettres-juge", [](MémoireRH &w) { jugerNiveau2(w, w.soirmin, true); }},
+        {"52-niveau3-juge", [](MémoireRH &w) { jugerNiveau3(w, true); }},
+        {"53-niveau3-juge-manque", [](MémoireRH &w) { jugerNiveau3(w, false); }},
     };
     for (const Écran &écran : écrans) {
         MémoireRH w;
