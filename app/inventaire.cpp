@@ -2,6 +2,7 @@
 
 #include "app/fond.h"
 #include "app/memoirerh.h"
+#include "words/option.h"
 
 namespace {
 
@@ -395,7 +396,8 @@ void MémoireRH::construireMenus()
 
 void MémoireRH::construirePageoption()
 {
-    Pageoption = new QDialog(this, Qt::Dialog | Qt::FramelessWindowHint);
+    // A tool window, like the main one, stays out of the task bar.
+    Pageoption = new DialogueOption(this, Qt::Tool | Qt::FramelessWindowHint);
     Pageoption->setModal(true);
     Pageoption->setFixedSize(3840 / 15, 1830 / 15);
     Pageoption->setAutoFillBackground(true);
@@ -428,4 +430,7 @@ void MémoireRH::construirePageoption()
     for (BoutonOption *o : {Op1, Op2})
         o->setFont(police(Famille::SansSerif, 8.25, true));
     Command8 = bouton(CouL, 1590, 1470, 645, 255, "OK", 0xFFC080, police(Famille::SansSerif, 8.25, true));
+    // A dialog is a window of its own: it does not inherit the program's pointer.
+    for (QWidget *w : std::initializer_list<QWidget *>{Op1, Op2, Command8})
+        w->setCursor(cursor());
 }

@@ -177,6 +177,7 @@ public:
     void Op2_Click();
     void Command8_Click();
     void lireOption();
+    bool échecRéglageSignalé = false; // the settings file could not be written and the user was told
     void CentrageDonnées();
     void centrerHminhasard();
     void centrerQuartDemi();
@@ -309,10 +310,16 @@ public:
     void montrer_Click();
     void Label14_Click();
     void Label15_Click();
+    int minutesMontrées = 0, heuresAMMontrées = 0, montrerPlusActif = 0;
+    // The time of the hands under the dial, in digits or in words; the other display is hidden.
+    void afficherHeureEntraînement(bool enLettres);
+    std::array<QWidget *, 4> affichageChiffres() const;
+    std::array<QWidget *, 3> affichageMots() const;
 
     // ===== Help and about (help/) =====
     void aide_Click();
     void apropos_Click();
+    void fermerAide();
 
 private:
     void construireMenus();

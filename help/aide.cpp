@@ -1,0 +1,54 @@
+// Help and about.
+
+#include "help/aide.h"
+
+#include "app/memoirerh.h"
+#include "help/lecteurrtf.h"
+
+#include <QFile>
+#include <QTextDocument>
+
+namespace {
+
+const char *const messageAideAbsente = "L'aide ne peut pas être affichée : le fichier « Aide.rtf » est absent ou illisible.";
+
+// Name, version, an empty line, author; lines end as in the program's other boxes.
+const char *const texteAPropos = "CADRELIA\r\nVersion 1.0\r\n\r\nM. Vindrel";
+const char *const titreAPropos = "A propos de";
+
+} // namespace
+
+bool chargerAide(const QString &chemin, QTextDocument &doc)
+{
+    QFile fichier(chemin);
+    if (fichier.open(QIODevice::ReadOnly)) {
+        const QByteArray contenu = fichier.read(tailleAideMax + 1);
+        if (contenu.size() <= tailleAideMax && lireRtf(contenu, doc))
+            return true;
+    }
+    doc.setPlainText(QString::fromUtf8(messageAideAbsente));
+    return false;
+}
+
+void MémoireRH::fermerAide()
+{
+    aide->setCaption("Aide");
+    RichTextBox1->hide();
+}
+
+void MémoireRH::aide_Click()
+{
+    bruit4();
+    if (aide->Caption() != "Aide") {
+        fermerAide();
+        return;
+    }
+    aide->setCaption("Fermer aide");
+    RichTextBox1->show();
+    RichTextBox1->raise();
+    chargerAide(dossierProg.trimmed() + "Aide.rtf", *RichTextBox1->document());
+    RichTextBox1Left = 62;
+    placerAide();
+}
+
+void MémoireRH::apropos_Click() { informer(QString::fromUtf8(texteAPropos), QString::fromUtf8(titreAPropos)); }

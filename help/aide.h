@@ -1,0 +1,13 @@
+#pragma once
+// Loading the help document into the viewer.
+
+#include <QString>
+
+class QTextDocument;
+
+// Larger help files are not read: the window must not stall on a huge file.
+constexpr qint64 tailleAideMax = 4 * 1024 * 1024;
+
+// Fills doc with the RTF document at chemin, or with a short message when it cannot be shown.
+// Returns whether the document itself was shown.
+bool chargerAide(const QString &chemin, QTextDocument &doc);
