@@ -73,6 +73,7 @@ private Q_SLOTS:
     void typingADigitThenChoosingAWord();
     void typingAnUnknownTextGoesBackToTheFirstItem_data();
     void typingAnUnknownTextGoesBackToTheFirstItem();
+    void keyReleaseOnAStrayText();
     void settingEachBoxByCodeKeepsThePairTogether();
 };
 
@@ -327,6 +328,27 @@ void TestNiveau2::typingAnUnknownTextGoesBackToTheFirstItem()
     QCOMPARE(mots->Text(), mot0);
 }
 
+void TestNiveau2::keyReleaseOnAStrayText()
+{
+    Fenêtre f(QTime(14, 35, 0));
+    MémoireRH &w = *f.w;
+    question(f, &MémoireRH::matinmin, "3", "20");
+    w.boiteM->setListIndex(4);
+    // A stray text in the edit field that no Change has seen.
+    for (ListeDéroulante *boîte : {w.boiteM, w.Combo2}) {
+        boîte->lineEdit()->setText("?");
+        QTest::keyRelease(boîte, Qt::Key_Shift);
+        QCOMPARE(boîte->Text(), boîte->List(0));
+    }
+    QCOMPARE(w.boiteM->Text(), "0");
+    QCOMPARE(w.Combo2->Text(), "zéro");
+    // A text that is an item stays.
+    w.Combo2->setListIndex(3);
+    QTest::keyRelease(w.Combo2, Qt::Key_Shift);
+    QCOMPARE(w.Combo2->Text(), "quinze");
+    QCOMPARE(w.boiteM->Text(), "15");
+}
+
 void TestNiveau2::settingEachBoxByCodeKeepsThePairTogether()
 {
     Fenêtre f(QTime(14, 35, 0));
@@ -345,6 +367,12 @@ void TestNiveau2::settingEachBoxByCodeKeepsThePairTogether()
         QCOMPARE(chiffres->Text(), chiffres->List(0));
         QCOMPARE(mots->Text(), mots->List(0));
     }
+    // A word list out of step with its digits: an item it lacks puts the pair on item 0 rather than on nothing.
+    w.Combo1->clear();
+    w.Combo1->addItem("douze");
+    w.boiteH->setText("20");
+    QCOMPARE(w.boiteH->Text(), "12");
+    QCOMPARE(w.Combo1->Text(), "douze");
 }
 
 QTEST_MAIN(TestNiveau2)
