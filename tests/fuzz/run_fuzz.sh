@@ -2,8 +2,9 @@
 # Builds the RTF reader's libFuzzer target with the address and undefined-behaviour
 # sanitizers and runs it.
 #   tests/fuzz/run_fuzz.sh [seconds] [merge]
-# seconds: how long to fuzz (600 by default). With "merge", the committed seed corpus is
-# then replaced by the minimised union of itself and what the run found.
+# seconds: how long to fuzz (600 by default). With "merge", the inputs of the run that reach
+# code the committed seed corpus does not are then added to it (the whole grown corpus stays
+# in the work folder, so later runs go on from it).
 # Needs clang and libclang-rt-14-dev. Work files go to $FUZZ_DIR (/tmp/fuzz_lecteurrtf).
 set -eu
 secondes=${1:-600}
@@ -15,6 +16,7 @@ mkdir -p "$travail/corpus" "$travail/artefacts"
 
 clang++ -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    -fsanitize-coverage-allowlist="$ici/allowlist.txt" \
     -I"$racine" "$ici/fuzz_lecteurrtf.cpp" "$racine/help/lecteurrtf.cpp" \
     $(pkg-config --cflags --libs Qt6Gui) -o "$cible"
 
@@ -25,10 +27,7 @@ export LSAN_OPTIONS="suppressions=$ici/lsan.supp:print_suppressions=0"
     "$travail/corpus" "$ici/corpus_rtf"
 
 if [ "${2:-}" = merge ]; then
-    minimal="$travail/minimal"
-    rm -rf "$minimal" && mkdir -p "$minimal"
-    "$cible" -merge=1 -max_len=65536 "$minimal" "$ici/corpus_rtf" "$travail/corpus"
-    rm -f "$ici"/corpus_rtf/*
-    cp "$minimal"/* "$ici/corpus_rtf/"
+    # Edges only, not their hit counts: a few files per path of the reader.
+    "$cible" -merge=1 -use_counters=0 -max_len=65536 "$ici/corpus_rtf" "$travail/corpus"
     echo "corpus_rtf: $(ls "$ici/corpus_rtf" | wc -l) files"
 fi
