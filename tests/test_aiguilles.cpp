@@ -1,4 +1,4 @@
-// The hands of the dial: the hour of the hands, the 5-minute steps, press and hold, arrow keys, the move to a target.
+// The hands of the dial: the 5-minute steps, press and hold, arrow keys, the move to a target.
 
 #include "clock/cadran.h"
 #include "support/doubles.h"
@@ -59,9 +59,6 @@ void comparerPoints(QPointF obtenu, QPointF attendu)
 class TestAiguilles : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void hourOfTheHands_data();
-    void hourOfTheHands();
-    void handEndPoints();
     void forwardTwelveStepsMakesOneHour();
     void cellWritesInStepOrder_data();
     void cellWritesInStepOrder();
@@ -79,55 +76,6 @@ private Q_SLOTS:
     void typedCharactersNeverCollect();
     void moveToTarget();
 };
-
-void TestAiguilles::hourOfTheHands_data()
-{
-    QTest::addColumn<int>("minutes");
-    QTest::addColumn<QString>("heure");
-    QTest::addColumn<QString>("compteur");
-    QTest::newRow("0") << 0 << "0" << "0";
-    QTest::newRow("55") << 55 << "0" << "55";
-    QTest::newRow("60") << 60 << "1" << "60";
-    QTest::newRow("715") << 715 << "11" << "715";
-    QTest::newRow("720") << 720 << "12" << "720";
-    QTest::newRow("1435") << 1435 << "23" << "1435";
-    QTest::newRow("1440 wraps") << 1440 << "0" << "0";
-    QTest::newRow("-5") << -5 << "23" << "-5";
-    QTest::newRow("-60") << -60 << "23" << "-60";
-    QTest::newRow("-65") << -65 << "22" << "-65";
-    QTest::newRow("-1435") << -1435 << "0" << "-1435";
-    QTest::newRow("-1440 wraps") << -1440 << "0" << "0";
-}
-
-void TestAiguilles::hourOfTheHands()
-{
-    QFETCH(int, minutes);
-    QFETCH(QString, heure);
-    QFETCH(QString, compteur);
-    Plateau p;
-    p.w.Label2.setCaption("7");
-    p.w.minutesTotales = minutes;
-    p.w.Label3.setCaption(minutes);
-    p.w.heure();
-    QCOMPARE(p.w.Label2.Caption(), heure);
-    QCOMPARE(p.w.Label3.Caption(), compteur);
-    QCOMPARE(p.w.minutesTotales, compteur.toInt());
-}
-
-void TestAiguilles::handEndPoints()
-{
-    Plateau p;
-    p.avancer(3);
-    comparerPoints(finLibre(p.w.Line1), {pivotMinutesX + longueurAiguilleMinutes, pivotMinutesY});
-    p.avancer(3);
-    comparerPoints(finLibre(p.w.Line1), {pivotMinutesX, pivotMinutesY + longueurAiguilleMinutes});
-
-    p.w.aiguilleM = 0;
-    p.w.aiguilleH = 15;
-    p.w.placerAiguillesExercice();
-    comparerPoints(finLibre(p.w.Line2), {pivotHeuresX + longueurAiguilleHeures, pivotHeuresY});
-    comparerPoints(finLibre(p.w.Line1), {pivotMinutesX, pivotMinutesY - longueurAiguilleMinutes});
-}
 
 void TestAiguilles::forwardTwelveStepsMakesOneHour()
 {

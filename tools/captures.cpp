@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QStyleFactory>
 #include <cstdio>
 
@@ -19,7 +20,13 @@ void enregistrer(MémoireRH &w, const QDir &dossier, const char *nom)
 {
     QApplication::processEvents();
     const QString chemin = dossier.filePath(QString::fromUtf8(nom) + ".png");
-    w.grab().save(chemin);
+    QPixmap image = w.grab();
+    // The option dialog is a window of its own: draw it where it stands over the main window.
+    if (w.Pageoption->isVisible()) {
+        QPainter p(&image);
+        p.drawPixmap(w.Pageoption->geometry().topLeft() - w.geometry().topLeft(), w.Pageoption->grab());
+    }
+    image.save(chemin);
     std::printf("%s\n", qPrintable(chemin));
 }
 
@@ -70,6 +77,16 @@ void jugerNiveau3(MémoireRH &w, bool avecLaBonne)
     w.départ_Click();
 }
 
+// Training with the hands turned to h:m, the time written in digits or in words.
+void entraîner(MémoireRH &w, bool enLettres, int heure, int minutes)
+{
+    (enLettres ? w.Op2 : w.Op1)->setValue(true);
+    enLettres ? w.Op2_Click() : w.Op1_Click();
+    w.UdeH_Click();
+    for (int pas = 0; pas < heure * 12 + minutes / 5; ++pas)
+        w.avaiguilles();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -81,6 +98,20 @@ int main(int argc, char *argv[])
 
     const Écran écrans[] = {
         {"01-horloge", [](MémoireRH &) {}},
+        {"02-aiguilles-tournees",
+         [](MémoireRH &w) {
+             w.matinsoirmin_Click();
+             w.départ_Click();
+             for (int pas = 0; pas < 16 * 12 + 7; ++pas)
+                 w.avaiguilles();
+             w.Timer1_Timer();
+         }},
+        {"03-horloge-active",
+         [](MémoireRH &w) {
+             w.soirh_Click();
+             w.Hactive_Click();
+             w.Timer2_Timer();
+         }},
         {"20-ensemble-introduction", [](MémoireRH &w) { w.matinmin_Click(); }},
         {"21-ensemble-niveau1",
          [](MémoireRH &w) {
@@ -118,6 +149,17 @@ int main(int argc, char *argv[])
         {"51-niveau2-lettres-juge", [](MémoireRH &w) { jugerNiveau2(w, w.soirmin, true); }},
         {"52-niveau3-juge", [](MémoireRH &w) { jugerNiveau3(w, true); }},
         {"53-niveau3-juge-manque", [](MémoireRH &w) { jugerNiveau3(w, false); }},
+        {"60-entrainement-chiffres", [](MémoireRH &w) { entraîner(w, false, 14, 55); }},
+        {"61-entrainement-lettres", [](MémoireRH &w) { entraîner(w, true, 14, 55); }},
+        {"62-montrer-plus",
+         [](MémoireRH &w) {
+             entraîner(w, false, 9, 20);
+             w.montrer_Click();
+             w.Label14_Click();
+             w.Label15_Click();
+         }},
+        {"63-option", [](MémoireRH &w) { w.optionLettres_Click(); }},
+        {"64-aide", [](MémoireRH &w) { w.aide_Click(); }},
     };
     for (const Écran &écran : écrans) {
         MémoireRH w;
