@@ -221,8 +221,9 @@ void MémoireRH::construireÉléments()
         {&Mtexte2, zone, 5040, 4720, 810, 240, "0 minute", Fam::Serif, 9.75, 0xC000C0, aucune, AT | gras | caché},
         {&Label14, zone, 5080, 940, 825, 315, "Min", Fam::SansSerif, 9.75, 0xFFFFFF, 0x0000FF,
          centré | gras | italique | caché},
+        // Two lines high: its caption wraps after "Heures", as a fixed-size label's text does.
         {&Label15, zone, 5075, 1330, 855, 510, "Heures A-M", Fam::SansSerif, 9.75, 0xFFFFFF, 0xC00000,
-         centré | gras | italique | caché},
+         centré | retourLigne | gras | italique | caché},
         // Go button.
         {&départ, zone, 210, 900, 1755, 525, "Go", Fam::SansSerif, 19.5, aucune, 0xC0FFC0, centré | gras | caché},
         // Day strip.

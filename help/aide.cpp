@@ -10,7 +10,8 @@
 
 namespace {
 
-const char *const messageAideAbsente = "L'aide ne peut pas être affichée : le fichier « Aide.rtf » est absent ou illisible.";
+const char *const messageAideAbsente =
+    "L'aide ne peut pas être affichée : le fichier « Aide.rtf » est absent ou illisible.";
 
 // Name, version, an empty line, author; lines end as in the program's other boxes.
 const char *const texteAPropos = "CADRELIA\r\nVersion 1.0\r\n\r\nM. Vindrel";

@@ -3,6 +3,7 @@
 
 #include "support/dossiertravail.h"
 #include "support/doubles.h"
+#include "support/visibles.h"
 
 #include <QtTest>
 
@@ -100,10 +101,8 @@ void TestEntrainement::enteringTraining()
     QCOMPARE(e.f.lecteur->joués, QStringList{"resultat.wav"});
     QCOMPARE(w.Label1.Caption(), QString("0"));
     QCOMPARE(w.Label2.Caption(), QString("0"));
-    for (QWidget *x : w.affichageChiffres())
-        QCOMPARE(montré(x), !enLettres);
-    for (QWidget *x : w.affichageMots())
-        QCOMPARE(montré(x), enLettres);
+    QVERIFY(tousMontrés(affichage(w, enLettres)));
+    QVERIFY(aucunMontré(affichage(w, !enLettres)));
     if (enLettres) {
         QCOMPARE(w.Htexte2->Caption(), QString("zéro heure"));
         QCOMPARE(w.Mtexte2->Caption(), QString("zéro minute"));
@@ -124,9 +123,7 @@ void TestEntrainement::enteringTraining()
     QVERIFY(!w.score->Enabled());
     QCOMPARE(w.aide->Caption(), QString("Aide"));
     QVERIFY(w.RichTextBox1->isHidden());
-    for (QWidget *x : std::initializer_list<QWidget *>{w.LineS, w.départ, w.Image3, w.Image4, w.Image5, w.Shape2,
-                                                        w.horlogeTexte, w.Frame4, w.OK})
-        QVERIFY(!montré(x));
+    QVERIFY(aucunMontré({w.LineS, w.départ, w.Image3, w.Image4, w.Image5, w.Shape2, w.horlogeTexte, w.Frame4, w.OK}));
     QVERIFY(montré(w.Picture1));
     for (ÉlémentMenu *ensemble : w.ensembles())
         QVERIFY(!ensemble->Checked());
@@ -149,9 +146,7 @@ void TestEntrainement::enteringTrainingFromAnExercise()
 
     w.UdeH_Click();
 
-    for (QWidget *x : std::initializer_list<QWidget *>{w.hhasard, w.minhasard, w.h, w.départ, w.Shape2, w.Image3,
-                                                        w.Image4, w.Image5, w.Label6})
-        QVERIFY(!montré(x));
+    QVERIFY(aucunMontré({w.hhasard, w.minhasard, w.h, w.départ, w.Shape2, w.Image3, w.Image4, w.Image5, w.Label6}));
     QVERIFY(!w.matinmin->Checked());
     QVERIFY(montré(w.Label7));
     // The hands turn from 0 h 00, and the tree follows their hour.
@@ -249,18 +244,15 @@ void TestEntrainement::clickHidesOneDisplay()
     QTest::mouseClick(élément, Qt::LeftButton, {}, où);
 
     QCOMPARE(e.f.lecteur->joués, QStringList{"resultat.wav"});
-    for (QWidget *x : w.affichageChiffres())
-        QVERIFY(!montré(x));
-    for (QWidget *x : w.affichageMots())
-        QVERIFY(!montré(x));
+    QVERIFY(aucunMontré(w.affichageChiffres()));
+    QVERIFY(aucunMontré(w.affichageMots()));
     QVERIFY(montré(w.Command5));
     QVERIFY(montré(w.Command2));
     // The hands still turn; choosing training again brings the display back.
     avancer(w, 1);
     QCOMPARE(w.Label1.Caption(), QString("5"));
     w.UdeH_Click();
-    for (QWidget *x : affichage(w, enLettres))
-        QVERIFY(montré(x));
+    QVERIFY(tousMontrés(affichage(w, enLettres)));
 }
 
 void TestEntrainement::enterKeyPressesTheSpeaker()
@@ -289,10 +281,8 @@ void TestEntrainement::montrerPlusThenMoins()
     Entraînement e(false);
     MémoireRH &w = e.w;
     auto aucunNombre = [&w] {
-        for (Étiquette *n : w.heus)
-            QVERIFY(!montré(n));
-        for (Étiquette *n : w.Mints)
-            QVERIFY(!montré(n));
+        QVERIFY(aucunMontré(w.heus));
+        QVERIFY(aucunMontré(w.Mints));
     };
     e.f.lecteur->joués.clear();
 
@@ -325,25 +315,22 @@ void TestEntrainement::switches()
     w.show();
     w.montrer_Click();
     Étiquette *interrupteur = minutes ? w.Label14 : w.Label15;
-    const std::vector<Étiquette *> nombres = minutes ? std::vector<Étiquette *>(w.Mints.begin(), w.Mints.end())
-                                                     : std::vector<Étiquette *>(w.heus.begin(), w.heus.end());
-    const std::vector<Étiquette *> autres = minutes ? std::vector<Étiquette *>(w.heus.begin(), w.heus.end())
-                                                    : std::vector<Étiquette *>(w.Mints.begin(), w.Mints.end());
+    const std::vector<Étiquette *> minutesDuCadran(w.Mints.begin(), w.Mints.end()),
+        heuresDuCadran(w.heus.begin(), w.heus.end());
+    const std::vector<Étiquette *> &nombres = minutes ? minutesDuCadran : heuresDuCadran;
+    const std::vector<Étiquette *> &autres = minutes ? heuresDuCadran : minutesDuCadran;
     e.f.lecteur->joués.clear();
 
     QTest::mouseClick(interrupteur, Qt::LeftButton);
     QCOMPARE(e.f.lecteur->joués, QStringList{"coup.wav"});
     QCOMPARE(interrupteur->BorderStyle(), 1);
-    for (Étiquette *n : nombres)
-        QVERIFY(montré(n));
-    for (Étiquette *n : autres)
-        QVERIFY(!montré(n));
+    QVERIFY(tousMontrés(nombres));
+    QVERIFY(aucunMontré(autres));
 
     QTest::mouseClick(interrupteur, Qt::LeftButton);
     QCOMPARE(e.f.lecteur->joués.size(), 2);
     QCOMPARE(interrupteur->BorderStyle(), 0);
-    for (Étiquette *n : nombres)
-        QVERIFY(!montré(n));
+    QVERIFY(aucunMontré(nombres));
     QCOMPARE(w.minutesMontrées + w.heuresAMMontrées, 0);
 }
 
@@ -374,10 +361,8 @@ void TestEntrainement::montrerMoinsTurnsTheSwitchesOff()
     w.montrer_Click();
 
     QCOMPARE(e.f.lecteur->joués, sons);
-    for (Étiquette *n : w.heus)
-        QVERIFY(!montré(n));
-    for (Étiquette *n : w.Mints)
-        QVERIFY(!montré(n));
+    QVERIFY(aucunMontré(w.heus));
+    QVERIFY(aucunMontré(w.Mints));
     QCOMPARE(w.Label14->BorderStyle(), 0);
     QCOMPARE(w.Label15->BorderStyle(), 0);
     QCOMPARE(w.minutesMontrées, 0);

@@ -2,6 +2,7 @@
 
 #include "support/dossiertravail.h"
 #include "support/doubles.h"
+#include "support/visibles.h"
 #include "words/option.h"
 
 #include <QtTest>
@@ -289,8 +290,7 @@ void TestOption::switchingWithNoQuestionShowing()
 
     choisir(w, enLettres);
 
-    for (QWidget *x : std::initializer_list<QWidget *>{w.hhasard, w.h, w.minhasard, w.Htexte, w.Mtexte})
-        QVERIFY(!montré(x));
+    QVERIFY(aucunMontré({w.hhasard, w.h, w.minhasard, w.Htexte, w.Mtexte}));
     QCOMPARE(w.départ->Caption(), QString("Go"));
 }
 
@@ -321,8 +321,7 @@ void TestOption::switchingDifficultSets()
     choisir(w, false);
     QVERIFY(montré(w.hhasard) && montré(w.h) && montré(w.minhasard));
     QVERIFY(!montré(w.Htexte) && !montré(w.Mtexte));
-    for (Étiquette *r : w.réponse)
-        QVERIFY(!montré(r));
+    QVERIFY(aucunMontré(w.réponse));
     // Switching draws nothing new.
     QCOMPARE(w.hhasard->Caption(), heure);
     QCOMPARE(w.minhasard->Caption(), minutes);
@@ -342,8 +341,7 @@ void TestOption::switchingAtLevel2()
     choisir(w, true);
     QVERIFY(montré(w.Combo1) && montré(w.Combo2));
     QVERIFY(!montré(w.boiteH) && !montré(w.boiteM));
-    for (QWidget *x : std::initializer_list<QWidget *>{w.hhasard, w.h, w.minhasard, w.Htexte, w.Mtexte})
-        QVERIFY(!montré(x));
+    QVERIFY(aucunMontré({w.hhasard, w.h, w.minhasard, w.Htexte, w.Mtexte}));
 
     choisir(w, false);
     QVERIFY(montré(w.boiteH) && montré(w.boiteM));
@@ -363,7 +361,8 @@ void TestOption::switchingAtLevel3()
     QCOMPARE(w.niveau.Caption(), QString("3"));
     QStringList chiffres;
     for (std::size_t i = 0; i < w.réponse.size(); ++i) {
-        const QString attendu = w.mémoires.MémoireRH[i].Caption() + " h  " + w.mémoires.MémoireRM[i].Caption() + " min";
+        const QString attendu =
+            w.mémoires.MémoireRH[i].Caption() + " h  " + w.mémoires.MémoireRM[i].Caption() + " min";
         QCOMPARE(w.réponse[i]->Caption(), attendu);
         chiffres << attendu;
     }
@@ -389,20 +388,16 @@ void TestOption::switchingDuringTraining()
         w.avaiguilles();
 
     choisir(w, true);
-    for (QWidget *x : w.affichageMots())
-        QVERIFY(montré(x));
-    for (QWidget *x : w.affichageChiffres())
-        QVERIFY(!montré(x));
+    QVERIFY(tousMontrés(w.affichageMots()));
+    QVERIFY(aucunMontré(w.affichageChiffres()));
     QCOMPARE(w.Htexte2->Caption(), QString("trois heures"));
     QCOMPARE(w.Mtexte2->Caption(), QString("dix"));
 
     w.avaiguilles();
     QCOMPARE(w.Mtexte2->Caption(), QString("quinze"));
     choisir(w, false);
-    for (QWidget *x : w.affichageChiffres())
-        QVERIFY(montré(x));
-    for (QWidget *x : w.affichageMots())
-        QVERIFY(!montré(x));
+    QVERIFY(tousMontrés(w.affichageChiffres()));
+    QVERIFY(aucunMontré(w.affichageMots()));
     QCOMPARE(w.Label7->Caption(), QString("3"));
     QCOMPARE(w.Label9->Caption(), QString("15"));
 }
@@ -417,11 +412,9 @@ void TestOption::switchingKeepsAHiddenTrainingDisplayHidden()
     w.Label9_Click();
 
     choisir(w, true);
-    for (QWidget *x : w.affichageMots())
-        QVERIFY(!montré(x));
+    QVERIFY(aucunMontré(w.affichageMots()));
     w.UdeH_Click();
-    for (QWidget *x : w.affichageMots())
-        QVERIFY(montré(x));
+    QVERIFY(tousMontrés(w.affichageMots()));
 }
 
 QTEST_MAIN(TestOption)
