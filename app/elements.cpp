@@ -138,7 +138,13 @@ void Étiquette::setBorderStyle(int style)
     ajusterTaille();
 }
 
-void Étiquette::setAutoSize(bool oui) { autoTaille = oui; ajusterTaille(); }
+void Étiquette::setAutoSize(bool oui)
+{
+    autoTaille = oui;
+    tailleÀRevoir = false;
+    ajusterTaille();
+}
+
 void Étiquette::setWordWrap(bool oui) { QLabel::setWordWrap(oui); ajusterTaille(); }
 
 void Étiquette::setFontSize(double points)
@@ -157,6 +163,30 @@ void Étiquette::ajusterTaille()
 {
     if (!autoTaille)
         return;
+    // A hidden label is measured when it is shown or its size is read: fonts load only when needed.
+    if (isHidden()) {
+        tailleÀRevoir = true;
+        return;
+    }
+    mesurer();
+}
+
+void Étiquette::résoudreTaille() const
+{
+    if (tailleÀRevoir)
+        const_cast<Étiquette *>(this)->mesurer();
+}
+
+void Étiquette::setVisible(bool visible)
+{
+    if (visible)
+        résoudreTaille();
+    QLabel::setVisible(visible);
+}
+
+void Étiquette::mesurer()
+{
+    tailleÀRevoir = false;
     const QFontMetricsF m(font());
     const QStringList lignes = text().split('\n');
     const double bord = bordure ? 2 : 0;

@@ -90,6 +90,10 @@ public:
     void setAlignement(Qt::Alignment a);
     // The width its text needs on one line per line break, border included, in twips.
     double largeurTexte() const;
+    // An autosize label's size follows its text, also while it is hidden.
+    double Width() const { résoudreTaille(); return largeur; }
+    double Height() const { résoudreTaille(); return hauteur; }
+    void setVisible(bool visible) override;
 
     Souris souris;
 
@@ -104,6 +108,9 @@ protected:
 
 private:
     void ajusterTaille();
+    void mesurer();
+    void résoudreTaille() const;
+    bool tailleÀRevoir = false;
     void appliquerCouleurs();
     QString légende;
     QColor fond = Qt::white, encre = Qt::black;

@@ -30,6 +30,7 @@ void créer(const DéfÉtiquette &d)
 {
     auto *é = new Étiquette(d.parent);
     *d.cible = é;
+    é->setVisible(!(d.drapeaux & caché));
     é->setFont(police(d.famille, d.points, d.drapeaux & gras, d.drapeaux & italique));
     if (d.encre != aucune)
         é->setForeColor(couleur(d.encre));
@@ -42,7 +43,6 @@ void créer(const DéfÉtiquette &d)
     é->setWordWrap(d.drapeaux & retourLigne);
     é->setCaption(QString::fromUtf8(d.légende));
     é->setAutoSize(d.drapeaux & autoTaille);
-    é->setVisible(!(d.drapeaux & caché));
 }
 
 Ligne *ligne(QWidget *parent, double x1, double y1, double x2, double y2, int rgb, int largeur,
