@@ -359,7 +359,7 @@ private:
         case ParagrapheParDéfaut: g.para = {}; break;
         case CaractèreParDéfaut: g.car = {}; break;
         case FinParagraphe: nouveauParagraphe(); break;
-        case Symbole: recevoir(QString(QChar(char16_t(mot.valeur)))); break;
+        case Symbole: recevoir(char16_t(mot.valeur)); break;
         case Repli: g.repli = std::clamp(v, 0, repliMax); break;
         case PageDeCode: choisirPageDeCode(v); break;
         case PoliceParDéfaut: policeParDéfaut = v; break;
@@ -383,7 +383,7 @@ private:
                 break;
             // Values above 32767 are written as negative numbers.
             if (const int code = v < 0 ? v + 65536 : v; code >= 0 && code <= 0xFFFF)
-                recevoir(QString(QChar(char16_t(code))));
+                recevoir(char16_t(code));
             àSauter = g.repli;
             break;
         }
@@ -399,8 +399,10 @@ private:
                 terminerCouleur();
         } else if (destination == Destination::Polices && c == ';') {
             terminerPolice();
+        } else if (c >= 0x80) {
+            recevoir(décoder(c));
         } else if (c == '\t' || c >= 0x20) {
-            recevoir(c < 0x80 ? QString(QChar(char16_t(c))) : décoder(c));
+            recevoir(char16_t(c));
         }
     }
 
@@ -409,7 +411,9 @@ private:
         return décodeur.decode(QByteArrayView(reinterpret_cast<const char *>(&c), 1));
     }
 
-    void recevoir(const QString &texte)
+    void recevoir(char16_t c) { recevoir(QStringView(&c, 1)); }
+
+    void recevoir(QStringView texte)
     {
         switch (pile.back().destination) {
         case Destination::Texte: écrire(texte); break;
@@ -419,7 +423,7 @@ private:
         }
     }
 
-    void écrire(const QString &texte)
+    void écrire(QStringView texte)
     {
         const Caractère &car = pile.back().car;
         if (car.caché || texte.isEmpty())

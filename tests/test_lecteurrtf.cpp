@@ -34,9 +34,9 @@ bool contientLienOuImage(const QTextDocument &doc)
     return false;
 }
 
-QTextCharFormat formatDe(const QTextDocument &doc, const QString &mot)
+QTextCharFormat formatDe(QTextDocument &doc, const QString &mot)
 {
-    QTextCursor curseur(const_cast<QTextDocument *>(&doc));
+    QTextCursor curseur(&doc);
     curseur.setPosition(positionDe(doc, mot));
     return curseur.charFormat();
 }
@@ -52,7 +52,7 @@ constexpr qint64 délaiMaxMs = 10'000;
 const char *const documentFormaté =
     "{\\rtf1\\ansi\\deff0"
     "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman Times New Roman;}"
-    "{\\f2\\fmodern Courier New;}{\\f3\\fnil Comic Sans MS;}{\\f4 Courier}}"
+    "{\\f2\\fmodern Courier New ;}{\\f3\\fnil Comic Sans MS;}{\\f4 Courier}}"
     "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
     "normal {\\b gras} {\\i italique} {\\ul souligne} {\\uldb double} {\\ul barre\\ulnone net}"
     " {\\ul zero\\ul0 arret} \\b1 gras1\\b0  maigre {\\fs40 grand} {\\fs7 petit} {\\f1 serif}"
