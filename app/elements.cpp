@@ -117,8 +117,23 @@ void Étiquette::setCaption(const QString &texte)
     ajusterTaille();
 }
 
-void Étiquette::setBackColor(QColor c) { fond = c; appliquerCouleurs(); }
-void Étiquette::setForeColor(QColor c) { encre = c; appliquerCouleurs(); }
+// The blinking hints set the same colours again and again: only a change repaints.
+void Étiquette::setBackColor(QColor c)
+{
+    if (c != fond) {
+        fond = c;
+        appliquerCouleurs();
+    }
+}
+
+void Étiquette::setForeColor(QColor c)
+{
+    if (c != encre) {
+        encre = c;
+        appliquerCouleurs();
+    }
+}
+
 void Étiquette::setTransparent(bool oui) { transparent = oui; appliquerCouleurs(); }
 
 void Étiquette::appliquerCouleurs()
@@ -328,6 +343,8 @@ void Image::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hau
 
 void Image::LoadPicture(const QString &chemin)
 {
+    if (chemin == nomFichier)
+        return;
     if (chemin.isEmpty()) {
         svg.reset();
         tramé = QImage();
