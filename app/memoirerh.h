@@ -235,6 +235,8 @@ public:
     int compteurDépart = 0;
     // The eight exercise-set items in menu order; the checked one is the current set.
     std::array<ÉlémentMenu *, 8> ensembles() const;
+    bool ensembleHeuresEntières() const;
+    bool ensembleHeuresMinutes() const;
     bool ensembleSimple() const;
     bool ensembleDifficile() const;
     void choisirEnsemble(ÉlémentMenu *choisi);

@@ -30,11 +30,17 @@ std::array<ÉlémentMenu *, 8> MémoireRH::ensembles() const
     return {matinh, soirh, matinsoirh, matinmin, soirmin, matinsoirmin, quartdemiepositive, hnégatives};
 }
 
-bool MémoireRH::ensembleSimple() const
+bool MémoireRH::ensembleHeuresEntières() const
 {
-    return matinh->Checked() || soirh->Checked() || matinsoirh->Checked() || matinmin->Checked() ||
-           soirmin->Checked() || matinsoirmin->Checked();
+    return matinh->Checked() || soirh->Checked() || matinsoirh->Checked();
 }
+
+bool MémoireRH::ensembleHeuresMinutes() const
+{
+    return matinmin->Checked() || soirmin->Checked() || matinsoirmin->Checked();
+}
+
+bool MémoireRH::ensembleSimple() const { return ensembleHeuresEntières() || ensembleHeuresMinutes(); }
 
 bool MémoireRH::ensembleDifficile() const { return quartdemiepositive->Checked() || hnégatives->Checked(); }
 

@@ -164,9 +164,9 @@ void MémoireRH::BoiteHetM()
 
     const Choix choix{boiteH->Text(), boiteM->Text(), renvoiH.Caption(), renvoiM.Caption()};
     const LigneNiveau2 *ligne = nullptr;
-    if (matinh->Checked() || soirh->Checked() || matinsoirh->Checked())
+    if (ensembleHeuresEntières())
         ligne = &premièreLigne(lignesHeuresEntières, choix);
-    else if (matinmin->Checked() || soirmin->Checked() || matinsoirmin->Checked())
+    else if (ensembleHeuresMinutes())
         ligne = &premièreLigne(lignesHeuresMinutes, choix);
     if (!ligne)
         return;

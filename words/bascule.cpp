@@ -13,9 +13,8 @@ struct Ensembles {
 
 Ensembles ensemblesCochés(const MémoireRH &w)
 {
-    return {w.matinh->Checked() || w.soirh->Checked() || w.matinsoirh->Checked(),
-            w.matinmin->Checked() || w.soirmin->Checked() || w.matinsoirmin->Checked(),
-            w.quartdemiepositive->Checked(), w.hnégatives->Checked()};
+    return {w.ensembleHeuresEntières(), w.ensembleHeuresMinutes(), w.quartdemiepositive->Checked(),
+            w.hnégatives->Checked()};
 }
 
 bool questionAffichée(const MémoireRH &w) { return w.départ->Caption() != "Go"; }

@@ -51,16 +51,6 @@ constexpr DispositionFrame1 autresChiffres{
     .boiteHVisible = true, .boiteMVisible = true, .combo1Visible = false, .combo2Visible = false,
     .correctMGauche = 1380};
 
-bool heuresEntières(const MémoireRH &w)
-{
-    return w.matinh->Checked() || w.soirh->Checked() || w.matinsoirh->Checked();
-}
-
-bool heuresEtMinutes(const MémoireRH &w)
-{
-    return w.matinmin->Checked() || w.soirmin->Checked() || w.matinsoirmin->Checked();
-}
-
 // Line break inside an answer box, as in the program's other texts.
 const QString sautDeLigne = QStringLiteral("\n\r");
 
@@ -70,7 +60,7 @@ void MémoireRH::Convertiseur(const QString &n) { motConverti = nombreEnLettres(
 
 void MémoireRH::controleOp()
 {
-    const bool entières = heuresEntières(*this);
+    const bool entières = ensembleHeuresEntières();
     if (entières && !Op1->Value() && !Op2->Value())
         return;
     const DispositionFrame1 &d = entières ? (Op2->Value() ? heuresEntièresLettres : heuresEntièresChiffres)
@@ -119,7 +109,7 @@ void MémoireRH::correctLettres()
 
 void MémoireRH::choixLettres()
 {
-    const bool entières = heuresEntières(*this), avecMinutes = heuresEtMinutes(*this);
+    const bool entières = ensembleHeuresEntières(), avecMinutes = ensembleHeuresMinutes();
     for (std::size_t i = 0; i < réponse.size(); ++i) {
         Étiquette *r = réponse[i];
         const Cellule &heure = mémoires.MémoireRH[i], &minutes = mémoires.MémoireRM[i];
