@@ -25,11 +25,12 @@ void colorer(QWidget *w, QPalette::ColorRole rôle, QColor c)
     w->setPalette(p);
 }
 
-// Pictures are shared: the 24 flowers and the answer marks load the same few files again and again.
+// Pictures are shared and kept for the run: the 24 flowers and the answer marks load the same few files
+// again and again, and the flowers are all cleared and opened anew at every hour of the hands.
 std::shared_ptr<QSvgRenderer> svgPartagé(const QString &chemin)
 {
-    static QHash<QString, std::weak_ptr<QSvgRenderer>> cache;
-    if (auto existant = cache.value(chemin).lock())
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+    if (auto existant = cache.value(chemin))
         return existant;
     if (!QFileInfo(chemin).isFile())
         return nullptr;

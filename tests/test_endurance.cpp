@@ -1,0 +1,153 @@
+// Long runs with a fixed clock advanced by the test: two days of the live clock, one day of training
+// with the forward arrow held down. Memory must not grow after the first minute, and the hands and
+// the flowers must still be right at the end.
+
+#include "clock/cadran.h"
+#include "support/dossiertravail.h"
+#include "support/doubles.h"
+
+#include <QFile>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+// The test is the clock: the window's own timers would add ticks of their own while it paints.
+void arrêterLesMinuteries(MémoireRH &w)
+{
+    for (Minuterie *m : {&w.Timer1, &w.Timer2, &w.Timer4, &w.TimerF})
+        m->setEnabled(false);
+}
+
+constexpr qint64 croissanceMax = 2 * 1024 * 1024;
+
+// Resident memory of this process, in bytes.
+qint64 mémoireRésidente()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> champs = statm.readAll().split(' ');
+    return champs.size() > 1 ? champs[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+int fleursOuvertes(const MémoireRH &w)
+{
+    int n = 0;
+    for (int i = 1; i <= 24; ++i)
+        n += !w.fleur[i]->estVide();
+    return n;
+}
+
+// The free end a hand of this length must have at this angle, from its pivot.
+void vérifierAiguille(const Ligne *aiguille, double angle, double longueur, const char *nom)
+{
+    const Extrémité e = calculerExtrémité(aiguille->X1(), aiguille->Y1(), angle, longueur);
+    QVERIFY2(qAbs(aiguille->X2() - e.x) < 1 && qAbs(aiguille->Y2() - e.y) < 1,
+             qPrintable(QString("%1 at %2,%3, expected %4,%5")
+                            .arg(nom)
+                            .arg(aiguille->X2())
+                            .arg(aiguille->Y2())
+                            .arg(e.x)
+                            .arg(e.y)));
+}
+
+void rapporter(const char *essai, qint64 après, qint64 fin)
+{
+    qInfo("%s: resident memory %lld kB after the first simulated minute, %lld kB at the end (%+lld kB)", essai,
+          après / 1024, fin / 1024, (fin - après) / 1024);
+}
+
+} // namespace
+
+class TestEndurance : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { travail = std::make_unique<DossierDeTravail>(); }
+    void cleanup() { travail.reset(); }
+    void liveClockForTwoDays();
+    void trainingForOneDayWithTheArrowHeld();
+
+private:
+    std::unique_ptr<DossierDeTravail> travail;
+};
+
+void TestEndurance::liveClockForTwoDays()
+{
+    Fenêtre f(QTime(14, 35, 0));
+    f.w->show();
+    arrêterLesMinuteries(*f.w);
+    constexpr int secondes = 48 * 3600;
+    qint64 aprèsUneMinute = 0;
+    for (int s = 1; s <= secondes; ++s) {
+        f.horloge->heure = f.horloge->heure.addSecs(1);
+        f.w->Timer2_Timer();
+        // The window paints once a simulated minute, as it would between ticks.
+        if (s % 60 == 0)
+            QCoreApplication::processEvents();
+        if (s == 60)
+            aprèsUneMinute = mémoireRésidente();
+    }
+    const qint64 fin = mémoireRésidente();
+    rapporter("live clock, 48 h", aprèsUneMinute, fin);
+    QVERIFY(aprèsUneMinute > 0);
+    QVERIFY2(fin - aprèsUneMinute < croissanceMax, qPrintable(QString::number(fin - aprèsUneMinute)));
+
+    const QTime t = f.horloge->heure;
+    QCOMPARE(t, QTime(14, 35, 0));
+    QCOMPARE(f.w->horlogeTexte->Caption(), QString("14:35:00"));
+    vérifierAiguille(f.w->LineS, 2 * π * t.second() / 60, longueurAiguilleMinutes, "LineS");
+    vérifierAiguille(f.w->Line1, 2 * π * t.minute() / 60, longueurAiguilleMinutes, "Line1");
+    vérifierAiguille(f.w->Line2, 2 * π * (t.hour() + t.minute() / 60.0) / 12, longueurAiguilleHeures, "Line2");
+    QCOMPARE(f.w->MMS->Caption(), QString::fromUtf8("Après-midi"));
+    QCOMPARE(f.w->gus->Left(), 150 + 362.5 * 14);
+    // Past midnight the flowers of the day stay open until the live clock is chosen again.
+    QCOMPARE(fleursOuvertes(*f.w), 23);
+    f.w->Hactive_Click();
+    QVERIFY(f.w->Timer2.Enabled());
+    f.w->Timer2_Timer();
+    QCOMPARE(fleursOuvertes(*f.w), 14);
+}
+
+void TestEndurance::trainingForOneDayWithTheArrowHeld()
+{
+    Fenêtre f(QTime(9, 0, 0));
+    f.w->show();
+    f.w->UdeH_Click();
+    arrêterLesMinuteries(*f.w);
+    f.w->Command2_MouseDown();
+    // Both timers at their own periods over one simulated day.
+    constexpr qint64 jour = 24LL * 3600 * 1000;
+    qint64 ticksTimer4 = 0, aprèsUneMinute = 0;
+    for (qint64 ms = 10; ms <= jour; ms += 10) {
+        if (ms % 40 == 0) {
+            f.w->Timer4_Timer();
+            ++ticksTimer4;
+        }
+        if (ms % 50 == 0)
+            f.w->Timer1_Timer();
+        if (ms % 60000 == 0)
+            QCoreApplication::processEvents();
+        if (ms == 60000)
+            aprèsUneMinute = mémoireRésidente();
+    }
+    const qint64 fin = mémoireRésidente();
+    rapporter("training, 24 h", aprèsUneMinute, fin);
+    QVERIFY(aprèsUneMinute > 0);
+    QVERIFY2(fin - aprèsUneMinute < croissanceMax, qPrintable(QString::number(fin - aprèsUneMinute)));
+
+    // The first tick steps, the next four are the pause before the repeat, then every tick steps.
+    const qint64 pas = ticksTimer4 - 4;
+    const int minutes = int(5 * pas % 1440);
+    const int h = minutes / 60, m = minutes % 60;
+    QCOMPARE(f.w->Label2.Caption(), QString::number(h));
+    QCOMPARE(f.w->Label1.Caption(), QString::number(m));
+    QCOMPARE(f.w->Label7->Caption(), QString::number(h));
+    QCOMPARE(f.w->Label9->Caption(), QString::number(m));
+    vérifierAiguille(f.w->Line1, 2 * π * m / 60, longueurAiguilleMinutes, "Line1");
+    vérifierAiguille(f.w->Line2, 2 * π * (h + m / 60.0) / 12, longueurAiguilleHeures, "Line2");
+    QCOMPARE(fleursOuvertes(*f.w), h);
+}
+
+QTEST_MAIN(TestEndurance)
+#include "test_endurance.moc"
