@@ -1,5 +1,6 @@
 #include "app/memoirerh.h"
 
+#include "app/accessibilite.h"
 #include "app/fond.h"
 
 #include <QFileInfo>
@@ -39,7 +40,9 @@ MémoireRH::MémoireRH(Services services)
     dossierProg = dossierDe(services.cheminProgramme);
     dossierImages = dossierProg;
 
+    installerAccessibilitéÉtiquettes();
     construireMenus();
+    rendreMenusAccessiblesAuClavier(barreMenus);
     // The client area holds the whole background, so that the day strip and Gus are seen in full.
     const int hauteurMenus = barreMenus->sizeHint().height();
     setFixedSize(9285 / 15, hauteurMenus + 551);
@@ -70,6 +73,10 @@ MémoireRH::MémoireRH(Services services)
 
 MémoireRH::~MémoireRH()
 {
+    // The handlers call the window: none may run while its widgets are taken apart (a focus lost
+    // on the way out makes an editable list report a choice).
+    for (QObject *enfant : findChildren<QObject *>())
+        enfant->blockSignals(true);
     son1->stop();
     son1->close();
 }
