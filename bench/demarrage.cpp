@@ -1,6 +1,7 @@
 // Starts either the program's window or a bare Qt window with a menu bar, reports the moment of its first
 // painted frame, stays up for a while, then reports its CPU time and peak memory.
-// Usage: demarrage programme|nu <seconds to stay up after the first frame>
+// Usage: demarrage programme|question|nu <seconds to stay up after the first frame>
+// "question" puts the program on an idle level-1 question (the hint timer running) once painted.
 
 #include "app/memoirerh.h"
 
@@ -22,7 +23,11 @@ double maintenantSecondes()
 
 class PremièreImage : public QObject {
 public:
-    PremièreImage(QWidget *fenêtre, int durée) : durée(durée) { fenêtre->installEventFilter(this); }
+    PremièreImage(QWidget *fenêtre, int durée, std::function<void()> ensuite)
+        : durée(durée), ensuite(std::move(ensuite))
+    {
+        fenêtre->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override
@@ -33,7 +38,8 @@ protected:
             QTimer::singleShot(0, this, [this] {
                 std::printf("peint %.6f\n", maintenantSecondes());
                 std::fflush(stdout);
-                finDuCompte = std::chrono::steady_clock::now();
+                if (ensuite)
+                    ensuite();
                 QTimer::singleShot(durée * 1000, qApp, [this] { terminer(); });
             });
         }
@@ -51,8 +57,8 @@ private:
         QApplication::quit();
     }
     int durée;
+    std::function<void()> ensuite;
     bool vue = false;
-    std::chrono::steady_clock::time_point finDuCompte;
 };
 
 } // namespace
@@ -65,6 +71,7 @@ int main(int argc, char *argv[])
     const int durée = argc > 2 ? std::atoi(argv[2]) : 0;
 
     std::unique_ptr<QWidget> fenêtre;
+    std::function<void()> ensuite;
     if (nu) {
         fenêtre = std::make_unique<QWidget>();
         fenêtre->setFixedSize(619, 550);
@@ -75,8 +82,13 @@ int main(int argc, char *argv[])
         auto *w = new MémoireRH;
         w->Form_Load();
         fenêtre.reset(w);
+        if (qstrcmp(argv[1], "question") == 0)
+            ensuite = [w] {
+                w->matinmin_Click();
+                w->départ_Click();
+            };
     }
-    PremièreImage mesure(fenêtre.get(), durée);
+    PremièreImage mesure(fenêtre.get(), durée, ensuite);
     fenêtre->show();
     return application.exec();
 }

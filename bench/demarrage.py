@@ -34,7 +34,7 @@ for _ in range(runs):
         rss[mode].append(r["rss_mb"])
 
 cpu = {}
-for mode in ("nu", "programme"):
+for mode in ("nu", "programme", "question"):
     idle = run(mode, 0)["cpu_s"]
     r = run(mode, live)
     cpu[mode] = (r["cpu_s"] - idle) / live * 100
@@ -45,4 +45,5 @@ print(f"first frame, median of {runs}: bare {m['nu']:.1f} ms, program {m['progra
       f"ratio {m['programme'] / m['nu']:.2f}")
 print(f"peak memory, median: bare {mem['nu']:.1f} MB, program {mem['programme']:.1f} MB, "
       f"difference {mem['programme'] - mem['nu']:.1f} MB")
-print(f"CPU over {live} s after the first frame: bare {cpu['nu']:.2f} %, program (live clock) {cpu['programme']:.2f} % of one core")
+print(f"CPU over {live} s after the first frame, % of one core: bare {cpu['nu']:.2f}, "
+      f"live clock {cpu['programme']:.2f}, idle level-1 question {cpu['question']:.2f}")

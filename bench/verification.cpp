@@ -1,0 +1,41 @@
+// Handler time of the "Vérification" press: a set is played through again and again, offscreen, and
+// each judging press of the button is timed.
+// Usage: verification [presses]   (run with QT_QPA_PLATFORM=offscreen)
+
+#include "app/memoirerh.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const int voulus = argc > 1 ? std::atoi(argv[1]) : 500;
+    MémoireRH w;
+    w.Form_Load();
+    w.show();
+    QApplication::processEvents();
+
+    std::vector<double> durées;
+    while (int(durées.size()) < voulus) {
+        w.matinmin_Click();
+        // The level-1 questions of a set: Go, Vérification, Suivant.
+        for (int question = 0; question < 8 && int(durées.size()) < voulus; ++question) {
+            w.départ_Click();
+            w.avaiguilles();
+            QElapsedTimer chrono;
+            chrono.start();
+            w.départ_Click();
+            durées.push_back(chrono.nsecsElapsed() / 1e6);
+            QApplication::processEvents();
+            w.départ_Click();
+        }
+    }
+    std::sort(durées.begin(), durées.end());
+    std::printf("Vérification press over %zu presses: median %.3f ms, 90th percentile %.3f ms, max %.3f ms\n",
+                durées.size(), durées[durées.size() / 2], durées[durées.size() * 9 / 10], durées.back());
+    return 0;
+}
