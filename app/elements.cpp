@@ -257,7 +257,7 @@ void Étiquette::mouseMoveEvent(QMouseEvent *e)
 void Étiquette::keyPressEvent(QKeyEvent *e)
 {
     const bool activer = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (activer && (focusPolicy() & Qt::TabFocus) && souris.Click) {
+    if (activer && activableAuClavier()) {
         if (!e->isAutoRepeat())
             souris.Click();
         e->accept();
@@ -609,7 +609,9 @@ void ZoneTexte::setText(const QString &texte)
         f.setAlignment(Qt::AlignHCenter);
         c.mergeBlockFormat(f);
     }
-    setAccessibleName(toPlainText());
+    // A message box reads its message; a box the child types into keeps the name it was given.
+    if (isReadOnly())
+        setAccessibleName(toPlainText());
 }
 
 void ZoneTexte::setBackColor(QColor c) { colorer(this, QPalette::Base, c); }

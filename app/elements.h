@@ -94,6 +94,10 @@ public:
     double Width() const { résoudreTaille(); return largeur; }
     double Height() const { résoudreTaille(); return hauteur; }
     void setVisible(bool visible) override;
+    // A label used as a button: Tab reaches it (a click does not take the focus, so the mouse works as
+    // before), Space and Enter run its click, screen readers present it as a button.
+    void setActivableAuClavier(bool oui) { setFocusPolicy(oui ? Qt::TabFocus : Qt::NoFocus); }
+    bool activableAuClavier() const { return (focusPolicy() & Qt::TabFocus) && souris.Click; }
 
     Souris souris;
 
@@ -102,7 +106,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
-    // A label given a Tab focus policy answers Space and Enter as a click, and shows a dotted focus frame.
+    // An activable label answers Space and Enter as a click, and shows a dotted focus frame.
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 

@@ -232,6 +232,11 @@ void MémoireRH::construireÉléments()
     };
     for (const DéfÉtiquette &é : étiquettes)
         créer(é);
+    // What the child clicks can also be reached with Tab and pressed with Space or Enter.
+    for (Étiquette *é : {départ, Label14, Label15, frame2, renvoientrainement})
+        é->setActivableAuClavier(true);
+    frame2->setAccessibleName("Heure des aiguilles en chiffres");
+    renvoientrainement->setAccessibleName("Heure des aiguilles en lettres");
 
     Command3 = bouton(zone, 2400, 840, 375, 375, "<--", 0xFFFFC0, police(Fam::SansSerif, 9.75, true), false);
     Command2 = bouton(zone, 3600, 840, 375, 375, "-->", 0xFFFFC0, police(Fam::SansSerif, 9.75, true), false);
@@ -246,6 +251,9 @@ void MémoireRH::construireÉléments()
     Text3->setMaxLength(2);
     Text3->setText("Te");
     Text3->setEnabled(false);
+    // Tab leaves the arrow-key box for the buttons, instead of being typed into it.
+    Text3->setTabChangesFocus(true);
+    Text3->setAccessibleName("Flèches du clavier : tourner les aiguilles");
 
     Shape2 = placé(new Forme(zone, Forme::Rectangle), 180, 870, 1785, 585, false);
     Shape2->setBorderColor(couleur(0x0000FF));
@@ -304,6 +312,7 @@ void MémoireRH::construireÉléments()
     };
     for (const DéfÉtiquette &é : étiquettesScore)
         créer(é);
+    Label10->setActivableAuClavier(true);
     OK = bouton(Picture1, 2190, 5910, 645, 315, "OK", 0x008000, police(Fam::SansSerif, 8.25), false);
 
     // End-of-set panel.

@@ -1,0 +1,300 @@
+// What a screen reader reads and what the keyboard reaches: names of the visible elements, the question
+// button and the answer boxes pressed from the keyboard, the menu bar entered with Alt or F10.
+
+#include "support/dossiertravail.h"
+#include "support/doubles.h"
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QMenu>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+using Écran = std::function<void(Fenêtre &)>;
+
+QAccessibleInterface *accès(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
+
+bool montré(const QWidget *w) { return !w->isHidden(); }
+
+QString nom(QObject *o) { return accès(o)->text(QAccessible::Name); }
+
+// Presses of the question button; at level 3 the first box is picked before the check.
+void appuyer(Fenêtre &f, int jusquà)
+{
+    for (int appui = 0; appui < 200 && f.w->compteurDépart < jusquà; ++appui) {
+        if (f.w->niveau.Caption() == "3" && f.w->départ->Caption() == QString::fromUtf8("Vérification"))
+            f.w->réponse_Click(0);
+        f.w->départ_Click();
+    }
+}
+
+// Tab from wherever the focus is until it lands on the target; false when it never does.
+bool atteindreAuClavier(MémoireRH &w, QWidget *cible)
+{
+    for (int i = 0; i < 80 && QApplication::focusWidget() != cible; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+    return QApplication::focusWidget() == cible;
+}
+
+// Every element a child can see and a screen reader can land on.
+QList<QWidget *> élémentsVisibles(MémoireRH &w)
+{
+    QList<QWidget *> visibles;
+    for (QWidget *e : w.findChildren<QWidget *>())
+        if ((qobject_cast<QLabel *>(e) || qobject_cast<QAbstractButton *>(e) || qobject_cast<QComboBox *>(e) ||
+             dynamic_cast<ZoneTexte *>(e)) &&
+            e->isVisibleTo(&w) && e->window() == &w)
+            visibles << e;
+    return visibles;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Écran)
+
+class TestAccessibilite : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { travail = std::make_unique<DossierDeTravail>(); }
+    void cleanup() { travail.reset(); }
+    void everyVisibleElementHasAName_data();
+    void everyVisibleElementHasAName();
+    void questionButtonFromTheKeyboard();
+    void mouseOnTheQuestionButtonUnchanged();
+    void answerBoxesReadAndPressed();
+    void trainingSwitchesFromTheKeyboard();
+    void menuBarWithF10();
+    void menuBarWithAlt();
+    void menuCaptionsKeepTheirTexts();
+
+private:
+    std::unique_ptr<DossierDeTravail> travail;
+};
+
+void TestAccessibilite::everyVisibleElementHasAName_data()
+{
+    QTest::addColumn<Écran>("écran");
+    QTest::newRow("live clock") << Écran([](Fenêtre &) {});
+    QTest::newRow("level 1 question") << Écran([](Fenêtre &f) {
+        f.w->matinmin_Click();
+        appuyer(f, 1);
+    });
+    QTest::newRow("level 1 judged") << Écran([](Fenêtre &f) {
+        f.w->matinmin_Click();
+        appuyer(f, 2);
+    });
+    QTest::newRow("level 2") << Écran([](Fenêtre &f) {
+        f.w->matinmin_Click();
+        appuyer(f, 28);
+    });
+    QTest::newRow("level 2 in words") << Écran([](Fenêtre &f) {
+        f.w->Op2->setValue(true);
+        f.w->Op2_Click();
+        f.w->matinmin_Click();
+        appuyer(f, 28);
+    });
+    QTest::newRow("level 3") << Écran([](Fenêtre &f) {
+        f.aléatoire->tirages = {0.05, 0.15, 0.25, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95, 0.5};
+        f.w->matinmin_Click();
+        appuyer(f, 52);
+    });
+    QTest::newRow("end of set") << Écran([](Fenêtre &f) {
+        f.w->matinh_Click();
+        appuyer(f, 72);
+    });
+    QTest::newRow("score") << Écran([](Fenêtre &f) {
+        f.w->matinh_Click();
+        appuyer(f, 72);
+        f.w->oui_Click();
+    });
+    QTest::newRow("training in digits") << Écran([](Fenêtre &f) {
+        f.w->UdeH_Click();
+        f.w->montrer_Click();
+        f.w->Label14_Click();
+        f.w->Label15_Click();
+    });
+    QTest::newRow("training in words") << Écran([](Fenêtre &f) {
+        f.w->Op2->setValue(true);
+        f.w->Op2_Click();
+        f.w->UdeH_Click();
+    });
+    QTest::newRow("help") << Écran([](Fenêtre &f) { f.w->aide_Click(); });
+}
+
+void TestAccessibilite::everyVisibleElementHasAName()
+{
+    QFETCH(Écran, écran);
+    Fenêtre f(QTime(15, 20, 0));
+    f.w->show();
+    écran(f);
+    for (QWidget *e : élémentsVisibles(*f.w)) {
+        auto *étiquette = dynamic_cast<Étiquette *>(e);
+        // A message label with nothing in it has nothing to read.
+        if (étiquette && étiquette->Caption().isEmpty() && !étiquette->activableAuClavier())
+            continue;
+        QVERIFY2(!nom(e).trimmed().isEmpty(),
+                 qPrintable(QString("%1 at %2,%3").arg(e->metaObject()->className()).arg(e->x()).arg(e->y())));
+        if (étiquette && !étiquette->Caption().isEmpty())
+            QCOMPARE(nom(e), étiquette->text());
+    }
+}
+
+void TestAccessibilite::questionButtonFromTheKeyboard()
+{
+    Fenêtre f(QTime(9, 0, 0));
+    f.w->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    f.w->matinmin_Click();
+    QAccessibleInterface *bouton = accès(f.w->départ);
+    QCOMPARE(bouton->role(), QAccessible::Button);
+    QCOMPARE(bouton->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+    const QString étapes[] = {QString::fromUtf8("Vérification"), "Suivant", "Go"};
+    const Qt::Key touches[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    for (int i = 0; i < 3; ++i) {
+        // The Go button is reached with Tab from the arrow-key box, where each press leaves the focus.
+        QVERIFY(atteindreAuClavier(*f.w, f.w->départ));
+        QTest::keyClick(f.w->départ, touches[i]);
+        QCOMPARE(f.w->compteurDépart, i + 1);
+        QCOMPARE(f.w->départ->Caption(), étapes[i]);
+        QCOMPARE(nom(f.w->départ), étapes[i]);
+    }
+    // A held key does not press again and again.
+    QVERIFY(atteindreAuClavier(*f.w, f.w->départ));
+    QTest::sendKeyEvent(QTest::Press, f.w->départ, Qt::Key_Space, ' ', Qt::NoModifier);
+    QKeyEvent répétée(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+    QApplication::sendEvent(f.w->départ, &répétée);
+    QCOMPARE(f.w->compteurDépart, 4);
+    // The screen reader's press is the same press.
+    bouton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.w->compteurDépart, 5);
+    QCOMPARE(nom(f.w->départ), QString("Suivant"));
+
+    // At the end of a set the button is disabled: neither the keyboard nor the screen reader presses it.
+    appuyer(f, 72);
+    QVERIFY(montré(f.w->Frame3));
+    QVERIFY(!f.w->départ->isEnabled());
+    QTest::keyClick(f.w->départ, Qt::Key_Space);
+    bouton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.w->compteurDépart, 72);
+}
+
+void TestAccessibilite::mouseOnTheQuestionButtonUnchanged()
+{
+    Fenêtre f(QTime(9, 0, 0));
+    f.w->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    f.w->matinmin_Click();
+    f.w->Text3->setFocus();
+    QTest::mouseClick(f.w->départ, Qt::LeftButton);
+    QCOMPARE(f.w->compteurDépart, 1);
+    // A click does not take the focus from the arrow-key box, so the arrows still turn the hands.
+    QCOMPARE(QApplication::focusWidget(), f.w->Text3);
+    QTest::keyClick(f.w->Text3, Qt::Key_Right);
+    QCOMPARE(f.w->Label1.Caption(), QString("5"));
+    QTest::mouseClick(f.w->départ, Qt::LeftButton);
+    QCOMPARE(f.w->compteurDépart, 2);
+}
+
+void TestAccessibilite::answerBoxesReadAndPressed()
+{
+    Fenêtre f(QTime(9, 0, 0));
+    f.w->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    f.aléatoire->tirages = {0.05, 0.15, 0.25, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95, 0.5};
+    f.w->matinmin_Click();
+    appuyer(f, 52);
+    for (int i = 0; i < 9; ++i) {
+        Étiquette *boîte = f.w->réponse[i];
+        QVERIFY(!boîte->Caption().isEmpty());
+        QCOMPARE(nom(boîte), boîte->text());
+        QCOMPARE(accès(boîte)->role(), QAccessible::Button);
+    }
+    QVERIFY(atteindreAuClavier(*f.w, f.w->réponse[4]));
+    const QColor libre = f.w->réponse[4]->BackColor();
+    QTest::keyClick(f.w->réponse[4], Qt::Key_Space);
+    QVERIFY(f.w->réponse[4]->BackColor() != libre);
+    QTest::keyClick(f.w->réponse[4], Qt::Key_Return);
+    QCOMPARE(f.w->réponse[4]->BackColor(), libre);
+    // Then on to the question button, to have the choice judged.
+    QTest::keyClick(f.w->réponse[4], Qt::Key_Space);
+    QVERIFY(atteindreAuClavier(*f.w, f.w->départ));
+    const int jugées = f.w->nbJustes + f.w->nbFaux;
+    QTest::keyClick(f.w->départ, Qt::Key_Space);
+    QCOMPARE(f.w->nbJustes + f.w->nbFaux, jugées + 1);
+}
+
+void TestAccessibilite::trainingSwitchesFromTheKeyboard()
+{
+    Fenêtre f(QTime(9, 0, 0));
+    f.w->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    f.w->UdeH_Click();
+    f.w->montrer_Click();
+    QVERIFY(atteindreAuClavier(*f.w, f.w->Label14));
+    QTest::keyClick(f.w->Label14, Qt::Key_Space);
+    QVERIFY(!f.w->Mints[0]->isHidden());
+    QVERIFY(atteindreAuClavier(*f.w, f.w->Label15));
+    QTest::keyClick(f.w->Label15, Qt::Key_Space);
+    QVERIFY(!f.w->heus[0]->isHidden());
+    // The digits of the hands hide when their box is pressed, as when it is clicked.
+    QVERIFY(atteindreAuClavier(*f.w, f.w->frame2));
+    QCOMPARE(nom(f.w->frame2), QString("Heure des aiguilles en chiffres"));
+    QTest::keyClick(f.w->frame2, Qt::Key_Space);
+    QVERIFY(f.w->Label7->isHidden());
+}
+
+void TestAccessibilite::menuBarWithF10()
+{
+    Fenêtre f(QTime(9, 0, 0));
+    f.w->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    QTest::keyClick(f.w.get(), Qt::Key_F10);
+    QCOMPARE(f.w->barreMenus->activeAction(), f.w->choix->qaction());
+    QMenu *choix = f.w->choix->qaction()->menu();
+    QTRY_VERIFY(choix->isVisible());
+    // Down to the first set through the submenus, and Enter chooses it.
+    QTest::keyClick(choix, Qt::Key_Down);
+    QTest::keyClick(choix, Qt::Key_Right);
+    QMenu *heures = f.w->heurestotales->qaction()->menu();
+    QTRY_VERIFY(heures->isVisible());
+    // The submenu opens on its first item.
+    QTest::keyClick(heures, Qt::Key_Return);
+    QTRY_VERIFY(f.w->matinh->Checked());
+    QVERIFY(!f.w->départ->isHidden());
+    QVERIFY(!choix->isVisible());
+}
+
+void TestAccessibilite::menuBarWithAlt()
+{
+    Fenêtre f(QTime(9, 0, 0));
+    f.w->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : f.w.get();
+    QTest::keyClick(focus, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(f.w->barreMenus->activeAction(), f.w->choix->qaction());
+    // Right moves to "Entraînement", Enter chooses it.
+    QTest::keyClick(f.w->barreMenus, Qt::Key_Right);
+    QCOMPARE(f.w->barreMenus->activeAction(), f.w->UdeH->qaction());
+    QTest::keyClick(f.w->barreMenus, Qt::Key_Return);
+    QTRY_COMPARE(f.w->entraînementActif, 1);
+}
+
+void TestAccessibilite::menuCaptionsKeepTheirTexts()
+{
+    Fenêtre f(QTime(9, 0, 0));
+    QStringList avecPerluète;
+    MémoireRH &w = *f.w;
+    for (ÉlémentMenu *m : {w.choix, w.heurestotales, w.matinh, w.soirh, w.matinsoirh, w.hetmin, w.hminsimple,
+                           w.matinmin, w.soirmin, w.matinsoirmin, w.hmindifficile, w.quartdemiepositive,
+                           w.hnégatives, w.optionLettres, w.quitter, w.UdeH, w.Hactive, w.montrer, w.score, w.aide,
+                           w.apropos})
+        if (m->Caption().contains('&'))
+            avecPerluète << m->Caption();
+    QCOMPARE(avecPerluète, QStringList{"&Quitter"});
+}
+
+QTEST_MAIN(TestAccessibilite)
+#include "test_accessibilite.moc"
