@@ -358,7 +358,7 @@ void Image::LoadPicture(const QString &chemin)
     QImage nouveauTramé;
     if (chemin.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         nouveauSvg = svgPartagé(chemin);
-    else if (QFileInfo::exists(chemin))
+    else if (QFileInfo(chemin).isFile()) // a named pipe or a device would make the window wait
         nouveauTramé.load(chemin);
     if (!nouveauSvg && nouveauTramé.isNull() && !chemin.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         nouveauSvg = svgPartagé(jumeauSvg(chemin));
@@ -420,6 +420,8 @@ QImage rendreImage(const QString &chemin, QSize taille, qreal échelle)
         rendu->render(&p, QRectF(QPointF(), QSizeF(taille)));
         return image;
     }
+    if (!QFileInfo(chemin).isFile())
+        return {};
     QImage tramé(chemin);
     if (tramé.isNull())
         return {};

@@ -13,8 +13,14 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <random>
 #include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +96,38 @@ struct FenêtreRéelle {
 
 bool montré(const QWidget *w) { return !w->isHidden(); }
 
+// Opening a named pipe for reading waits for a writer. This writer opens the pipe whenever a reader
+// waits on it, so that a faulty program goes on, and counts how often that happened.
+class Débloqueur {
+public:
+    explicit Débloqueur(QString chemin) : tube(std::move(chemin))
+    {
+        fil = std::thread([this] {
+            const QByteArray nom = QFile::encodeName(tube);
+            while (!fini) {
+                const int fd = ::open(nom.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ++attentes;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    ~Débloqueur()
+    {
+        fini = true;
+        fil.join();
+    }
+    int attentesDuProgramme() const { return attentes; }
+
+private:
+    QString tube;
+    std::atomic<bool> fini{false};
+    std::atomic<int> attentes{0};
+    std::thread fil;
+};
+
 int fleursOuvertes(const MémoireRH &w)
 {
     int n = 0;
@@ -119,6 +157,8 @@ private Q_SLOTS:
     void damagedDataFolder();
     void settingsFile_data();
     void settingsFile();
+    void namedPipesNeverWaitedOn_data();
+    void namedPipesNeverWaitedOn();
 
 private:
     std::unique_ptr<DossierDeTravail> travail;
@@ -347,6 +387,54 @@ void TestPannes::settingsFile()
     // The next run starts with the choice just saved.
     Fenêtre suivante;
     QCOMPARE(suivante.w->Op2->Value(), !enLettres);
+}
+
+// A named pipe where a data file should be: the window would wait for ever on a writer that never comes.
+void TestPannes::namedPipesNeverWaitedOn_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<bool>("dansLeTravail"); // in the working directory rather than the program's folder
+    for (const char *fichier : {"bravo.wav", "ilest.wav", "Aide.rtf", "fond.svg", "gus.svg", "fleur.svg"})
+        QTest::newRow(fichier) << QString(fichier) << false;
+    QTest::newRow("fleur.wmf in the working directory") << QString("fleur.wmf") << true;
+    QTest::newRow("fleur.svg in the working directory") << QString("fleur.svg") << true;
+}
+
+void TestPannes::namedPipesNeverWaitedOn()
+{
+    QFETCH(QString, fichier);
+    QFETCH(bool, dansLeTravail);
+    QTemporaryDir copie;
+    for (const QString &f : fichiersDonnées())
+        QVERIFY(QFile::copy(dossierSource + f, copie.filePath(f)));
+    const QString tube = (dansLeTravail ? QDir::currentPath() : copie.path()) + '/' + fichier;
+    QFile::remove(tube);
+    QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    Débloqueur débloqueur(tube);
+
+    FenêtreRéelle r(copie.path(), QTime(14, 0, 0));
+    MémoireRH &w = *r.w;
+    w.Form_Load();
+    w.show();
+    QCoreApplication::processEvents();
+    // A right answer: its cue and its flower.
+    w.matinh_Click();
+    w.départ_Click();
+    mettreÀLHeure(w);
+    w.départ_Click();
+    QCOMPARE(w.nbJustes, 1);
+    QCoreApplication::processEvents();
+    // The spoken time and the help.
+    w.UdeH_Click();
+    w.Command5_Click();
+    for (int tick = 0; tick < 4000 && w.TimerF.Enabled(); ++tick) {
+        QTest::qWait(1);
+        w.TimerF_Timer();
+    }
+    w.aide_Click();
+    QCoreApplication::processEvents();
+    w.aide_Click();
+    QCOMPARE(débloqueur.attentesDuProgramme(), 0);
 }
 
 QTEST_MAIN(TestPannes)
