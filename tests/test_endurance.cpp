@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +21,13 @@ void arrêterLesMinuteries(MémoireRH &w)
 }
 
 constexpr qint64 croissanceMax = 2 * 1024 * 1024;
+
+#if defined(__SANITIZE_ADDRESS__)
+// Freed memory waits in the sanitizer's quarantine: resident memory tells nothing there, its leak check does.
+constexpr bool mémoireMesurable = false;
+#else
+constexpr bool mémoireMesurable = true;
+#endif
 
 // Resident memory of this process, in bytes.
 qint64 mémoireRésidente()
@@ -52,10 +60,42 @@ void vérifierAiguille(const Ligne *aiguille, double angle, double longueur, con
                             .arg(e.y)));
 }
 
-void rapporter(const char *essai, qint64 après, qint64 fin)
+struct Minuteur {
+    qint64 périodeMs;
+    std::function<void()> tic;
+};
+
+struct Relevé {
+    qint64 aprèsUneMinute = 0, fin = 0;
+};
+
+// Prints the two figures, then checks the growth between them.
+void vérifierCroissance(const char *essai, const Relevé &relevé)
 {
+    const qint64 aprèsUneMinute = relevé.aprèsUneMinute, fin = relevé.fin;
     qInfo("%s: resident memory %lld kB after the first simulated minute, %lld kB at the end (%+lld kB)", essai,
-          après / 1024, fin / 1024, (fin - après) / 1024);
+          aprèsUneMinute / 1024, fin / 1024, (fin - aprèsUneMinute) / 1024);
+    QVERIFY(aprèsUneMinute > 0);
+    if (mémoireMesurable)
+        QVERIFY2(fin - aprèsUneMinute < croissanceMax, qPrintable(QString::number(fin - aprèsUneMinute)));
+}
+
+// Runs the timers at their periods over the simulated span, the window painting once a simulated minute
+// as it would between ticks; resident memory is read after the first minute and at the end.
+Relevé simuler(qint64 duréeMs, std::initializer_list<Minuteur> minuteurs)
+{
+    Relevé relevé;
+    for (qint64 ms = 10; ms <= duréeMs; ms += 10) {
+        for (const Minuteur &m : minuteurs)
+            if (ms % m.périodeMs == 0)
+                m.tic();
+        if (ms % 60000 == 0)
+            QCoreApplication::processEvents();
+        if (ms == 60000)
+            relevé.aprèsUneMinute = mémoireRésidente();
+    }
+    relevé.fin = mémoireRésidente();
+    return relevé;
 }
 
 } // namespace
@@ -77,21 +117,11 @@ void TestEndurance::liveClockForTwoDays()
     Fenêtre f(QTime(14, 35, 0));
     f.w->show();
     arrêterLesMinuteries(*f.w);
-    constexpr int secondes = 48 * 3600;
-    qint64 aprèsUneMinute = 0;
-    for (int s = 1; s <= secondes; ++s) {
-        f.horloge->heure = f.horloge->heure.addSecs(1);
-        f.w->Timer2_Timer();
-        // The window paints once a simulated minute, as it would between ticks.
-        if (s % 60 == 0)
-            QCoreApplication::processEvents();
-        if (s == 60)
-            aprèsUneMinute = mémoireRésidente();
-    }
-    const qint64 fin = mémoireRésidente();
-    rapporter("live clock, 48 h", aprèsUneMinute, fin);
-    QVERIFY(aprèsUneMinute > 0);
-    QVERIFY2(fin - aprèsUneMinute < croissanceMax, qPrintable(QString::number(fin - aprèsUneMinute)));
+    const Relevé relevé = simuler(48LL * 3600 * 1000, {{1000, [&f] {
+                                          f.horloge->heure = f.horloge->heure.addSecs(1);
+                                          f.w->Timer2_Timer();
+                                      }}});
+    vérifierCroissance("live clock, 48 h", relevé);
 
     const QTime t = f.horloge->heure;
     QCOMPARE(t, QTime(14, 35, 0));
@@ -116,25 +146,14 @@ void TestEndurance::trainingForOneDayWithTheArrowHeld()
     f.w->UdeH_Click();
     arrêterLesMinuteries(*f.w);
     f.w->Command2_MouseDown();
-    // Both timers at their own periods over one simulated day.
-    constexpr qint64 jour = 24LL * 3600 * 1000;
-    qint64 ticksTimer4 = 0, aprèsUneMinute = 0;
-    for (qint64 ms = 10; ms <= jour; ms += 10) {
-        if (ms % 40 == 0) {
-            f.w->Timer4_Timer();
-            ++ticksTimer4;
-        }
-        if (ms % 50 == 0)
-            f.w->Timer1_Timer();
-        if (ms % 60000 == 0)
-            QCoreApplication::processEvents();
-        if (ms == 60000)
-            aprèsUneMinute = mémoireRésidente();
-    }
-    const qint64 fin = mémoireRésidente();
-    rapporter("training, 24 h", aprèsUneMinute, fin);
-    QVERIFY(aprèsUneMinute > 0);
-    QVERIFY2(fin - aprèsUneMinute < croissanceMax, qPrintable(QString::number(fin - aprèsUneMinute)));
+    qint64 ticksTimer4 = 0;
+    const Relevé relevé = simuler(24LL * 3600 * 1000, {{40,
+                                                         [&] {
+                                                             f.w->Timer4_Timer();
+                                                             ++ticksTimer4;
+                                                         }},
+                                                        {50, [&f] { f.w->Timer1_Timer(); }}});
+    vérifierCroissance("training, 24 h", relevé);
 
     // The first tick steps, the next four are the pause before the repeat, then every tick steps.
     const qint64 pas = ticksTimer4 - 4;
