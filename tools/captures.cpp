@@ -160,6 +160,12 @@ int main(int argc, char *argv[])
          }},
         {"63-option", [](MémoireRH &w) { w.optionLettres_Click(); }},
         {"64-aide", [](MémoireRH &w) { w.aide_Click(); }},
+        {"70-clavier-go",
+         [](MémoireRH &w) {
+             w.matinmin_Click();
+             w.activateWindow();
+             w.départ->setFocus(Qt::TabFocusReason);
+         }},
     };
     for (const Écran &écran : écrans) {
         MémoireRH w;
