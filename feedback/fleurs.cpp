@@ -11,7 +11,7 @@
 QString cheminFleur(const QString &fichier, const QString &dossierProg)
 {
     const QFileInfo ici(fichier);
-    if (ici.exists() || QFileInfo::exists(ici.completeBaseName() + ".svg"))
+    if (ici.isFile() || QFileInfo(ici.completeBaseName() + ".svg").isFile())
         return fichier;
     return dossierProg.trimmed() + fichier;
 }
@@ -19,8 +19,9 @@ QString cheminFleur(const QString &fichier, const QString &dossierProg)
 void MémoireRH::calculFleurs()
 {
     const int n = int(affichageMMS.valeur());
+    const QString chemin = cheminFleur("fleur.wmf", dossierProg);
     for (int i = 1; i <= n && i <= 24; ++i)
-        fleur[i]->LoadPicture(cheminFleur("fleur.wmf", dossierProg));
+        fleur[i]->LoadPicture(chemin);
 }
 
 QString texteScore(int nbJustes, int nbFaux, int compteurDépart, const QLocale &format)
@@ -184,8 +185,9 @@ void MémoireRH::caculFleursEssai()
 {
     viderFleurs();
     heureFleurs = int(Label2.valeur());
+    const QString chemin = cheminFleur("fleur.wmf", dossierProg);
     for (int i = 1; i <= heureFleurs && i <= 24; ++i)
-        fleur[i]->LoadPicture(cheminFleur("fleur.wmf", dossierProg));
+        fleur[i]->LoadPicture(chemin);
     if (entraînementActif == 1)
         nommerPériode(RèglePériode::journée, heureFleurs);
 }

@@ -1,6 +1,7 @@
 #include "feedback/lecteurpulse.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <pulse/pulseaudio.h>
 
@@ -106,6 +107,9 @@ std::shared_ptr<const SonPCM> LecteurPulse::charger(const QString &chemin)
 {
     if (const auto trouvé = m_cache.constFind(chemin); trouvé != m_cache.cend())
         return *trouvé;
+    // Only plain files: a pipe or a device in a recording's place must not make the window wait.
+    if (!QFileInfo(chemin).isFile())
+        return nullptr;
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > kTailleFichierMax)
         return nullptr;

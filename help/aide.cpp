@@ -6,6 +6,7 @@
 #include "help/lecteurrtf.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextDocument>
 
 namespace {
@@ -22,7 +23,8 @@ const char *const titreAPropos = "A propos de";
 bool chargerAide(const QString &chemin, QTextDocument &doc)
 {
     QFile fichier(chemin);
-    if (fichier.open(QIODevice::ReadOnly)) {
+    // Only a plain file: a pipe in its place must not make the window wait.
+    if (QFileInfo(chemin).isFile() && fichier.open(QIODevice::ReadOnly)) {
         const QByteArray contenu = fichier.read(tailleAideMax + 1);
         if (contenu.size() <= tailleAideMax && lireRtf(contenu, doc))
             return true;

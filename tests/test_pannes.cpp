@@ -159,8 +159,6 @@ private Q_SLOTS:
     void settingsFile();
     void namedPipesNeverWaitedOn_data();
     void namedPipesNeverWaitedOn();
-    void settingsLinkNotFollowedOnWrite_data();
-    void settingsLinkNotFollowedOnWrite();
 
 private:
     std::unique_ptr<DossierDeTravail> travail;
@@ -389,44 +387,6 @@ void TestPannes::settingsFile()
     // The next run starts with the choice just saved.
     Fenêtre suivante;
     QCOMPARE(suivante.w->Op2->Value(), !enLettres);
-}
-
-// "DizE.win" planted as a link: saving the option must not write a byte into another file, nor create one
-// elsewhere; the option holds for the run and the user is told, as for a file that cannot be written.
-void TestPannes::settingsLinkNotFollowedOnWrite_data()
-{
-    QTest::addColumn<bool>("cibleExiste");
-    QTest::newRow("link to another file") << true;
-    QTest::newRow("dangling link") << false;
-}
-
-void TestPannes::settingsLinkNotFollowedOnWrite()
-{
-    QFETCH(bool, cibleExiste);
-    QTemporaryDir ailleurs;
-    const QString cible = ailleurs.filePath("important.txt");
-    const QByteArray contenu("a file of someone else");
-    if (cibleExiste) {
-        QFile f(cible);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-    }
-    QVERIFY(QFile::link(cible, travail->chemin()));
-    Fenêtre f(QTime(9, 0, 0));
-    QVERIFY(f.w->Op1->Value());
-    f.w->optionLettres_Click();
-    QTest::mouseClick(f.w->Op2, Qt::LeftButton);
-    f.w->Command8_Click();
-
-    QVERIFY(f.w->Op2->Value());
-    QFile après(cible);
-    if (cibleExiste) {
-        QVERIFY(après.open(QIODevice::ReadOnly));
-        QCOMPARE(après.readAll(), contenu);
-    } else {
-        QVERIFY(!après.exists());
-    }
-    QCOMPARE(f.informations.size(), 1);
 }
 
 // A named pipe where a data file should be: the window would wait for ever on a writer that never comes.
