@@ -211,7 +211,11 @@ void Étiquette::mesurer()
                                         Qt::TextWordWrap, text());
         hauteur = (std::ceil(r.height()) + bord) * twipsParPixel;
     } else {
-        largeur = largeurTexte();
+        // A right-aligned label grows to the left: "14" stays clear of the "h" that follows it.
+        const double nouvelle = largeurTexte();
+        if (alignment() & Qt::AlignRight)
+            gauche += largeur - nouvelle;
+        largeur = nouvelle;
         hauteur = (std::ceil(m.height() * lignes.size()) + bord) * twipsParPixel;
     }
     appliquerPlace();

@@ -343,9 +343,13 @@ void MémoireRH::construireÉléments()
     for (QWidget *w : std::initializer_list<QWidget *>{quart1, quart2, demie1, flèche, Line2, Line1, LineS, gLine1,
                                                         PLine2, Shape1})
         w->raise();
-    for (QObject *o : zone->children())
+    // A copy: raising a widget moves it to the end of the list being walked.
+    const QObjectList enfants = zone->children();
+    for (QObject *o : enfants)
         if (auto *é = qobject_cast<QLabel *>(o))
             é->raise();
+    // The training's words box lies behind the hands, as its digits box does.
+    renvoientrainement->lower();
     for (QWidget *w : std::initializer_list<QWidget *>{Command2, Command3, Command5, départ, Shape2, Picture1, Frame1,
                                                         Frame3, Frame4, RichTextBox1})
         w->raise();
