@@ -211,9 +211,8 @@ void Étiquette::mesurer()
                                         Qt::TextWordWrap, text());
         hauteur = (std::ceil(r.height()) + bord) * twipsParPixel;
     } else {
-        // A right-aligned label grows to the left: "14" stays clear of the "h" that follows it.
         const double nouvelle = largeurTexte();
-        if (alignment() & Qt::AlignRight)
+        if (croîtÀGauche)
             gauche += largeur - nouvelle;
         largeur = nouvelle;
         hauteur = (std::ceil(m.height() * lignes.size()) + bord) * twipsParPixel;

@@ -88,9 +88,12 @@ public:
     void setFontSize(double points);
     double FontSize() const;
     void setAlignement(Qt::Alignment a);
+    // An autosize label normally keeps its Left; this one keeps its right edge instead.
+    void setCroîtÀGauche(bool oui) { croîtÀGauche = oui; }
     // The width its text needs on one line per line break, border included, in twips.
     double largeurTexte() const;
     // An autosize label's size follows its text, also while it is hidden.
+    double Left() const { résoudreTaille(); return gauche; }
     double Width() const { résoudreTaille(); return largeur; }
     double Height() const { résoudreTaille(); return hauteur; }
     void setVisible(bool visible) override;
@@ -114,7 +117,7 @@ private:
     void ajusterTaille();
     void mesurer();
     void résoudreTaille() const;
-    bool tailleÀRevoir = false;
+    bool tailleÀRevoir = false, croîtÀGauche = false;
     void appliquerCouleurs();
     QString légende;
     QColor fond = Qt::white, encre = Qt::black;

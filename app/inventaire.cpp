@@ -350,6 +350,8 @@ void MémoireRH::construireÉléments()
             é->raise();
     // The training's words box lies behind the hands, as its digits box does.
     renvoientrainement->lower();
+    // Two-digit hours of the training display would run into the "h" that follows them.
+    Label7->setCroîtÀGauche(true);
     for (QWidget *w : std::initializer_list<QWidget *>{Command2, Command3, Command5, départ, Shape2, Picture1, Frame1,
                                                         Frame3, Frame4, RichTextBox1})
         w->raise();

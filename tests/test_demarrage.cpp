@@ -24,6 +24,8 @@ private Q_SLOTS:
     void programFolderGetsOneSeparator_data();
     void programFolderGetsOneSeparator();
     void missingDataFolderStillOpens();
+    void textsLieOverTheHands();
+    void rightAlignedLabelGrowsToTheLeft();
 };
 
 void TestDemarrage::periodAndFlowersAtStart_data()
@@ -281,6 +283,29 @@ void TestDemarrage::missingDataFolderStillOpens()
     QVERIFY(w.gus->estVide());
     w.rmiseà0();
     QCOMPARE(w.Label2.Caption(), QString("0"));
+}
+
+void TestDemarrage::textsLieOverTheHands()
+{
+    Fenêtre f;
+    const QObjectList ordre = f.w->zone->children();
+    for (QWidget *texte : std::initializer_list<QWidget *>{f.w->MMS, f.w->hhasard, f.w->Label7, f.w->heus[3]})
+        for (QWidget *aiguille : std::initializer_list<QWidget *>{f.w->Line1, f.w->Line2, f.w->LineS})
+            QVERIFY(ordre.indexOf(texte) > ordre.indexOf(aiguille));
+    for (QWidget *boîte : std::initializer_list<QWidget *>{f.w->frame2, f.w->renvoientrainement})
+        QVERIFY(ordre.indexOf(boîte) < ordre.indexOf(f.w->Line2));
+}
+
+void TestDemarrage::rightAlignedLabelGrowsToTheLeft()
+{
+    Fenêtre f;
+    Étiquette *heure = f.w->Label7;
+    const double droite = heure->Left() + heure->Width();
+    QCOMPARE(droite, 2730.0 + 285);
+    heure->setCaption("14");
+    heure->show();
+    QVERIFY(heure->Width() > 285);
+    QCOMPARE(heure->Left() + heure->Width(), droite);
 }
 
 QTEST_MAIN(TestDemarrage)
