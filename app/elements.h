@@ -140,9 +140,7 @@ public:
     void setY2(double v) { setExtrémités(x1, y1, x2, v); }
     void setExtrémités(double ax1, double ay1, double ax2, double ay2);
     void setBorderColor(QColor c) { couleur = c; update(); }
-    QColor BorderColor() const { return couleur; }
     void setBorderWidth(int pixels) { épaisseur = pixels; recadrer(); }
-    int BorderWidth() const { return épaisseur; }
     void setBorderStyle(Qt::PenStyle style) { trait = style; update(); }
 
 protected:
@@ -240,7 +238,6 @@ public:
     void setListIndex(int index);
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }
-    void setList(int index, const QString &texte) { setItemText(index, texte); }
     void setBackColor(QColor c);
     void setForeColor(QColor c);
     void setFontSize(double points);
@@ -322,7 +319,6 @@ public:
     Minuterie(QObject *propriétaire, int intervalleMs, bool actif);
     bool Enabled() const { return timer.isActive(); }
     void setEnabled(bool oui);
-    int Interval() const { return timer.interval(); }
     Gestionnaire Timer;
 
 private:
