@@ -39,14 +39,6 @@ qint64 mémoireRésidente()
     return champs.size() > 1 ? champs[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
 
-int fleursOuvertes(const MémoireRH &w)
-{
-    int n = 0;
-    for (int i = 1; i <= 24; ++i)
-        n += !w.fleur[i]->estVide();
-    return n;
-}
-
 // The free end a hand of this length must have at this angle, from its pivot.
 void vérifierAiguille(const Ligne *aiguille, double angle, double longueur, const char *nom)
 {

@@ -42,14 +42,6 @@ std::vector<QWidget *> affichage(const MémoireRH &w, bool enLettres)
     return {chiffres.begin(), chiffres.end()};
 }
 
-int fleursOuvertes(const MémoireRH &w)
-{
-    int n = 0;
-    for (int i = 1; i <= 24; ++i)
-        n += w.fleur[i]->estVide() ? 0 : 1;
-    return n;
-}
-
 } // namespace
 
 class TestEntrainement : public QObject {

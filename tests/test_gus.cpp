@@ -7,14 +7,6 @@
 
 namespace {
 
-int fleursOuvertes(const MémoireRH &w)
-{
-    int n = 0;
-    for (int i = 1; i <= 24; ++i)
-        n += w.fleur[i]->estVide() ? 0 : 1;
-    return n;
-}
-
 const double enPlace = -1; // Gus is not moved
 
 } // namespace

@@ -8,14 +8,6 @@
 
 namespace {
 
-int fleursOuvertes(const MémoireRH &w)
-{
-    int n = 0;
-    for (int i = 1; i <= 24; ++i)
-        n += w.fleur[i]->estVide() ? 0 : 1;
-    return n;
-}
-
 // The ticks (1-based) at which a look of the window changes while the exercise timer runs.
 template <class Regard> QVector<int> changements(MémoireRH &w, int ticks, Regard regard)
 {

@@ -128,14 +128,6 @@ private:
     std::thread fil;
 };
 
-int fleursOuvertes(const MémoireRH &w)
-{
-    int n = 0;
-    for (int i = 1; i <= 24; ++i)
-        n += !w.fleur[i]->estVide();
-    return n;
-}
-
 // The hands put on the level-1 target, five minutes at a time, as the arrow button does.
 void mettreÀLHeure(MémoireRH &w)
 {

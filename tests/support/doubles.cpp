@@ -23,6 +23,14 @@ void LecteurEnregistreur::play()
     joués << QFileInfo(ouvert).fileName();
 }
 
+int fleursOuvertes(const MémoireRH &w)
+{
+    int n = 0;
+    for (int i = 1; i <= 24; ++i)
+        n += w.fleur[i]->estVide() ? 0 : 1;
+    return n;
+}
+
 Fenêtre::Fenêtre(QTime heure, bool charger)
 {
     Services s;

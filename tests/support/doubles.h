@@ -38,6 +38,9 @@ public:
     bool finFichier() const override { return fini; }
 };
 
+// How many of the 24 flower slots hold a picture.
+int fleursOuvertes(const MémoireRH &w);
+
 struct Fenêtre {
     HorlogeFixe *horloge;
     AléatoireScripté *aléatoire;
