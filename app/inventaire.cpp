@@ -367,29 +367,26 @@ void MémoireRH::placerAide()
 void MémoireRH::construireMenus()
 {
     barreMenus = new QMenuBar(this);
-    auto sousMenu = [](QMenu *menu, const char *légende) {
+    auto sousMenu = [](QMenu *menu, const char *légende, ÉlémentMenu *&élément) {
         QMenu *m = menu->addMenu(QString::fromUtf8(légende));
-        return std::pair{m, new ÉlémentMenu(m->menuAction())};
+        élément = new ÉlémentMenu(m->menuAction());
+        return m;
     };
     auto article = [](QMenu *menu, const char *légende) {
         return new ÉlémentMenu(menu->addAction(QString::fromUtf8(légende)));
     };
     QMenu *menuChoix = barreMenus->addMenu(QString::fromUtf8("Choix de l'exercice"));
     choix = new ÉlémentMenu(menuChoix->menuAction());
-    auto [menuHeures, h1] = sousMenu(menuChoix, "Heures entières");
-    heurestotales = h1;
+    QMenu *menuHeures = sousMenu(menuChoix, "Heures entières", heurestotales);
     matinh = article(menuHeures, "de 0h à 12h ");
     soirh = article(menuHeures, "de 12h à 24h");
     matinsoirh = article(menuHeures, "de 0h à 24h");
-    auto [menuHMin, h2] = sousMenu(menuChoix, "Heures et minutes");
-    hetmin = h2;
-    auto [menuSimples, h3] = sousMenu(menuHMin, "simples");
-    hminsimple = h3;
+    QMenu *menuHMin = sousMenu(menuChoix, "Heures et minutes", hetmin);
+    QMenu *menuSimples = sousMenu(menuHMin, "simples", hminsimple);
     matinmin = article(menuSimples, "de 0h à 12h");
     soirmin = article(menuSimples, "de 12h à 24h");
     matinsoirmin = article(menuSimples, "de 0h à 24h");
-    auto [menuDifficiles, h4] = sousMenu(menuHMin, "difficiles");
-    hmindifficile = h4;
+    QMenu *menuDifficiles = sousMenu(menuHMin, "difficiles", hmindifficile);
     quartdemiepositive = article(menuDifficiles, "heures avec quarts et demie");
     hnégatives = article(menuDifficiles, "heures négatives");
     optionLettres = article(menuChoix, "Option");
