@@ -66,24 +66,6 @@ void Place::placer(double l, double t, double w, double h)
     appliquerPlace();
 }
 
-double valeurTexte(const QString &texte)
-{
-    const QString t = texte.trimmed();
-    int fin = 0;
-    if (fin < t.size() && (t[fin] == '-' || t[fin] == '+'))
-        ++fin;
-    while (fin < t.size() && (t[fin].isDigit() || t[fin] == '.'))
-        ++fin;
-    bool ok = false;
-    const double v = t.left(fin).toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
-QString texteNombre(double nombre)
-{
-    return QString::number(nombre, 'g', 9);
-}
-
 void Cellule::setCaption(const QString &nouveau)
 {
     if (nouveau == texte)

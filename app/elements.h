@@ -2,6 +2,8 @@
 // The element layer: Qt widgets that behave like the window's elements.
 // Places are twips held as real numbers (a Left of 512.5 reads back 512.5) and drawn at 15 twips a pixel.
 
+#include "words/nombres.h"
+
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
@@ -62,11 +64,6 @@ public:
 private:
     QString texte;
 };
-
-// The number a caption reads as: its leading decimal number, 0 when there is none.
-double valeurTexte(const QString &texte);
-// Decimal text of a number as the program writes it ("12", "-5", "60.000065").
-QString texteNombre(double nombre);
 
 class Étiquette : public QLabel, public Place {
 public:

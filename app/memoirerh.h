@@ -11,9 +11,12 @@
 #include <QTextBrowser>
 #include <QWidget>
 #include <array>
+#include <span>
 
 enum class RèglePériode;
 enum class RègleGus;
+struct LigneJuge;
+struct RéponseJugée;
 
 class MémoireRH : public QWidget {
 public:
@@ -128,7 +131,6 @@ public:
     // ===== Clock face (clock/) =====
     void placerAiguille(Ligne *aiguille, double angle, double longueur);
     void placerAiguillesExercice();
-    void placerAiguillesHorloge(int heureDuJour, int minute, int seconde);
     void heure();
     void avaiguilles();
     void reaiguilles();
@@ -266,7 +268,13 @@ public:
 #define CADRELIA_DÉCLARER(nom, fichier) void nom();
     CADRELIA_BRUITAGES(CADRELIA_DÉCLARER)
 #undef CADRELIA_DÉCLARER
+    void jouer(Bruit bruit);
     void jouerFichier(const QString &fichier);
+    // Where a question's verdict is decided at levels 1 and 2; the row that held, or none.
+    const LigneJuge *rendreVerdict(std::span<const LigneJuge> lignes, const RéponseJugée &jugée,
+                                   void (MémoireRH::*aiguilles)());
+    void jugerAiguilles(std::span<const LigneJuge> lignes, const QString &minuteAttendue,
+                        void (MémoireRH::*aiguilles)());
     void testsHmatin();
     void testsHaprèsmidi();
     void testsHmatinHaprèsmidi();

@@ -1,6 +1,8 @@
-// Turning the hands five minutes at a time, by button, key or to a target.
+// Placing the hands, the hour of the hands from the minutes since 0 h, and turning them five minutes at a
+// time, by button, key or to a target.
 
 #include "app/memoirerh.h"
+#include "clock/cadran.h"
 
 namespace {
 
@@ -11,6 +13,41 @@ constexpr float pasAiguilleH = 5.0f / 12.0f;
 bool tickFaitUnPas(int compteAppui) { return compteAppui < 2 || compteAppui > 5; }
 
 } // namespace
+
+void MémoireRH::placerAiguille(Ligne *aiguille, double angle, double longueur)
+{
+    const Extrémité e = calculerExtrémité(aiguille->X1(), aiguille->Y1(), angle, longueur);
+    aiguille->setExtrémités(aiguille->X1(), aiguille->Y1(), e.x, e.y);
+}
+
+void MémoireRH::placerAiguillesExercice()
+{
+    placerAiguille(Line1, 2 * π * aiguilleM / 60, longueurAiguilleMinutes);
+    placerAiguille(Line2, 2 * π * aiguilleH / 60, longueurAiguilleHeures);
+}
+
+void MémoireRH::heure()
+{
+    const double T = Label3.valeur();
+    for (int k = 0; k <= 24; ++k)
+        if (60 * k <= T && T < 60 * (k + 1))
+            Label4.setCaption(k);
+    if (T == 1440) {
+        Label4.setCaption(24);
+        Label4.setCaption(0);
+        Label3.setCaption("0");
+        minutesTotales = 0;
+    }
+    for (int k = 1; k <= 24; ++k)
+        if (-60 * k <= T && T < -60 * (k - 1))
+            Label4.setCaption(24 - k);
+    if (T == -1440) {
+        Label3.setCaption("0");
+        Label4.setCaption("0");
+        minutesTotales = 0;
+    }
+    Label2.setCaption(Label4.Caption());
+}
 
 void MémoireRH::avaiguilles()
 {

@@ -42,3 +42,10 @@ struct Bruitage {
 };
 
 std::span<const Bruitage> catalogueBruitages();
+
+// A cue by its entry in the catalogue: Bruit::bruit3 is the entry of bruit3.
+#define CADRELIA_ENTRÉE(nom, fichier) nom,
+enum class Bruit { CADRELIA_BRUITAGES(CADRELIA_ENTRÉE) };
+#undef CADRELIA_ENTRÉE
+
+const Bruitage &bruitage(Bruit bruit);

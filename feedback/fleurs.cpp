@@ -1,20 +1,10 @@
 // The flower field and the score.
 
-#include "feedback/fleurs.h"
-
 #include "app/memoirerh.h"
 #include "clock/periode.h"
+#include "feedback/score.h"
 
-#include <QFileInfo>
 #include <QLocale>
-
-QString cheminFleur(const QString &fichier, const QString &dossierProg)
-{
-    const QFileInfo ici(fichier);
-    if (ici.isFile() || QFileInfo(ici.completeBaseName() + ".svg").isFile())
-        return fichier;
-    return dossierProg.trimmed() + fichier;
-}
 
 void MémoireRH::calculFleurs()
 {
@@ -22,16 +12,6 @@ void MémoireRH::calculFleurs()
     const QString chemin = cheminFleur("fleur.wmf", dossierProg);
     for (int i = 1; i <= n && i <= 24; ++i)
         fleur[i]->LoadPicture(chemin);
-}
-
-QString texteScore(int nbJustes, int nbFaux, int compteurDépart, const QLocale &format)
-{
-    const int réponses = nbJustes + nbFaux;
-    if (compteurDépart < 3 || réponses <= 0)
-        return "0";
-    // Tenths in whole numbers, so that the truncation never suffers from rounding.
-    const int dixièmes = 200 * nbJustes / réponses;
-    return format.toString(dixièmes / 10.0, 'f', dixièmes % 10 == 0 ? 0 : 1);
 }
 
 void MémoireRH::noterRéponse(const QString &image, int &compteur)

@@ -4,73 +4,79 @@
 #include "app/memoirerh.h"
 #include "feedback/lignesjuges.h"
 
-namespace {
-
-using Indices = void (MémoireRH::*)();
-
-// Shows what the first row that holds says, and the hints it asks for.
-void juger(MémoireRH &w, std::span<const LigneJuge> lignes, const QString &minuteAttendue, Indices aiguilles)
+// The one place where the verdict on an answer is decided, at levels 1 and 2: the first row of the table
+// that holds gives the message, the cue, the flower and the hints.
+const LigneJuge *MémoireRH::rendreVerdict(std::span<const LigneJuge> lignes, const RéponseJugée &jugée,
+                                         void (MémoireRH::*aiguilles)())
 {
-    const Réglage r{w.Label2.Caption(), w.Label1.Caption(), w.hhasard->Caption(), minuteAttendue};
-    const LigneJuge *ligne = premièreLigne(lignes, r);
+    const LigneJuge *ligne = premièreLigne(lignes, jugée);
     if (!ligne)
-        return;
-    w.infoT->setCaption(messageJuge(*ligne));
-    (w.*ligne->bruit)();
+        return nullptr;
+    infoT->setCaption(messageJuge(*ligne));
+    jouer(ligne->bruit);
+    if (ligne->indices & heureCorrigée)
+        CorrectH->show();
+    if (ligne->indices & minutesCorrigées)
+        CorrectM->show();
     if (ligne->fleur == Fleur::ouverte)
-        w.FleJuste();
+        FleJuste();
     else
-        w.fleFaux();
+        fleFaux();
     if (ligne->indices & explication)
-        w.négatExp();
+        négatExp();
     if (ligne->indices & secteur)
-        w.sousTestsQuartDemie();
+        sousTestsQuartDemie();
     if (ligne->indices & aiguillesIndice)
-        (w.*aiguilles)();
+        (this->*aiguilles)();
     if (ligne->clignoteMatinSoir != inchangé)
-        w.clignoteMatinSoir = ligne->clignoteMatinSoir;
+        clignoteMatinSoir = ligne->clignoteMatinSoir;
     if (ligne->clignoteRapide != inchangé)
-        w.clignoteRapide = ligne->clignoteRapide;
+        clignoteRapide = ligne->clignoteRapide;
     if (ligne->indices & gusIndice)
-        w.gusClignotement();
+        gusClignotement();
+    return ligne;
 }
 
-} // namespace
+void MémoireRH::jugerAiguilles(std::span<const LigneJuge> lignes, const QString &minuteAttendue,
+                               void (MémoireRH::*aiguilles)())
+{
+    rendreVerdict(lignes, {Label2.Caption(), Label1.Caption(), hhasard->Caption(), minuteAttendue}, aiguilles);
+}
 
 void MémoireRH::testsHmatin()
 {
     if (matinh->Checked())
-        juger(*this, lignesHmatin(), minhasard->Caption(), &MémoireRH::ControleClignotement);
+        jugerAiguilles(lignesHmatin(), minhasard->Caption(), &MémoireRH::ControleClignotement);
 }
 
 void MémoireRH::testsHaprèsmidi()
 {
     if (soirh->Checked())
-        juger(*this, lignesHaprèsmidi(), minhasard->Caption(), &MémoireRH::ControleClignotement);
+        jugerAiguilles(lignesHaprèsmidi(), minhasard->Caption(), &MémoireRH::ControleClignotement);
 }
 
 void MémoireRH::testsHmatinHaprèsmidi()
 {
     if (matinsoirh->Checked())
-        juger(*this, lignesHmatinHaprèsmidi(), minhasard->Caption(), &MémoireRH::ControleClignotement);
+        jugerAiguilles(lignesHmatinHaprèsmidi(), minhasard->Caption(), &MémoireRH::ControleClignotement);
 }
 
 void MémoireRH::testsHmatinetMinutes()
 {
     if (matinmin->Checked())
-        juger(*this, lignesHmatinetMinutes(), minhasard->Caption(), &MémoireRH::ControleClignotement);
+        jugerAiguilles(lignesHmatinetMinutes(), minhasard->Caption(), &MémoireRH::ControleClignotement);
 }
 
 void MémoireRH::testsHsoirMinutes()
 {
     if (soirmin->Checked())
-        juger(*this, lignesHsoirMinutes(), minhasard->Caption(), &MémoireRH::ControleClignotement);
+        jugerAiguilles(lignesHsoirMinutes(), minhasard->Caption(), &MémoireRH::ControleClignotement);
 }
 
 void MémoireRH::testsHmatinsoirMinutes()
 {
     if (matinsoirmin->Checked())
-        juger(*this, lignesHmatinsoirMinutes(), minhasard->Caption(), &MémoireRH::ControleClignotement);
+        jugerAiguilles(lignesHmatinsoirMinutes(), minhasard->Caption(), &MémoireRH::ControleClignotement);
 }
 
 // The difficult sets show the question again as the option wants it, digits or words.
@@ -96,7 +102,7 @@ void MémoireRH::testsquartdemie()
     montrerQuestionSelonOption();
     const PhraseQuart *p = phraseQuart(minhasard->Caption());
     if (p)
-        juger(*this, p->heureÔtée ? lignesMoinsLeQuart() : lignesQuartDemie(), Mrenvoi.Caption(),
+        jugerAiguilles(p->heureÔtée ? lignesMoinsLeQuart() : lignesQuartDemie(), Mrenvoi.Caption(),
               &MémoireRH::ControleClignotementDemiQuart);
 }
 
@@ -115,5 +121,5 @@ void MémoireRH::testsHeuresNégatives()
     if (!hnégatives->Checked())
         return;
     montrerQuestionSelonOption();
-    juger(*this, lignesHeuresNégatives(), Mrenvoi.Caption(), &MémoireRH::ControleClignotementMoins);
+    jugerAiguilles(lignesHeuresNégatives(), Mrenvoi.Caption(), &MémoireRH::ControleClignotementMoins);
 }

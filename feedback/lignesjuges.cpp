@@ -1,142 +1,163 @@
 #include "feedback/lignesjuges.h"
 
-#include "app/memoirerh.h"
+#include "words/nombres.h"
 
 namespace {
 
 using enum SiMinutes;
 using enum Fleur;
-using Fen = MémoireRH;
 
 constexpr unsigned aiguillesEtGus = aiguillesIndice | gusIndice;
 
 // Rows are tried from the top; a row's parenthesised half of the condition is implied by the rows above it.
 
 constexpr LigneJuge Hmatin[] = {
-    {heureÉgale, zéro, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heurePlus(-12), zéro, "Super ! ", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heureÉgale, quelconques, "OK pour les heures", " mais place l'aiguille des minutes sur 0.", &Fen::bruit9, fanée,
+    {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(-12), zéro, "Super ! ", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "OK pour les heures", " mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
      aiguillesIndice},
-    {heurePlus(-12), quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", &Fen::bruit9, fanée,
+    {heurePlus(-12), quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
      aiguillesIndice},
-    {touteHeure, zéro, "OK pour les minutes", "mais l'aiguille des heures n'est pas à la bonne place.", &Fen::bruit15,
+    {touteHeure, zéro, "OK pour les minutes", "mais l'aiguille des heures n'est pas à la bonne place.", Bruit::bruit15,
      fanée, aiguillesEtGus, 3},
-    {touteHeure, quelconques, "Résultat faux !", "", &Fen::bruit7, fanée, aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
 };
 
 constexpr LigneJuge Haprèsmidi[] = {
-    {heureÉgale, zéro, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heurePlus(12), zéro, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heureÉgale, quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", &Fen::bruit9, fanée,
+    {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
      aiguillesIndice},
-    {heurePlus(12), quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", &Fen::bruit9, fanée,
+    {heurePlus(12), quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
      aiguillesIndice},
-    {touteHeure, zéro, "OK pour les minutes", "mais l'aiguille des heures n'est pas à la bonne place.", &Fen::bruit15,
+    {touteHeure, zéro, "OK pour les minutes", "mais l'aiguille des heures n'est pas à la bonne place.", Bruit::bruit15,
      fanée, aiguillesEtGus, 3},
-    {touteHeure, quelconques, "Résultat faux !", "", &Fen::bruit7, fanée, aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
 };
 
 constexpr LigneJuge HmatinHaprèsmidi[] = {
-    {heureÉgale, zéro, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heurePlus(12), zéro, "OK", "mais attention au matin et à l'après-midi.", &Fen::bruit10, fanée, gusIndice, 2},
-    {heurePlus(-12), zéro, "OK", "mais attention au matin et à l'après-midi.", &Fen::bruit11, fanée, gusIndice, 1},
-    {heureÉgale, quelconques, "OK pour les heures", " mais place l'aiguille des minutes sur 0.", &Fen::bruit9, fanée,
+    {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), zéro, "OK", "mais attention au matin et à l'après-midi.", Bruit::bruit10, fanée, gusIndice, 2},
+    {heurePlus(-12), zéro, "OK", "mais attention au matin et à l'après-midi.", Bruit::bruit11, fanée, gusIndice, 1},
+    {heureÉgale, quelconques, "OK pour les heures", " mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
      aiguillesIndice},
     {heurePlus(12), quelconques, "Attention: c'est l'heure de l'après-midi !  ",
-     "De plus, place l'aiguille des minutes sur 0.", &Fen::bruit24, fanée, aiguillesEtGus, 2},
+     "De plus, place l'aiguille des minutes sur 0.", Bruit::bruit24, fanée, aiguillesEtGus, 2},
     {heurePlus(-12), quelconques, "Attention: c'est l'heure du matin !  ",
-     "De plus, place l'aiguille des minutes sur 0.", &Fen::bruit25, fanée, aiguillesEtGus, 1},
+     "De plus, place l'aiguille des minutes sur 0.", Bruit::bruit25, fanée, aiguillesEtGus, 1},
     {heureMatinPourAprèsMidi, zéro, "OK pour les minutes",
-     "mais l'aiguille des heures est mal placée et c'est l'après-midi.", &Fen::bruit15superparticulier, fanée,
+     "mais l'aiguille des heures est mal placée et c'est l'après-midi.", Bruit::bruit15superparticulier, fanée,
      aiguillesEtGus, 2},
     {heureAprèsMidiPourMatin, zéro, "OK pour les minutes",
-     "mais l'aiguille des heures est mal placée et c'est le matin.", &Fen::bruit15particulier, fanée, aiguillesEtGus, 1},
-    {touteHeure, zéro, "OK pour les minutes", "mais l'heure est fausse.", &Fen::bruit15, fanée, gusIndice, 3},
-    {touteHeure, quelconques, "Résultat faux !", "", &Fen::bruit7, fanée, aiguillesEtGus, 3},
+     "mais l'aiguille des heures est mal placée et c'est le matin.", Bruit::bruit15particulier, fanée, aiguillesEtGus, 1},
+    {touteHeure, zéro, "OK pour les minutes", "mais l'heure est fausse.", Bruit::bruit15, fanée, gusIndice, 3},
+    {touteHeure, quelconques, "Résultat faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
 };
 
 constexpr LigneJuge HmatinetMinutes[] = {
-    {heureÉgale, justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heurePlus(-12), justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses.", &Fen::bruit8, fanée,
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(-12), justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
      aiguillesIndice},
-    {heurePlus(-12), quelconques, "OK pour les heures", "mais les minutes sont fausses.", &Fen::bruit8, fanée,
+    {heurePlus(-12), quelconques, "OK pour les heures", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
      aiguillesIndice},
-    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", &Fen::bruit12, fanée, aiguillesEtGus,
+    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", Bruit::bruit12, fanée, aiguillesEtGus,
      3},
-    {touteHeure, quelconques, "Résultat totalement faux !", "", &Fen::bruit7, fanée, aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
 };
 
 constexpr LigneJuge HsoirMinutes[] = {
-    {heureÉgale, justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heurePlus(12), justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses .", &Fen::bruit8, fanée,
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses .", Bruit::bruit8, fanée,
      aiguillesIndice},
-    {heurePlus(12), quelconques, "OK pour les heures", " mais les minutes sont fausses.", &Fen::bruit8, fanée,
+    {heurePlus(12), quelconques, "OK pour les heures", " mais les minutes sont fausses.", Bruit::bruit8, fanée,
      aiguillesIndice},
-    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", &Fen::bruit12, fanée, aiguillesEtGus,
+    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", Bruit::bruit12, fanée, aiguillesEtGus,
      3},
-    {touteHeure, quelconques, "Résultat totalement faux !", "", &Fen::bruit7, fanée, aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
 };
 
 constexpr LigneJuge HmatinsoirMinutes[] = {
-    {heureÉgale, justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heurePlus(-12), justes, "OK", " mais c'est l'heure du matin !", &Fen::bruit11, fanée, aiguillesEtGus, 1},
-    {heurePlus(12), justes, "OK", " mais c'est l'heure de l'après-midi !", &Fen::bruit10, fanée, aiguillesEtGus, 2},
-    {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses.", &Fen::bruit8, fanée,
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(-12), justes, "OK", " mais c'est l'heure du matin !", Bruit::bruit11, fanée, aiguillesEtGus, 1},
+    {heurePlus(12), justes, "OK", " mais c'est l'heure de l'après-midi !", Bruit::bruit10, fanée, aiguillesEtGus, 2},
+    {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
      aiguillesIndice},
-    {heurePlus(-12), quelconques, "Attention, c'est l'heure du matin ", " et les minutes sont fausses.", &Fen::bruit20,
+    {heurePlus(-12), quelconques, "Attention, c'est l'heure du matin ", " et les minutes sont fausses.", Bruit::bruit20,
      fanée, aiguillesEtGus, 1},
     {heurePlus(12), quelconques, "Attention, c'est l'heure de l'après-midi ", "et les minutes sont fausses.",
-     &Fen::bruit21, fanée, aiguillesEtGus, 2},
-    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", &Fen::bruit12, fanée, aiguillesEtGus,
+     Bruit::bruit21, fanée, aiguillesEtGus, 2},
+    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", Bruit::bruit12, fanée, aiguillesEtGus,
      3},
-    {touteHeure, quelconques, "Résultat totalement faux !", "", &Fen::bruit7, fanée, aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
 };
 
 // The difficult sets blink the period fast (clignoteRapide); Gus's hint sets the slow flag itself.
 
 constexpr LigneJuge QuartDemie[] = {
-    {heureÉgale, justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heurePlus(12), justes, "OK", " mais c'est l'après-midi !", &Fen::bruit18, fanée, gusIndice, inchangé, 2},
-    {heurePlus(-12), justes, "OK", " mais c'est le matin !", &Fen::bruit17, fanée, gusIndice, inchangé, 1},
-    {heureÉgale, quelconques, "OK pour les heures", " mais les minutes sont fausses.", &Fen::bruit8, fanée,
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), justes, "OK", " mais c'est l'après-midi !", Bruit::bruit18, fanée, gusIndice, inchangé, 2},
+    {heurePlus(-12), justes, "OK", " mais c'est le matin !", Bruit::bruit17, fanée, gusIndice, inchangé, 1},
+    {heureÉgale, quelconques, "OK pour les heures", " mais les minutes sont fausses.", Bruit::bruit8, fanée,
      secteur | aiguillesIndice},
-    {heurePlus(-12), quelconques, "Attention, c'est l'heure du matin ", "et les minutes sont fausses.", &Fen::bruit20,
+    {heurePlus(-12), quelconques, "Attention, c'est l'heure du matin ", "et les minutes sont fausses.", Bruit::bruit20,
      fanée, secteur | aiguillesEtGus, inchangé, 1},
     {heurePlus(12), quelconques, "Attention, c'est l'heure de l'après-midi ", "et les minutes sont fausses.",
-     &Fen::bruit21, fanée, secteur | aiguillesEtGus, inchangé, 2},
-    {touteHeure, justes, "L'heure est fausse, ", " mais les minutes sont justes.", &Fen::bruit12, fanée,
+     Bruit::bruit21, fanée, secteur | aiguillesEtGus, inchangé, 2},
+    {touteHeure, justes, "L'heure est fausse, ", " mais les minutes sont justes.", Bruit::bruit12, fanée,
      aiguillesIndice},
-    {touteHeure, quelconques, "Résultat totalement faux !", "", &Fen::bruit7, fanée, secteur | aiguillesEtGus},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, secteur | aiguillesEtGus},
 };
 
 // "moins le quart": the right answer is one hour before the written one.
 constexpr LigneJuge MoinsLeQuart[] = {
-    {heurePlusDiffère(1), fausses, " Résultat totalement faux", "", &Fen::bruit7, fanée, secteur | aiguillesEtGus},
-    {heurePlus(1), justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heurePlus(1), quelconques, "OK pour les heures", "mais les minutes sont fausses.", &Fen::bruit8, fanée,
+    {heurePlusDiffère(1), fausses, " Résultat totalement faux", "", Bruit::bruit7, fanée, secteur | aiguillesEtGus},
+    {heurePlus(1), justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(1), quelconques, "OK pour les heures", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
      secteur | aiguillesIndice},
-    {heurePlus(-11), quelconques, " Attention, il s'agit de l'heure du matin.", "", &Fen::bruit26, fanée, gusIndice,
+    {heurePlus(-11), quelconques, " Attention, il s'agit de l'heure du matin.", "", Bruit::bruit26, fanée, gusIndice,
      inchangé, 1},
-    {heurePlus(13), quelconques, " Attention, il s'agit de l'heure de l'après-midi.", "", &Fen::bruit27, fanée,
+    {heurePlus(13), quelconques, " Attention, il s'agit de l'heure de l'après-midi.", "", Bruit::bruit27, fanée,
      gusIndice, inchangé, 2},
-    {touteHeure, quelconques, "L'heure est fausse, ", " mais les minutes sont justes.", &Fen::bruit12, fanée,
+    {touteHeure, quelconques, "L'heure est fausse, ", " mais les minutes sont justes.", Bruit::bruit12, fanée,
      aiguillesIndice},
 };
 
 constexpr LigneJuge HeuresNégatives[] = {
-    {heurePlus(1), justes, "Super !", "", &Fen::bruit3, ouverte, aucunIndice},
-    {heurePlusDiffère(1), fausses, "Résultat totalement faux !", "", &Fen::bruit7, fanée,
+    {heurePlus(1), justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlusDiffère(1), fausses, "Résultat totalement faux !", "", Bruit::bruit7, fanée,
      explication | aiguillesEtGus},
-    {heurePlus(-11), quelconques, "OK", " mais attention c'est l'heure du matin.", &Fen::bruit11, fanée, gusIndice,
+    {heurePlus(-11), quelconques, "OK", " mais attention c'est l'heure du matin.", Bruit::bruit11, fanée, gusIndice,
      inchangé, 1},
-    {heurePlus(13), quelconques, "OK ", "mais attention c'est l'heure de l'après-midi.", &Fen::bruit10, fanée,
+    {heurePlus(13), quelconques, "OK ", "mais attention c'est l'heure de l'après-midi.", Bruit::bruit10, fanée,
      gusIndice, inchangé, 2},
-    {heurePlus(1), quelconques, "OK pour l'heure", " mais les minutes sont fausses.", &Fen::bruit8, fanée,
+    {heurePlus(1), quelconques, "OK pour l'heure", " mais les minutes sont fausses.", Bruit::bruit8, fanée,
      explication | aiguillesIndice},
-    {touteHeure, quelconques, " L'heure est fausse", "mais les minutes sont justes.", &Fen::bruit12, fanée,
+    {touteHeure, quelconques, " L'heure est fausse", "mais les minutes sont justes.", Bruit::bruit12, fanée,
      aiguillesEtGus},
+};
+
+// Level 2: the minutes set no condition in the whole-hour sets.
+constexpr LigneJuge ChoixHeures[] = {
+    {heureÉgale, quelconques, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), quelconques, " Faux ! ", "Respecte les heures du matin et de l'après-midi.", Bruit::bruit10, fanée,
+     heureCorrigée},
+    {heurePlus(-12), quelconques, "Faux !", "Respecte les heures du matin et de l'après-midi.", Bruit::bruit11, fanée,
+     heureCorrigée},
+    {touteHeure, quelconques, "Choix erroné !", "", Bruit::bruit22, fanée, heureCorrigée},
+};
+
+constexpr LigneJuge ChoixHeuresMinutes[] = {
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {touteHeure, justes, "L'heure est fausse", "mais les minutes sont justes.", Bruit::bruit12, fanée, heureCorrigée},
+    {heureÉgale, fausses, "L'heure est juste", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
+     minutesCorrigées},
+    {heurePlus(-12), fausses, "Attention, c'est l'heure du matin ", "et les minutes sont fausses.", Bruit::bruit20,
+     fanée, heureCorrigée | minutesCorrigées, 1},
+    {heurePlus(12), fausses, "Attention, c'est l'heure de l'après-midi ", "et les minutes sont fausses.",
+     Bruit::bruit21, fanée, heureCorrigée | minutesCorrigées, 2},
+    {touteHeure, quelconques, "Entièrement faux !", "", Bruit::bruit16, fanée, heureCorrigée | minutesCorrigées},
 };
 
 constexpr PhraseQuart phrasesQuart[] = {
@@ -147,7 +168,7 @@ constexpr PhraseQuart phrasesQuart[] = {
 
 } // namespace
 
-bool vérifie(SiHeure si, const Réglage &r)
+bool vérifie(SiHeure si, const RéponseJugée &r)
 {
     const double H = valeurTexte(r.H), T = valeurTexte(r.T);
     switch (si.genre) {
@@ -161,7 +182,7 @@ bool vérifie(SiHeure si, const Réglage &r)
     return false;
 }
 
-bool vérifie(SiMinutes si, const Réglage &r)
+bool vérifie(SiMinutes si, const RéponseJugée &r)
 {
     switch (si) {
     case quelconques: return true;
@@ -172,7 +193,7 @@ bool vérifie(SiMinutes si, const Réglage &r)
     return false;
 }
 
-const LigneJuge *premièreLigne(std::span<const LigneJuge> lignes, const Réglage &r)
+const LigneJuge *premièreLigne(std::span<const LigneJuge> lignes, const RéponseJugée &r)
 {
     for (const LigneJuge &l : lignes)
         if (vérifie(l.heure, r) && vérifie(l.minutes, r))
@@ -197,6 +218,8 @@ std::span<const LigneJuge> lignesHmatinsoirMinutes() { return HmatinsoirMinutes;
 std::span<const LigneJuge> lignesQuartDemie() { return QuartDemie; }
 std::span<const LigneJuge> lignesMoinsLeQuart() { return MoinsLeQuart; }
 std::span<const LigneJuge> lignesHeuresNégatives() { return HeuresNégatives; }
+std::span<const LigneJuge> lignesChoixHeures() { return ChoixHeures; }
+std::span<const LigneJuge> lignesChoixHeuresMinutes() { return ChoixHeuresMinutes; }
 
 const PhraseQuart *phraseQuart(const QString &phrase)
 {

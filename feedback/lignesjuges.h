@@ -1,18 +1,19 @@
 #pragma once
-// The rows of the judges of the clock settings. Each judge takes the first row whose condition holds:
-// it gives the message, the cue, the flower and the hints shown for that answer.
+// The rows of the judges of the clock settings (level 1) and of the choices in the lists (level 2).
+// Each judge takes the first row whose condition holds: it gives the message, the cue, the flower and
+// the hints shown for that answer.
+
+#include "feedback/catalogue.h"
 
 #include <QString>
 #include <span>
 
-class MémoireRH;
-
-// The hands and the question as the judges read them from the cells.
-struct Réglage {
-    QString H; // hour of the hands
-    QString M; // minute of the hands
+// The answer and the question as the judges read them from the cells.
+struct RéponseJugée {
+    QString H; // hour of the hands, or the chosen hour
+    QString M; // minute of the hands, or the chosen minutes
     QString T; // asked hour
-    QString N; // minute the minute hand must show (asked minute, or the minute of a phrase)
+    QString N; // minute the answer must show (asked minute, or the minute of a phrase)
 };
 
 // What a row asks of the hour of the hands, against the asked hour.
@@ -29,8 +30,8 @@ constexpr SiHeure heureAprèsMidiPourMatin{SiHeure::aprèsMidiPourMatin}; // H >
 
 enum class SiMinutes { quelconques, zéro, justes, fausses };
 
-bool vérifie(SiHeure si, const Réglage &r);
-bool vérifie(SiMinutes si, const Réglage &r);
+bool vérifie(SiHeure si, const RéponseJugée &r);
+bool vérifie(SiMinutes si, const RéponseJugée &r);
 
 // Hints a row shows besides its message.
 enum Indice : unsigned {
@@ -39,6 +40,8 @@ enum Indice : unsigned {
     gusIndice = 2,       // Gus's hint above the asked hour
     secteur = 4,         // the quarter or half of the dial
     explication = 8,     // how the "moins" time takes an hour away
+    heureCorrigée = 16,    // level 2: the right hour under the lists
+    minutesCorrigées = 32, // level 2: the right minutes under the lists
 };
 
 enum class Fleur { ouverte, fanée };
@@ -50,14 +53,14 @@ struct LigneJuge {
     SiMinutes minutes;
     const char *ligne1;
     const char *ligne2; // empty for a one-line message
-    void (MémoireRH::*bruit)();
+    Bruit bruit;
     Fleur fleur;
     unsigned indices;
     int clignoteMatinSoir = inchangé;
     int clignoteRapide = inchangé;
 };
 
-const LigneJuge *premièreLigne(std::span<const LigneJuge> lignes, const Réglage &r);
+const LigneJuge *premièreLigne(std::span<const LigneJuge> lignes, const RéponseJugée &r);
 // Line 1, then a line feed and a carriage return, then line 2.
 QString messageJuge(const LigneJuge &ligne);
 
@@ -70,6 +73,9 @@ std::span<const LigneJuge> lignesHmatinsoirMinutes();
 std::span<const LigneJuge> lignesQuartDemie();  // "et quart", "et demie"
 std::span<const LigneJuge> lignesMoinsLeQuart();
 std::span<const LigneJuge> lignesHeuresNégatives();
+// Level 2: the whole-hour sets, and the sets with minutes.
+std::span<const LigneJuge> lignesChoixHeures();
+std::span<const LigneJuge> lignesChoixHeuresMinutes();
 
 // The phrases of the quarters set: the minute each points at, and whether it takes an hour away.
 struct PhraseQuart {

@@ -2,7 +2,7 @@
 // something that cannot be read, played through with the real sound player; and settings files that are
 // not what the program wrote. Nothing may crash, nothing is reported to the child, nothing is lost.
 
-#include "feedback/fleurs.h"
+#include "feedback/score.h"
 #include "feedback/lecteurpulse.h"
 #include "support/dossiertravail.h"
 #include "support/doubles.h"

@@ -1,6 +1,6 @@
 // The flowers of the answers, the score out of 20 and the end-of-set panel.
 
-#include "feedback/fleurs.h"
+#include "feedback/score.h"
 #include "support/doubles.h"
 
 #include <QLocale>

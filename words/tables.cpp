@@ -1,6 +1,6 @@
 #include "words/tables.h"
 
-#include "app/elements.h"
+#include "words/nombres.h"
 
 #include <array>
 #include <cmath>

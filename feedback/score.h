@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// The flower pictures and the score text.
 
 #include <QString>
 
