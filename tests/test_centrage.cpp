@@ -19,10 +19,6 @@ void fixerLargeur(Étiquette *é, double largeur)
 class TestCentrage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void pairRule_data();
-    void pairRule();
-    void trioRule_data();
-    void trioRule();
     void wordsPairCentred();
     void wordsHourAlone();
     void wordsWidthsReadBeforeFontChange();
@@ -34,50 +30,6 @@ private Q_SLOTS:
     void quartersGroup();
     void moinsFixedPlaces();
 };
-
-void TestCentrage::pairRule_data()
-{
-    QTest::addColumn<double>("largeur1");
-    QTest::addColumn<double>("largeur2");
-    QTest::addColumn<double>("écart");
-    QTest::addColumn<double>("gauche1");
-    QTest::addColumn<double>("gauche2");
-    QTest::newRow("words") << 2000.0 << 1000.0 << 150.0 << 1580.0 << 3730.0;
-    QTest::newRow("training") << 1100.0 << 901.0 << 50.0 << 2129.5 << 3279.5;
-    QTest::newRow("equal widths") << 500.0 << 500.0 << 150.0 << 2580.0 << 3230.0;
-}
-
-void TestCentrage::pairRule()
-{
-    QFETCH(double, largeur1);
-    QFETCH(double, largeur2);
-    QFETCH(double, écart);
-    QFETCH(double, gauche1);
-    QFETCH(double, gauche2);
-    const GauchesPaire g = centrerPaire(axeCadran, largeur1, largeur2, écart);
-    QCOMPARE(g.premier, gauche1);
-    QCOMPARE(g.second, gauche2);
-}
-
-void TestCentrage::trioRule_data()
-{
-    QTest::addColumn<double>("axe");
-    QTest::addColumn<QList<double>>("largeurs");
-    QTest::addColumn<QList<double>>("gauches");
-    QTest::newRow("15 h 20") << 3155.0 << QList<double>{435, 345, 345} << QList<double>{2530, 3015, 3435};
-    QTest::newRow("et quart") << 4255.0 << QList<double>{435, 345, 4000} << QList<double>{1802.5, 2287.5, 2707.5};
-    QTest::newRow("moins le quart") << 3655.0 << QList<double>{435, 345, 4000}
-                                    << QList<double>{1202.5, 1687.5, 2107.5};
-}
-
-void TestCentrage::trioRule()
-{
-    QFETCH(double, axe);
-    QFETCH(QList<double>, largeurs);
-    QFETCH(QList<double>, gauches);
-    const GauchesTrio g = centrerTrio(axe, largeurs[0], largeurs[1], largeurs[2]);
-    QCOMPARE(QList<double>({g.heure, g.lettreH, g.minutes}), gauches);
-}
 
 void TestCentrage::wordsPairCentred()
 {

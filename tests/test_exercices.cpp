@@ -30,8 +30,6 @@ bool montré(QWidget *w) { return !w->isHidden(); }
 class TestExercices : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void levelOfPress_data();
-    void levelOfPress();
     void choosingASet_data();
     void choosingASet();
     void choosingASetClosesTrainingAndClock();
@@ -49,22 +47,6 @@ private Q_SLOTS:
     void scoreOpenWhenTheSetEnds();
     void mouseOnTheQuestionButton();
 };
-
-void TestExercices::levelOfPress_data()
-{
-    QTest::addColumn<int>("compteur");
-    QTest::addColumn<QString>("niveau");
-    for (auto [c, n] : {std::pair{1, "1"}, {26, "1"}, {27, "2"}, {50, "2"}, {51, "3"}, {71, "3"}, {72, "4"},
-                        {90, "4"}})
-        QTest::addRow("%d", c) << c << QString(n);
-}
-
-void TestExercices::levelOfPress()
-{
-    QFETCH(int, compteur);
-    QFETCH(QString, niveau);
-    QCOMPARE(niveauDuCompteur(compteur), niveau);
-}
 
 void TestExercices::choosingASet_data()
 {

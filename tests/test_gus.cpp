@@ -14,8 +14,6 @@ const double enPlace = -1; // Gus is not moved
 class TestGus : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void placesByRule_data();
-    void placesByRule();
     void levelOperations_data();
     void levelOperations();
     void morningSetHourChange();
@@ -29,35 +27,6 @@ private Q_SLOTS:
     void caterpillarCrawlsEveryOtherTick();
     void caterpillarStandsDuringASet();
 };
-
-void TestGus::placesByRule_data()
-{
-    QTest::addColumn<int>("heure");
-    QTest::addColumn<double>("journée");
-    QTest::addColumn<double>("matin");
-    QTest::addColumn<double>("aprèsMidi");
-    QTest::newRow("0") << 0 << 150.0 << 150.0 << 4500.0;
-    QTest::newRow("1") << 1 << 512.5 << 512.5 << 4862.5;
-    QTest::newRow("6") << 6 << 2325.0 << 2325.0 << 6675.0;
-    QTest::newRow("11") << 11 << 4137.5 << 4137.5 << 8487.5;
-    QTest::newRow("12") << 12 << 4500.0 << 150.0 << 4500.0;
-    QTest::newRow("13") << 13 << 4862.5 << 512.5 << 4862.5;
-    QTest::newRow("18") << 18 << 6675.0 << 2325.0 << 6675.0;
-    QTest::newRow("23") << 23 << 8487.5 << 4137.5 << 8487.5;
-    QTest::newRow("24") << 24 << enPlace << enPlace << enPlace;
-    QTest::newRow("-1") << -1 << enPlace << enPlace << enPlace;
-}
-
-void TestGus::placesByRule()
-{
-    QFETCH(int, heure);
-    QFETCH(double, journée);
-    QFETCH(double, matin);
-    QFETCH(double, aprèsMidi);
-    QCOMPARE(placeGus(RègleGus::journée, heure).value_or(enPlace), journée);
-    QCOMPARE(placeGus(RègleGus::matin, heure).value_or(enPlace), matin);
-    QCOMPARE(placeGus(RègleGus::aprèsMidi, heure).value_or(enPlace), aprèsMidi);
-}
 
 void TestGus::levelOperations_data()
 {

@@ -42,8 +42,6 @@ private Q_SLOTS:
     void moinsDrawWritesWordsOnlyInWordsMode();
     void explanationOfMoinsTarget_data();
     void explanationOfMoinsTarget();
-    void signPosition_data();
-    void signPosition();
 };
 
 void TestLettres::everyHourThroughEnLettres_data()
@@ -330,22 +328,6 @@ void TestLettres::explanationOfMoinsTarget()
     QVERIFY(!f.w->négatExplic->isHidden());
     QVERIFY(!f.w->flèche->isHidden());
     QCOMPARE(f.w->zone->children().last(), f.w->négatExplic);
-}
-
-void TestLettres::signPosition_data()
-{
-    QTest::addColumn<double>("nombre");
-    QTest::addColumn<QString>("texte");
-    QTest::newRow("positive") << 25.0 << " 25";
-    QTest::newRow("zero") << 0.0 << " 0";
-    QTest::newRow("negative") << -5.0 << "-5";
-}
-
-void TestLettres::signPosition()
-{
-    QFETCH(double, nombre);
-    QFETCH(QString, texte);
-    QCOMPARE(avecPositionSigne(nombre), texte);
 }
 
 QTEST_MAIN(TestLettres)

@@ -44,8 +44,6 @@ class TestScore : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
-    void scoreText_data();
-    void scoreText();
     void scoreInTheUsersNumberFormat();
     void flowersInAnswerOrder();
     void openAndCloseDuringASet();
@@ -57,34 +55,8 @@ private Q_SLOTS:
     void endPanelNo();
 };
 
-void TestScore::scoreText_data()
-{
-    QTest::addColumn<int>("justes");
-    QTest::addColumn<int>("faux");
-    QTest::addColumn<int>("compteur");
-    QTest::addColumn<QString>("texte");
-    QTest::newRow("two of three") << 2 << 1 << 9 << "13,3";
-    QTest::newRow("one of three, truncated not rounded") << 1 << 2 << 9 << "6,6";
-    QTest::newRow("all right") << 24 << 0 << 72 << "20";
-    QTest::newRow("none right") << 0 << 24 << 72 << "0";
-    QTest::newRow("17 of 24") << 17 << 7 << 72 << "14,1";
-    QTest::newRow("half") << 12 << 12 << 72 << "10";
-    QTest::newRow("counter below 3") << 2 << 1 << 2 << "0";
-    QTest::newRow("nothing recorded") << 0 << 0 << 5 << "0";
-}
-
-void TestScore::scoreText()
-{
-    QFETCH(int, justes);
-    QFETCH(int, faux);
-    QFETCH(int, compteur);
-    QFETCH(QString, texte);
-    QCOMPARE(texteScore(justes, faux, compteur, QLocale(QLocale::French)), texte);
-}
-
 void TestScore::scoreInTheUsersNumberFormat()
 {
-    QCOMPARE(texteScore(2, 1, 9, QLocale(QLocale::English)), QString("13.3"));
     Fenêtre f;
     f.w->matinh_Click();
     répondre(*f.w, 2, 1);

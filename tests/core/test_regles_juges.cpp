@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The judge tables and their one engine, the cues of the catalogue, the level of a press and the score text.
+
+#include "exercises/niveaux.h"
+#include "feedback/catalogue.h"
+#include "feedback/lignesjuges.h"
+#include "feedback/score.h"
+
+#include <QLocale>
+#include <QtTest>
+
+namespace {
+
+using Table = std::span<const LigneJuge> (*)();
+
+} // namespace
+
+Q_DECLARE_METATYPE(Table)
+
+class TestReglesJuges : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstRowThatHolds_data();
+    void firstRowThatHolds();
+    void everyAnswerFindsARow();
+    void twoLineMessage();
+    void cuesByCatalogueEntry_data();
+    void cuesByCatalogueEntry();
+    void quarterPhrases();
+    void levelOfPress_data();
+    void levelOfPress();
+    void scoreText_data();
+    void scoreText();
+    void scoreInTheGivenNumberFormat();
+};
+
+// H and M the answer, T the asked hour, N the minute the answer must show; the row index in the table.
+void TestReglesJuges::firstRowThatHolds_data()
+{
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<QStringList>("réponse");
+    QTest::addColumn<int>("ligne");
+    const std::tuple<const char *, Table, QStringList, int> lignes[] = {
+        {"morning: right", lignesHmatin, {"3", "0", "3", "0"}, 0},
+        {"morning: 15 h for 3 h", lignesHmatin, {"15", "0", "3", "0"}, 1},
+        {"morning: minutes not on 0", lignesHmatin, {"3", "5", "3", "0"}, 2},
+        {"morning: hour wrong, minutes on 0", lignesHmatin, {"4", "0", "3", "0"}, 4},
+        {"morning: all wrong", lignesHmatin, {"4", "5", "3", "0"}, 5},
+        {"afternoon: 3 h for 15 h", lignesHaprèsmidi, {"3", "0", "15", "0"}, 1},
+        {"whole day: 3 h for 15 h", lignesHmatinHaprèsmidi, {"3", "0", "15", "0"}, 1},
+        {"whole day: 15 h for 3 h", lignesHmatinHaprèsmidi, {"15", "0", "3", "0"}, 2},
+        {"whole day: morning hands for an afternoon hour", lignesHmatinHaprèsmidi, {"2", "0", "15", "0"}, 6},
+        {"whole day: afternoon hands for a morning hour", lignesHmatinHaprèsmidi, {"16", "0", "3", "0"}, 7},
+        {"whole day: 12 h for 15 h", lignesHmatinHaprèsmidi, {"12", "0", "15", "0"}, 8},
+        {"whole day: 14 h for 12 h", lignesHmatinHaprèsmidi, {"14", "0", "12", "0"}, 8},
+        {"whole day with minutes: morning hour", lignesHmatinsoirMinutes, {"15", "20", "3", "20"}, 1},
+        {"whole day with minutes: afternoon hour", lignesHmatinsoirMinutes, {"3", "20", "15", "20"}, 2},
+        {"moins le quart: right", lignesMoinsLeQuart, {"14", "45", "15", "45"}, 1},
+        {"moins le quart: the written hour", lignesMoinsLeQuart, {"15", "45", "15", "45"}, 5},
+        {"moins le quart: all wrong", lignesMoinsLeQuart, {"15", "40", "15", "45"}, 0},
+        {"negative hours: right", lignesHeuresNégatives, {"14", "35", "15", "35"}, 0},
+        {"negative hours: minutes wrong", lignesHeuresNégatives, {"14", "30", "15", "35"}, 4},
+        {"lists, hours: right", lignesChoixHeures, {"3", "0", "3", "0"}, 0},
+        {"lists, hours: the minutes are not judged", lignesChoixHeures, {"3", "25", "3", "0"}, 0},
+        {"lists, hours: 3 h for 15 h", lignesChoixHeures, {"3", "0", "15", "0"}, 1},
+        {"lists, hours: 15 h for 3 h", lignesChoixHeures, {"15", "0", "3", "0"}, 2},
+        {"lists, hours: wrong", lignesChoixHeures, {"4", "0", "3", "0"}, 3},
+        {"lists, minutes: right", lignesChoixHeuresMinutes, {"3", "20", "3", "20"}, 0},
+        {"lists, minutes: hour wrong", lignesChoixHeuresMinutes, {"4", "20", "3", "20"}, 1},
+        {"lists, minutes: the hour is compared as text", lignesChoixHeuresMinutes, {"03", "20", "3", "20"}, 1},
+        {"lists, minutes: minutes wrong", lignesChoixHeuresMinutes, {"3", "25", "3", "20"}, 2},
+        {"lists, minutes: 15 h for 3 h, minutes wrong", lignesChoixHeuresMinutes, {"15", "25", "3", "20"}, 3},
+        {"lists, minutes: 3 h for 15 h, minutes wrong", lignesChoixHeuresMinutes, {"3", "25", "15", "20"}, 4},
+        {"lists, minutes: all wrong", lignesChoixHeuresMinutes, {"4", "25", "3", "20"}, 5},
+    };
+    for (const auto &[nom, table, réponse, ligne] : lignes)
+        QTest::newRow(nom) << table << réponse << ligne;
+}
+
+void TestReglesJuges::firstRowThatHolds()
+{
+    QFETCH(Table, table);
+    QFETCH(QStringList, réponse);
+    QFETCH(int, ligne);
+    const std::span<const LigneJuge> lignes = table();
+    const LigneJuge *trouvée = premièreLigne(lignes, {réponse[0], réponse[1], réponse[2], réponse[3]});
+    QVERIFY(trouvée);
+    QCOMPARE(trouvée - lignes.data(), ligne);
+}
+
+void TestReglesJuges::everyAnswerFindsARow()
+{
+    const Table tables[] = {lignesHmatin,       lignesHaprèsmidi,        lignesHmatinHaprèsmidi, lignesHmatinetMinutes,
+                            lignesHsoirMinutes, lignesHmatinsoirMinutes, lignesQuartDemie,       lignesMoinsLeQuart,
+                            lignesHeuresNégatives, lignesChoixHeures,    lignesChoixHeuresMinutes};
+    const RéponseJugée réponses[] = {{"7", "35", "19", "10"}, {"", "", "", ""}, {"moins", "x", "-3", "60"}};
+    for (Table table : tables)
+        for (const RéponseJugée &r : réponses)
+            QVERIFY(premièreLigne(table(), r));
+}
+
+void TestReglesJuges::twoLineMessage()
+{
+    const std::span<const LigneJuge> jour = lignesHmatinHaprèsmidi();
+    QCOMPARE(messageJuge(jour[8]), QString("OK pour les minutes\n\rmais l'heure est fausse."));
+    QCOMPARE(messageJuge(jour[0]), QString("Super !"));
+    QCOMPARE(messageJuge(lignesChoixHeures()[1]),
+             QString(" Faux ! \n\rRespecte les heures du matin et de l'après-midi."));
+}
+
+void TestReglesJuges::cuesByCatalogueEntry_data()
+{
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("right") << Table(lignesHmatin) << 0 << "bruit3" << "bravo.wav";
+    QTest::newRow("whole day, hour wrong") << Table(lignesHmatinHaprèsmidi) << 8 << "bruit15" << "minJhF.wav";
+    QTest::newRow("whole day, morning hands") << Table(lignesHmatinHaprèsmidi) << 6 << "bruit15superparticulier"
+                                              << "minJhFapresmidi.wav";
+    QTest::newRow("lists, wrong choice") << Table(lignesChoixHeures) << 3 << "bruit22" << "MauvaisChoix.wav";
+    QTest::newRow("lists, all wrong") << Table(lignesChoixHeuresMinutes) << 5 << "bruit16" << "teschoixF.wav";
+}
+
+void TestReglesJuges::cuesByCatalogueEntry()
+{
+    QFETCH(Table, table);
+    QFETCH(int, ligne);
+    QFETCH(QString, nom);
+    QFETCH(QString, fichier);
+    const Bruitage &cue = bruitage(table()[std::size_t(ligne)].bruit);
+    QCOMPARE(QString(cue.nom), nom);
+    QCOMPARE(QString(cue.fichier), fichier);
+}
+
+void TestReglesJuges::quarterPhrases()
+{
+    QCOMPARE(phraseQuart("et quart")->minute, 15);
+    QCOMPARE(phraseQuart("et demie")->heureÔtée, false);
+    QCOMPARE(phraseQuart("moins le quart")->minute, 45);
+    QCOMPARE(phraseQuart("moins le quart")->heureÔtée, true);
+    QCOMPARE(phraseQuart("moins  20"), nullptr);
+}
+
+void TestReglesJuges::levelOfPress_data()
+{
+    QTest::addColumn<int>("compteur");
+    QTest::addColumn<QString>("niveau");
+    for (auto [c, n] : {std::pair{1, "1"}, {26, "1"}, {27, "2"}, {50, "2"}, {51, "3"}, {71, "3"}, {72, "4"},
+                        {90, "4"}})
+        QTest::addRow("%d", c) << c << QString(n);
+}
+
+void TestReglesJuges::levelOfPress()
+{
+    QFETCH(int, compteur);
+    QFETCH(QString, niveau);
+    QCOMPARE(niveauDuCompteur(compteur), niveau);
+}
+
+void TestReglesJuges::scoreText_data()
+{
+    QTest::addColumn<int>("justes");
+    QTest::addColumn<int>("faux");
+    QTest::addColumn<int>("compteur");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("two of three") << 2 << 1 << 9 << "13,3";
+    QTest::newRow("one of three, truncated not rounded") << 1 << 2 << 9 << "6,6";
+    QTest::newRow("all right") << 24 << 0 << 72 << "20";
+    QTest::newRow("none right") << 0 << 24 << 72 << "0";
+    QTest::newRow("17 of 24") << 17 << 7 << 72 << "14,1";
+    QTest::newRow("half") << 12 << 12 << 72 << "10";
+    QTest::newRow("counter below 3") << 2 << 1 << 2 << "0";
+    QTest::newRow("nothing recorded") << 0 << 0 << 5 << "0";
+}
+
+void TestReglesJuges::scoreText()
+{
+    QFETCH(int, justes);
+    QFETCH(int, faux);
+    QFETCH(int, compteur);
+    QFETCH(QString, texte);
+    QCOMPARE(texteScore(justes, faux, compteur, QLocale(QLocale::French)), texte);
+}
+
+void TestReglesJuges::scoreInTheGivenNumberFormat()
+{
+    QCOMPARE(texteScore(2, 1, 9, QLocale(QLocale::English)), QString("13.3"));
+}
+
+QTEST_GUILESS_MAIN(TestReglesJuges)
+#include "test_regles_juges.moc"
