@@ -147,3 +147,11 @@ void MémoireRH::Form_MouseMove()
     appuiAvance = 0;
     appuiRecule = 0;
 }
+
+void MémoireRH::ramenerDevant()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}

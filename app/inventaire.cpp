@@ -409,8 +409,8 @@ void MémoireRH::construireMenus()
 
 void MémoireRH::construirePageoption()
 {
-    // A tool window, like the main one, stays out of the task bar.
-    Pageoption = new DialogueOption(this, Qt::Tool | Qt::FramelessWindowHint);
+    // A dialog of the main window, which task lists leave out.
+    Pageoption = new DialogueOption(this, Qt::Dialog | Qt::FramelessWindowHint);
     Pageoption->setModal(true);
     Pageoption->setFixedSize(3840 / 15, 1830 / 15);
     Pageoption->setAutoFillBackground(true);

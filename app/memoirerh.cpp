@@ -28,12 +28,13 @@ bool demanderParBoîte(QWidget *parent, const QString &texte, const QString &tit
 } // namespace
 
 MémoireRH::MémoireRH(Services services)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       horloge(std::move(services.horloge)), aléatoire(std::move(services.aléatoire)),
       son1(std::move(services.lecteur)), Timer1(this, 50, false), Timer2(this, 1000, true), Timer4(this, 40, true),
       TimerF(this, 10, false)
 {
-    setWindowTitle(QString());
+    // Seen only by task lists and screen readers: the window has no title bar.
+    setWindowTitle(QStringLiteral("CADRELIA"));
     setAccessibleName(QStringLiteral("CADRELIA"));
     setFont(police(Famille::SansSerif, 8.25, true));
     // Read from the program's own path here, before the elements load their pictures.

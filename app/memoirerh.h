@@ -29,6 +29,8 @@ public:
     void ArrêtHorloge();
     void quitter_Click();
     void Form_MouseMove();
+    // Another start of the program asked for this window.
+    void ramenerDevant();
     // Asks Yes or No; a seam so that tests can answer for the child.
     std::function<bool(const QString &texte, const QString &titre)> demanderOuiNon;
     std::function<void(const QString &texte, const QString &titre)> informer;

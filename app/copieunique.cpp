@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/copieunique.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int délaiRéponse = 1000; // ms
+const QByteArray demande = "montrer\n";
+const QByteArray réponse = "ok\n";
+
+// The display the window goes to, fit for a file name; ":0.0" and ":0" are the same X display.
+QString écranCourant()
+{
+    const QString plateforme = QGuiApplication::platformName();
+    QString écran = qEnvironmentVariable(plateforme == QLatin1String("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY");
+    if (plateforme == QLatin1String("xcb"))
+        écran.remove(QRegularExpression(QStringLiteral("\\.\\d+$")));
+    écran.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+    return plateforme + écran;
+}
+
+} // namespace
+
+CopieUnique::CopieUnique(const QString &chemin) : chemin(chemin) {}
+
+QString CopieUnique::cheminParDéfaut()
+{
+    // The runtime folder belongs to the user alone; Qt checks its owner and rights.
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dossier.isEmpty())
+        return {};
+    return dossier + QStringLiteral("/cadrelia-") + écranCourant();
+}
+
+bool CopieUnique::confiéeÀLaCopieEnCours()
+{
+    if (chemin.isEmpty())
+        return false;
+    // Two starts at the same moment must not both take the name. The lock is held only while deciding;
+    // one left by a crash is known stale from its process id. Without it, decide all the same.
+    QLockFile verrou(chemin + QStringLiteral(".lock"));
+    verrou.tryLock(3 * délaiRéponse);
+
+    QLocalSocket autre;
+    autre.connectToServer(chemin);
+    if (autre.waitForConnected(délaiRéponse)) {
+        const QDeadlineTimer échéance(délaiRéponse);
+        autre.write(demande);
+        while (!autre.canReadLine() && autre.waitForReadyRead(int(échéance.remainingTime()))) {
+        }
+        // A copy that does not answer keeps the name: it would remove another's socket on leaving.
+        return autre.canReadLine() && autre.readLine() == réponse;
+    }
+    // Only a socket nobody listens on is removed: the one a crash left behind.
+    if (autre.error() == QLocalSocket::ConnectionRefusedError)
+        QLocalServer::removeServer(chemin);
+    else if (autre.error() != QLocalSocket::ServerNotFoundError)
+        return false;
+
+    QObject::connect(&serveur, &QLocalServer::newConnection, &serveur, [this] {
+        while (QLocalSocket *client = serveur.nextPendingConnection())
+            répondre(client);
+    });
+    serveur.setSocketOptions(QLocalServer::UserAccessOption);
+    serveur.listen(chemin);
+    return false;
+}
+
+void CopieUnique::répondre(QLocalSocket *client)
+{
+    QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+    QObject::connect(client, &QLocalSocket::readyRead, client, [this, client] {
+        if (!client->canReadLine())
+            return;
+        if (client->readLine() == demande && Appel) {
+            Appel();
+            client->write(réponse);
+        }
+        client->disconnectFromServer();
+    });
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One running copy per user and display. A later start asks the running copy to bring its window
+// forward and ends; a copy that does not answer within a second is not waited for.
+
+#include <QLocalServer>
+#include <QString>
+#include <functional>
+
+class QLocalSocket;
+
+class CopieUnique {
+public:
+    // The socket's full path; by default one per user and display, in the user's runtime folder.
+    explicit CopieUnique(const QString &chemin = cheminParDéfaut());
+
+    // True when a running copy has answered that its window came forward: this process should end.
+    // Otherwise this copy takes the name, unless a copy that does not answer still holds it.
+    bool confiéeÀLaCopieEnCours();
+    bool écoute() const { return serveur.isListening(); }
+
+    // Runs in the running copy at each later start.
+    std::function<void()> Appel;
+
+    static QString cheminParDéfaut();
+
+private:
+    void répondre(QLocalSocket *client);
+
+    QString chemin;
+    QLocalServer serveur;
+};

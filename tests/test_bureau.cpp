@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window on a desktop: an ordinary top-level window, and one running copy per user and display.
+
+#include "app/bureau.h"
+#include "app/copieunique.h"
+#include "support/doubles.h"
+
+#include <QLocalSocket>
+#include <QtTest>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// A Unix socket bound at a path as another copy would: listening but never answering, or closed
+// without removing its file, as after a crash.
+class AutreCopie {
+public:
+    AutreCopie(const QString &chemin, bool écoute) : fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        const QByteArray nom = QFile::encodeName(chemin);
+        qstrncpy(adresse.sun_path, nom.constData(), sizeof adresse.sun_path);
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0);
+        if (écoute)
+            QVERIFY(::listen(fd, 4) == 0);
+        else
+            fermer();
+    }
+    ~AutreCopie() { fermer(); }
+    AutreCopie(const AutreCopie &) = delete;
+    AutreCopie &operator=(const AutreCopie &) = delete;
+
+private:
+    void fermer()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    int fd;
+};
+
+enum class État { rien, laisséParUnPlantage, sansRéponse };
+
+} // namespace
+
+Q_DECLARE_METATYPE(État)
+
+class TestBureau : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void ordinaryTopLevelWindow();
+    void secondLaunchBringsTheFirstForward();
+    void startsAloneWhenNoCopyAnswers_data();
+    void startsAloneWhenNoCopyAnswers();
+
+private:
+    QTemporaryDir dossierExécution; // the user's runtime folder, as the desktop session gives it
+};
+
+void TestBureau::initTestCase()
+{
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossierExécution.path()));
+    préparerApplication(*qApp);
+}
+
+void TestBureau::ordinaryTopLevelWindow()
+{
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    // Not a tool window, which task lists, Alt+Tab and the overviews leave out.
+    QCOMPARE(w.windowType(), Qt::Window);
+    QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.windowTitle(), QString("CADRELIA"));
+    // The option dialog belongs to the window, so that it stays over it and out of the task lists.
+    QCOMPARE(w.Pageoption->windowType(), Qt::Dialog);
+    QCOMPARE(w.Pageoption->parentWidget(), &w);
+    // Matched by docks with the desktop entry's StartupWMClass.
+    QCOMPARE(QGuiApplication::applicationName(), QString("cadrelia"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("cadrelia"));
+}
+
+void TestBureau::secondLaunchBringsTheFirstForward()
+{
+    Fenêtre f;
+    f.w->show();
+    CopieUnique copie;
+    QVERIFY(!copie.confiéeÀLaCopieEnCours());
+    QVERIFY(copie.écoute());
+    copie.Appel = [&f] { f.w->ramenerDevant(); };
+    // The child works in another window, then the program's window goes down to the task list.
+    QWidget autre;
+    autre.show();
+    autre.activateWindow();
+    QTRY_VERIFY(autre.isActiveWindow());
+    f.w->setWindowState(Qt::WindowMinimized);
+
+    QProcess second;
+    QElapsedTimer durée;
+    durée.start();
+    second.start(QStringLiteral(CADRELIA_PROGRAMME));
+    QVERIFY(second.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY2(durée.elapsed() < 5000, qPrintable(QString::number(durée.elapsed())));
+    QVERIFY(!f.w->isMinimized());
+    QVERIFY(f.w->isVisible());
+    QTRY_VERIFY(f.w->isActiveWindow());
+}
+
+void TestBureau::startsAloneWhenNoCopyAnswers_data()
+{
+    QTest::addColumn<État>("état");
+    QTest::addColumn<bool>("prendLeNom");
+    QTest::newRow("no other copy") << État::rien << true;
+    QTest::newRow("a socket left by a crash") << État::laisséParUnPlantage << true;
+    QTest::newRow("a copy that does not answer") << État::sansRéponse << false;
+}
+
+void TestBureau::startsAloneWhenNoCopyAnswers()
+{
+    QFETCH(État, état);
+    QFETCH(bool, prendLeNom);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("cadrelia");
+    std::optional<AutreCopie> autre;
+    if (état != État::rien)
+        autre.emplace(chemin, état == État::sansRéponse);
+
+    CopieUnique copie(chemin);
+    QElapsedTimer durée;
+    durée.start();
+    QVERIFY(!copie.confiéeÀLaCopieEnCours());
+    QVERIFY2(durée.elapsed() < 2500, qPrintable(QString::number(durée.elapsed())));
+    QCOMPARE(copie.écoute(), prendLeNom);
+    // The name taken answers a later start; the silent copy's socket is left to it.
+    QLocalSocket suivant;
+    suivant.connectToServer(chemin);
+    QVERIFY(suivant.waitForConnected(1000));
+}
+
+QTEST_MAIN(TestBureau)
+#include "test_bureau.moc"
