@@ -52,6 +52,7 @@ const QStringList fichiersBruits{"bigben.wav", "coup.wav"};
 
 constexpr int kSeuilSilence = 33;       // -60 dBFS: below that a sample counts as silence
 constexpr auto kAttaqueMax = 20ms;      // words of the spoken time follow each other closely
+constexpr auto kTraîneMax = 100ms;      // ...and a silent tail would open a gap between them
 constexpr auto kDuréeMax = 3500ms;      // a cue must not drag on under the next answer
 constexpr double kSonieVoix = -18.0;    // LUFS: every voice as loud as the next
 constexpr double kSonieBruits = -20.0;
@@ -61,6 +62,7 @@ constexpr double kCrêteVraieMax = -1.0; // dBTP: headroom for the resampling of
 struct Mesure {
     int crête = 0;
     qint64 premièreTrameAudible = -1;
+    qint64 dernièreTrameAudible = -1;
     std::vector<float> échantillons;
 };
 
@@ -71,8 +73,11 @@ Mesure mesurer(const SonPCM &son)
         const qint16 échantillon = qFromLittleEndian<qint16>(son.échantillons.constData() + 2 * i);
         const int valeur = std::abs(échantillon);
         m.crête = std::max(m.crête, valeur);
-        if (m.premièreTrameAudible < 0 && valeur > kSeuilSilence)
-            m.premièreTrameAudible = i;
+        if (valeur > kSeuilSilence) {
+            if (m.premièreTrameAudible < 0)
+                m.premièreTrameAudible = i;
+            m.dernièreTrameAudible = i;
+        }
         m.échantillons.push_back(échantillon / 32768.0f);
     }
     return m;
@@ -187,6 +192,8 @@ void TestData::sound()
     QVERIFY2(crête <= kCrêteVraieMax, qPrintable(QString("true peak at %1 dBTP").arg(crête, 0, 'f', 1)));
     const auto attaque = std::chrono::microseconds(m.premièreTrameAudible * 1'000'000 / son->fréquence);
     QVERIFY2(attaque < kAttaqueMax, qPrintable(QString("%1 us of silence before the sound").arg(attaque.count())));
+    const auto traîne = std::chrono::microseconds((son->trames() - 1 - m.dernièreTrameAudible) * 1'000'000 / son->fréquence);
+    QVERIFY2(traîne < kTraîneMax, qPrintable(QString("%1 us of silence after the sound").arg(traîne.count())));
 }
 
 void TestData::silence_is_short_and_quiet()
