@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWidget>
 #include <utility>
 
 namespace {
@@ -38,4 +39,9 @@ void préparerApplication(QApplication &application)
     auto *qt = new QTranslator(&application);
     if (qt->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qt);
+}
+
+void centrerSur(QWidget *fenêtre, const QRect &zone)
+{
+    fenêtre->move(zone.center() - fenêtre->rect().center());
 }

@@ -1,6 +1,7 @@
 #include "app/memoirerh.h"
 
 #include "app/accessibilite.h"
+#include "app/bureau.h"
 #include "app/fond.h"
 
 #include <QFileInfo>
@@ -69,7 +70,7 @@ MémoireRH::MémoireRH(Services services)
         boîte.exec();
     };
     if (QScreen *écran = screen())
-        move(écran->availableGeometry().center() - rect().center());
+        centrerSur(this, écran->availableGeometry());
 }
 
 MémoireRH::~MémoireRH()

@@ -54,6 +54,8 @@ class TestBureau : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void ordinaryTopLevelWindow();
+    void optionDialogOverTheWindow_data();
+    void optionDialogOverTheWindow();
     void secondLaunchBringsTheFirstForward();
     void startsAloneWhenNoCopyAnswers_data();
     void startsAloneWhenNoCopyAnswers();
@@ -83,6 +85,27 @@ void TestBureau::ordinaryTopLevelWindow()
     // Matched by docks with the desktop entry's StartupWMClass.
     QCOMPARE(QGuiApplication::applicationName(), QString("cadrelia"));
     QCOMPARE(QGuiApplication::desktopFileName(), QString("cadrelia"));
+}
+
+void TestBureau::optionDialogOverTheWindow_data()
+{
+    QTest::addColumn<QPoint>("déplacement");
+    QTest::newRow("window at its place") << QPoint();
+    QTest::newRow("window moved") << QPoint(-150, 90);
+}
+
+void TestBureau::optionDialogOverTheWindow()
+{
+    QFETCH(QPoint, déplacement);
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    w.show();
+    const QPoint milieuÉcran = w.screen()->availableGeometry().center();
+    QVERIFY((w.geometry().center() - milieuÉcran).manhattanLength() <= 1);
+    w.move(w.pos() + déplacement);
+    w.optionLettres_Click();
+    QVERIFY(w.Pageoption->isVisible());
+    QVERIFY((w.Pageoption->geometry().center() - w.geometry().center()).manhattanLength() <= 1);
 }
 
 void TestBureau::secondLaunchBringsTheFirstForward()

@@ -2,11 +2,11 @@
 
 #include "words/option.h"
 
+#include "app/bureau.h"
 #include "app/memoirerh.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QScreen>
 
 namespace {
 
@@ -39,8 +39,8 @@ bool écrirePremierOctet(const QString &chemin, char octet)
 
 void MémoireRH::optionLettres_Click()
 {
-    if (QScreen *écran = screen())
-        Pageoption->move(écran->availableGeometry().center() - Pageoption->rect().center());
+    // Over the window, which starts in the middle of the screen, wherever the desktop has moved it since.
+    centrerSur(Pageoption, geometry());
     // Modal without blocking: the handler has nothing to do after the dialog closes.
     Pageoption->show();
     Pageoption->raise();
