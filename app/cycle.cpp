@@ -1,16 +1,15 @@
 // Start-up, the shared resets and quitting.
 
+#include "app/etats.h"
 #include "app/memoirerh.h"
-#include "clock/cadran.h"
+#include "app/visibilite.h"
 #include "clock/periode.h"
 
 #include <QApplication>
 
 void MémoireRH::Form_Load()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{Label7, Label8, Label9, frame2, Mtexte2, Htexte2,
-                                                        renvoientrainement})
-        w->hide();
+    cacherEntraînement();
     hhasard->setTop(4950);
     Mtexte->hide();
     Htexte->hide();
@@ -23,9 +22,6 @@ void MémoireRH::Form_Load()
     Randomize();
     phaseCorrectH = 0;
     phaseCorrectM = 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{Label7, Label8, Label9, frame2, renvoientrainement, Htexte2,
-                                                        Mtexte2})
-        w->hide();
     frame2->lower();
     TimerF.setEnabled(false);
     Command5->hide();
@@ -33,11 +29,7 @@ void MémoireRH::Form_Load()
     entraînementActif = 0;
     score->setEnabled(false);
     horlogeTexte->setCaption(horloge->texteHeure());
-    // Each hand reads the computer's clock anew.
-    placerAiguille(LineS, 2 * π * horloge->maintenant().second() / 60, longueurAiguilleMinutes);
-    placerAiguille(Line1, 2 * π * horloge->maintenant().minute() / 60, longueurAiguilleMinutes);
-    const QTime pourHeures = horloge->maintenant();
-    placerAiguille(Line2, 2 * π * (pourHeures.hour() + pourHeures.minute() / 60.0) / 12, longueurAiguilleHeures);
+    placerAiguillesMaintenant();
     const int heureDuJour = horloge->maintenant().hour();
     affichageMMS.setCaption(heureDuJour);
     MMS->setCaption(nomPériode(heureDuJour));
@@ -46,11 +38,10 @@ void MémoireRH::Form_Load()
 
 void MémoireRH::rmiseà0()
 {
-    départ->setCaption("Go");
+    départ->setCaption(légendeGo);
     Command2->setEnabled(true);
     Command3->setEnabled(true);
-    départ->setFontSize(23);
-    départ->setBackColor(QColor(0xC0, 0xFF, 0xC0));
+    apparenceRepos();
 
     for (Cellule *c : {&Label1, &Label2, &Label3, &Label4})
         c->setCaption("0");
@@ -74,9 +65,7 @@ void MémoireRH::rmiseà0()
     gLine1->setX2(3155);
     PLine2->setExtrémités(3155, 4200, 3155, 1920);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{hhasard, minhasard, h, Htexte, Mtexte, quart1, quart2, demie1,
-                                                        flèche, négatExplic})
-        w->hide();
+    rendreVisibles({hhasard, minhasard, h, Htexte, Mtexte, quart1, quart2, demie1, flèche, négatExplic}, false);
 
     clignoteMatinSoir = 0;
     clignoteRapide = 0;
@@ -98,8 +87,8 @@ void MémoireRH::rmiseà0()
         F[i]->LoadPicture("");
         Image2[i]->LoadPicture("");
         Image2[i]->hide();
-        réponse[i]->setBackColor(QColor(0xC0, 0xFF, 0xFF));
-        réponse[i]->setForeColor(QColor(0x00, 0x00, 0xFF));
+        réponse[i]->setBackColor(caseLibre);
+        réponse[i]->setForeColor(encreCaseLibre);
         réponse[i]->setBorderStyle(0);
     }
 
@@ -129,13 +118,10 @@ void MémoireRH::ArrêtHorloge()
 void MémoireRH::quitter_Click()
 {
     départ->setEnabled(true);
-    aide->setCaption("Aide");
-    RichTextBox1->hide();
+    fermerAide();
     fin();
-    if (demanderOuiNon(QString::fromUtf8("Es-tu sûr de vouloir quitter ce logiciel?"),
-                       QString::fromUtf8("CADRELIA    M. Vindrel"))) {
-        son1->stop();
-        son1->close();
+    if (demanderOuiNon("Es-tu sûr de vouloir quitter ce logiciel?", "CADRELIA    M. Vindrel")) {
+        arrêterSon();
         QApplication::exit(0);
         return;
     }

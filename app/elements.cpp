@@ -49,8 +49,8 @@ QString jumeauSvg(const QString &chemin)
 
 QString texteAffiché(QString texte)
 {
-    texte.replace(QLatin1String("\n\r"), QLatin1String("\n"));
-    texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texte.replace("\n\r", "\n");
+    texte.replace("\r\n", "\n");
     texte.replace('\r', '\n');
     return texte;
 }
@@ -341,11 +341,11 @@ void Image::LoadPicture(const QString &chemin)
     }
     std::shared_ptr<QSvgRenderer> nouveauSvg;
     QImage nouveauTramé;
-    if (chemin.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+    if (chemin.endsWith(".svg", Qt::CaseInsensitive))
         nouveauSvg = svgPartagé(chemin);
     else if (QFileInfo(chemin).isFile()) // a named pipe or a device would make the window wait
         nouveauTramé.load(chemin);
-    if (!nouveauSvg && nouveauTramé.isNull() && !chemin.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+    if (!nouveauSvg && nouveauTramé.isNull() && !chemin.endsWith(".svg", Qt::CaseInsensitive))
         nouveauSvg = svgPartagé(jumeauSvg(chemin));
     if (!nouveauSvg && nouveauTramé.isNull())
         return;
@@ -378,29 +378,13 @@ void Image::paintEvent(QPaintEvent *)
     QPainter(this).drawPixmap(0, 0, rendu);
 }
 
-void Image::mousePressEvent(QMouseEvent *e)
-{
-    if (souris.MouseDown)
-        souris.MouseDown();
-    QWidget::mousePressEvent(e);
-}
-
-void Image::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (souris.MouseUp)
-        souris.MouseUp();
-    if (souris.Click && rect().contains(e->position().toPoint()))
-        souris.Click();
-    QWidget::mouseReleaseEvent(e);
-}
-
 QImage rendreImage(const QString &chemin, QSize taille, qreal échelle)
 {
     QImage image(taille * échelle, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(échelle);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    QString svgChemin = chemin.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? chemin : jumeauSvg(chemin);
+    QString svgChemin = chemin.endsWith(".svg", Qt::CaseInsensitive) ? chemin : jumeauSvg(chemin);
     if (auto rendu = svgPartagé(svgChemin)) {
         rendu->render(&p, QRectF(QPointF(), QSizeF(taille)));
         return image;
@@ -485,14 +469,14 @@ void Bouton::mousePressEvent(QMouseEvent *e)
 {
     QPushButton::mousePressEvent(e);
     appliquerImage();
-    if (souris.MouseDown)
-        souris.MouseDown();
+    if (MouseDown)
+        MouseDown();
 }
 
 void Bouton::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (souris.MouseUp)
-        souris.MouseUp();
+    if (MouseUp)
+        MouseUp();
     QPushButton::mouseReleaseEvent(e);
     appliquerImage();
 }

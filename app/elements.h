@@ -179,13 +179,10 @@ public:
     void LoadPicture(const QString &chemin);
     bool estVide() const { return !svg && tramé.isNull(); }
     const QString &fichier() const { return nomFichier; }
-    Souris souris;
 
 protected:
     void appliquerPlace() override;
     void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     std::shared_ptr<QSvgRenderer> svg;
@@ -208,8 +205,7 @@ public:
     void setImages(const QString &auRepos, const QString &appuyé);
     // The window's default button: the Enter key presses it, wherever the focus is in its window.
     void setParDéfaut(bool oui);
-    Gestionnaire Click;
-    Souris souris;
+    Gestionnaire Click, MouseDown, MouseUp;
 
 protected:
     void appliquerPlace() override;

@@ -1,5 +1,6 @@
 // The window's elements as loaded: places in twips, looks and initial states.
 
+#include "app/etats.h"
 #include "app/fond.h"
 #include "app/memoirerh.h"
 #include "words/option.h"
@@ -225,7 +226,7 @@ void MémoireRH::construireÉléments()
         {&Label15, zone, 5075, 1330, 855, 510, "Heures A-M", Fam::SansSerif, 9.75, 0xFFFFFF, 0xC00000,
          centré | retourLigne | gras | italique | caché},
         // Go button.
-        {&départ, zone, 210, 900, 1755, 525, "Go", Fam::SansSerif, 19.5, aucune, 0xC0FFC0, centré | gras | caché},
+        {&départ, zone, 210, 900, 1755, 525, légendeGo, Fam::SansSerif, 19.5, aucune, fondGoRepos, centré | gras | caché},
         // Day strip.
         {&matin, zone, 990, 7620, 765, 360, "matin", Fam::SansSerif, 13.5, 0xFFFFFF, aucune, AT | gras},
         {&soir, zone, 7920, 7620, 525, 360, "soir", Fam::SansSerif, 13.5, 0xFFFFFF, aucune, AT | gras},
@@ -263,7 +264,7 @@ void MémoireRH::construireÉléments()
     for (int i = 0; i < 9; ++i) {
         const Rangée &r = rangées[i];
         F[i] = image(zone, r.fl, r.ft, r.fw, r.fh, {}, true);
-        créer({&réponse[i], zone, r.rl, r.rt, r.rw, 495, "", Fam::SansSerif, 18, aucune, 0xC0FFFF,
+        créer({&réponse[i], zone, r.rl, r.rt, r.rw, 495, "", Fam::SansSerif, 18, aucune, caseLibre,
                centré | gras | caché});
         Image2[i] = image(zone, r.il, r.it, r.iw, 615, {}, false);
         Image2[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -275,7 +276,7 @@ void MémoireRH::construireÉléments()
 
     // Level 2 frame.
     Frame1 = cadre(zone, 6000, 1680, 3015, 915, 0x00C000);
-    Frame1->Caption = QStringLiteral("Choisis la bonne heure ! ");
+    Frame1->Caption = "Choisis la bonne heure ! ";
     Frame1->setFont(police(Fam::SansSerif, 12));
     boiteH = liste(Frame1, 80, 360, 735, 450, 0xFFE0C0, 0xFF0000, 14.25, nombres(23, 1), "0");
     boiteM = liste(Frame1, 1320, 360, 675, 450, 0xC0FFFF, 0x0000FF, 14.25, nombres(55, 5), "0");
@@ -375,7 +376,7 @@ void MémoireRH::construireMenus()
     auto article = [](QMenu *menu, const char *légende) {
         return new ÉlémentMenu(menu->addAction(QString::fromUtf8(légende)));
     };
-    QMenu *menuChoix = barreMenus->addMenu(QString::fromUtf8("Choix de l'exercice"));
+    QMenu *menuChoix = barreMenus->addMenu("Choix de l'exercice");
     choix = new ÉlémentMenu(menuChoix->menuAction());
     QMenu *menuHeures = sousMenu(menuChoix, "Heures entières", heurestotales);
     matinh = article(menuHeures, "de 0h à 12h ");
@@ -397,9 +398,9 @@ void MémoireRH::construireMenus()
     };
     UdeH = racine("Entraînement");
     Hactive = racine("Horloge active");
-    montrer = racine("Montrer plus");
-    score = racine("Score");
-    aide = racine("Aide");
+    montrer = racine(légendeMontrerPlus);
+    score = racine(légendeScore);
+    aide = racine(légendeAide);
     apropos = racine("A propos de");
     // Containers are not items that carry a check mark.
     for (ÉlémentMenu *m : {choix, heurestotales, hetmin, hminsimple, hmindifficile, UdeH, Hactive, montrer, score,
@@ -420,7 +421,7 @@ void MémoireRH::construirePageoption()
     Pageoption->setPalette(p);
     CouL = placé(new Cadre(Pageoption), 0, 0, 3825, 1815);
     CouL->setBackColor(couleur(0xFFFFC0));
-    CouL->Caption = QStringLiteral("Option");
+    CouL->Caption = "Option";
     CouL->setFrameStyle(QFrame::Box | QFrame::Plain);
     auto *titre = new Étiquette(CouL);
     titre->setFont(police(Famille::SansSerif, 8.25, true));

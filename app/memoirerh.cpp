@@ -35,8 +35,8 @@ MémoireRH::MémoireRH(Services services)
       TimerF(this, 10, false)
 {
     // Seen only by task lists and screen readers: the window has no title bar.
-    setWindowTitle(QStringLiteral("CADRELIA"));
-    setAccessibleName(QStringLiteral("CADRELIA"));
+    setWindowTitle("CADRELIA");
+    setAccessibleName("CADRELIA");
     setFont(police(Famille::SansSerif, 8.25, true));
     // Read from the program's own path here, before the elements load their pictures.
     dossierProg = dossierDe(services.cheminProgramme);
@@ -79,8 +79,7 @@ MémoireRH::~MémoireRH()
     // on the way out makes an editable list report a choice).
     for (QObject *enfant : findChildren<QObject *>())
         enfant->blockSignals(true);
-    son1->stop();
-    son1->close();
+    arrêterSon();
 }
 
 void MémoireRH::relierGestionnaires()
@@ -116,10 +115,10 @@ void MémoireRH::relierGestionnaires()
     Timer4.Timer = [this] { Timer4_Timer(); };
     TimerF.Timer = [this] { TimerF_Timer(); };
 
-    Command2->souris.MouseDown = [this] { Command2_MouseDown(); };
-    Command2->souris.MouseUp = [this] { Command2_MouseUp(); };
-    Command3->souris.MouseDown = [this] { Command3_MouseDown(); };
-    Command3->souris.MouseUp = [this] { Command3_MouseUp(); };
+    Command2->MouseDown = [this] { Command2_MouseDown(); };
+    Command2->MouseUp = [this] { Command2_MouseUp(); };
+    Command3->MouseDown = [this] { Command3_MouseDown(); };
+    Command3->MouseUp = [this] { Command3_MouseUp(); };
     Command5->Click = [this] { Command5_Click(); };
     Text3->KeyDown = [this](int touche) { Text3_KeyDown(touche); };
 

@@ -244,6 +244,7 @@ public:
     bool ensembleSimple() const;
     bool ensembleDifficile() const;
     void choisirEnsemble(ÉlémentMenu *choisi);
+    void décocherEnsembles();
     void cacherEntraînement();
     void générerSimple(ÉlémentMenu *ensemble);
     void générerDifficile(ÉlémentMenu *ensemble);
@@ -271,6 +272,7 @@ public:
     CADRELIA_BRUITAGES(CADRELIA_DÉCLARER)
 #undef CADRELIA_DÉCLARER
     void jouer(Bruit bruit);
+    void arrêterSon();
     void jouerFichier(const QString &fichier);
     // Where a question's verdict is decided at levels 1 and 2; the row that held, or none.
     const LigneJuge *rendreVerdict(std::span<const LigneJuge> lignes, const RéponseJugée &jugée,

@@ -17,7 +17,7 @@ public:
         // The desktop's short format, with the seconds added where it has none.
         QString format = QLocale::system().timeFormat(QLocale::ShortFormat);
         if (!format.contains('s'))
-            format.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+            format.replace("mm", "mm:ss");
         return QLocale::system().toString(QTime::currentTime(), format);
     }
 };

@@ -1,6 +1,8 @@
 // The live clock, the naming of the period of the day, and the blinking of the exercise timer.
 
+#include "app/etats.h"
 #include "app/memoirerh.h"
+#include "app/visibilite.h"
 #include "clock/cadran.h"
 #include "clock/gus.h"
 #include "clock/periode.h"
@@ -54,22 +56,18 @@ void MémoireRH::Hactive_Click()
 {
     Frame4->hide();
     score->setEnabled(false);
-    aide->setCaption("Aide");
-    RichTextBox1->hide();
+    fermerAide();
 
     Timer1.setEnabled(false);
     indexFleur = 0;
     chenilleActive = 1;
 
-    son1->stop();
-    son1->close();
+    arrêterSon();
     TimerF.setEnabled(false);
 
-    for (ÉlémentMenu *ensemble : ensembles())
-        ensemble->setChecked(false);
+    décocherEnsembles();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{Command5, ScoreCaption, Label10, Label11, réScore})
-        w->hide();
+    rendreVisibles({Command5, ScoreCaption, Label10, Label11, réScore}, false);
     cacherEntraînement();
 
     viderFleurs();
@@ -89,8 +87,7 @@ void MémoireRH::Hactive_Click()
     placerAiguillesMaintenant();
     placerGusJournée(horloge->maintenant().hour());
 
-    for (QWidget *w : std::initializer_list<QWidget *>{départ, Image3, Image4, Image5, Shape2})
-        w->hide();
+    rendreVisibles({départ, Image3, Image4, Image5, Shape2}, false);
     bruit4();
 }
 

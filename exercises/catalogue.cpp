@@ -1,6 +1,8 @@
 // The eight exercise sets of the menu "Choix de l'exercice" and the choice of one of them.
 
+#include "app/etats.h"
 #include "app/memoirerh.h"
+#include "app/visibilite.h"
 
 namespace {
 
@@ -40,15 +42,20 @@ bool MémoireRH::ensembleHeuresMinutes() const
     return matinmin->Checked() || soirmin->Checked() || matinsoirmin->Checked();
 }
 
+void MémoireRH::décocherEnsembles()
+{
+    for (ÉlémentMenu *ensemble : ensembles())
+        ensemble->setChecked(false);
+}
+
 bool MémoireRH::ensembleSimple() const { return ensembleHeuresEntières() || ensembleHeuresMinutes(); }
 
 bool MémoireRH::ensembleDifficile() const { return quartdemiepositive->Checked() || hnégatives->Checked(); }
 
 void MémoireRH::cacherEntraînement()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{frame2, Label7, Label8, Label9, Htexte2, Mtexte2,
-                                                        renvoientrainement})
-        w->hide();
+    rendreVisibles(affichageChiffres(), false);
+    rendreVisibles(affichageMots(), false);
 }
 
 // Stops the live clock and clears the board, without the arrows and answer boxes that the reset shows.
@@ -58,8 +65,7 @@ void MémoireRH::arrêterHorlogeSansFlèches()
     horlogeTexte->hide();
     Command3->hide();
     Command2->hide();
-    for (Étiquette *r : réponse)
-        r->hide();
+    rendreVisibles(réponse, false);
 }
 
 void MémoireRH::matinh_Click() { choisirEnsemble(matinh); }
@@ -77,8 +83,7 @@ void MémoireRH::choisirEnsemble(ÉlémentMenu *choisi)
     Frame4->hide();
     départ->setEnabled(true);
 
-    aide->setCaption("Aide");
-    RichTextBox1->hide();
+    fermerAide();
 
     Text3->setEnabled(true);
     Text3->setFocus();
@@ -108,8 +113,7 @@ void MémoireRH::choisirEnsemble(ÉlémentMenu *choisi)
         MMS->setCaption("Minuit");
     }
 
-    for (QWidget *w : std::initializer_list<QWidget *>{départ, Shape2, Image3, Image4, Image5})
-        w->show();
+    rendreVisibles({départ, Shape2, Image3, Image4, Image5}, true);
 
     arrêterHorlogeSansFlèches();
 

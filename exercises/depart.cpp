@@ -1,14 +1,14 @@
 // The question button: every press moves the question through "Go", "Vérification" and "Suivant",
 // and the count of presses decides the level of the set.
 
+#include "app/etats.h"
 #include "app/memoirerh.h"
+#include "app/visibilite.h"
 #include "exercises/niveaux.h"
 
 #include <span>
 
 namespace {
-
-const QColor fondRepos(0xC0, 0xFF, 0xC0), fondActif(0xFF, 0x80, 0x80), caseLibre(0xC0, 0xFF, 0xFF);
 
 const char *const consigneNiveau1 = "Mets le réveil à la bonne heure !";
 const char *const consigneNiveau2 = "Dans la liste déroulante,\n\rchoisis la bonne heure !";
@@ -19,13 +19,13 @@ const char *const consigneNiveau3 = "Parmi cette liste,\n\rchoisis la bonne heur
 void MémoireRH::apparenceActive()
 {
     départ->setFontSize(15);
-    départ->setBackColor(fondActif);
+    départ->setBackColor(fondGoActif);
 }
 
 void MémoireRH::apparenceRepos()
 {
     départ->setFontSize(23);
-    départ->setBackColor(fondRepos);
+    départ->setBackColor(fondGoRepos);
 }
 
 // Generators in the order the driver calls them; the last two belong to the difficult sets.
@@ -55,7 +55,7 @@ void MémoireRH::appelerJuges()
 void MémoireRH::jugerRéglage()
 {
     appelerJuges();
-    départ->setCaption("Suivant");
+    départ->setCaption(légendeSuivant);
     Command2->setEnabled(false);
     Command3->setEnabled(false);
 }
@@ -77,7 +77,7 @@ void MémoireRH::finDEnsemble()
     Image5->hide();
     Frame3->show();
     // Closing an open score gives the menus back, so it comes before they are taken away.
-    if (score->Caption() == "&Fermer score")
+    if (score->Caption() == légendeFermerScore)
         score_Click();
     for (ÉlémentMenu *menu : {UdeH, Hactive, montrer, choix})
         menu->setEnabled(false);
@@ -102,8 +102,7 @@ void MémoireRH::départ_Click()
     niveau.setCaption(niveauDuCompteur(compteurDépart));
 
     if (compteurDépart > 26)
-        for (QWidget *w : std::initializer_list<QWidget *>{h, minhasard, hhasard, Htexte, Mtexte})
-            w->hide();
+        rendreVisibles({h, minhasard, hhasard, Htexte, Mtexte}, false);
 
     const QString état = départ->Caption();
     const QString n = niveau.Caption();
@@ -130,7 +129,7 @@ void MémoireRH::départ_Click()
         Text3->setEnabled(true);
         Text3->setFocus();
         consigneRéglage();
-        if (état == "Go") {
+        if (état == légendeGo) {
             Command3->show();
             Command2->show();
             apparenceActive();
@@ -138,16 +137,16 @@ void MémoireRH::départ_Click()
             clignoteMatinSoir = 0;
             CentrageDonnées();
             centrerHminhasard();
-        } else if (état == "Vérification") {
+        } else if (état == légendeVérification) {
             jugerRéglage();
-        } else if (état == "Suivant") {
+        } else if (état == légendeSuivant) {
             Command3->hide();
             Command2->hide();
             Command3->setEnabled(true);
             Command2->setEnabled(true);
             apparenceRepos();
             rmiseà0();
-            départ->setCaption("Go");
+            départ->setCaption(légendeGo);
         }
     } else if (ensembleSimple() && n == "2") {
         Image3->hide();
@@ -155,7 +154,7 @@ void MémoireRH::départ_Click()
         Command2->hide();
         Command3->hide();
         consigne(compteurDépart == 28, consigneNiveau2, &MémoireRH::bruit13, nullptr);
-        if (état == "Go") {
+        if (état == légendeGo) {
             apparenceActive();
             Frame1->show();
             controleOp();
@@ -163,13 +162,13 @@ void MémoireRH::départ_Click()
             bougeraiguilles();
             chiffresboiteH();
             déplacerGusLecture();
-        } else if (état == "Vérification") {
+        } else if (état == légendeVérification) {
             BoiteHetM();
-            départ->setCaption("Suivant");
-        } else if (état == "Suivant") {
+            départ->setCaption(légendeSuivant);
+        } else if (état == légendeSuivant) {
             apparenceRepos();
             rmiseà0();
-            départ->setCaption("Go");
+            départ->setCaption(légendeGo);
         }
     } else if (ensembleSimple() && n == "3") {
         Image4->hide();
@@ -177,16 +176,15 @@ void MémoireRH::départ_Click()
         Frame1->hide();
         Command2->hide();
         Command3->hide();
-        if (état == "Go") {
-            for (Étiquette *r : réponse)
-                r->show();
+        if (état == légendeGo) {
+            rendreVisibles(réponse, true);
             apparenceActive();
             appelerGénérateurs(6);
             bougeraiguilles();
             rappelMémoireHM();
             choixLettres();
             déplacerGusLecture();
-        } else if (état == "Vérification") {
+        } else if (état == légendeVérification) {
             int libres = 0;
             for (Étiquette *r : réponse)
                 libres += r->BackColor() == caseLibre ? 1 : 0;
@@ -198,22 +196,20 @@ void MémoireRH::départ_Click()
                 --compteurDépart;
             } else {
                 controleiamge2();
-                départ->setCaption("Suivant");
+                départ->setCaption(légendeSuivant);
             }
-        } else if (état == "Suivant") {
-            for (Étiquette *r : réponse)
-                r->hide();
+        } else if (état == légendeSuivant) {
+            rendreVisibles(réponse, false);
             apparenceRepos();
             rmiseà0();
-            départ->setCaption("Go");
+            départ->setCaption(légendeGo);
         }
     } else if (ensembleSimple() && n == "4") {
         // The 24th question stays on screen behind the end panel.
         finDEnsemble();
     } else if (ensembleDifficile()) {
         if (n == "3") {
-            for (Étiquette *r : réponse)
-                r->hide();
+            rendreVisibles(réponse, false);
             Image4->hide();
         } else if (n == "2") {
             Image3->hide();
@@ -223,22 +219,22 @@ void MémoireRH::départ_Click()
         Command2->show();
         Command3->show();
         consigneRéglage();
-        if (état == "Go") {
+        if (état == légendeGo) {
             apparenceActive();
             appelerGénérateurs(8);
             CentrageDonnées();
             clignoteMatinSoir = 0;
             gusDéplacementMetSniveau2();
-        } else if (état == "Vérification") {
+        } else if (état == légendeVérification) {
             jugerRéglage();
-        } else if (état == "Suivant") {
+        } else if (état == légendeSuivant) {
             Command2->setEnabled(true);
             Command3->setEnabled(true);
             Command2->hide();
             Command3->hide();
             apparenceRepos();
             rmiseà0();
-            départ->setCaption("Go");
+            départ->setCaption(légendeGo);
         }
         if (n == "4")
             finDEnsemble();

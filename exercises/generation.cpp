@@ -1,5 +1,6 @@
 // The random target of each question and which target labels the child sees.
 
+#include "app/etats.h"
 #include "app/memoirerh.h"
 
 #include <cmath>
@@ -96,7 +97,7 @@ void MémoireRH::générerSimple(ÉlémentMenu *ensemble)
         }
         (this->*a.tirage)();
     }
-    départ->setCaption("Vérification");
+    départ->setCaption(légendeVérification);
 }
 
 void MémoireRH::générerDifficile(ÉlémentMenu *ensemble)
@@ -133,5 +134,5 @@ void MémoireRH::générerDifficile(ÉlémentMenu *ensemble)
         if (quarts)
             CentrageDonnées();
     }
-    départ->setCaption("Vérification");
+    départ->setCaption(légendeVérification);
 }

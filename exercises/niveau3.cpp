@@ -1,5 +1,6 @@
 // Level 3: the child picks the time the clock shows among nine written answers, one right and eight wrong.
 
+#include "app/etats.h"
 #include "app/memoirerh.h"
 
 #include <QApplication>
@@ -7,9 +8,6 @@
 #include <cmath>
 
 namespace {
-
-const QColor marqueJuste(255, 0, 0);
-const QColor caseLibre(0xC0, 0xFF, 0xFF), caseChoisie(0xFF, 0xFF, 0x80);
 
 QColor faceBouton() { return QApplication::palette().color(QPalette::Button); }
 
@@ -94,7 +92,7 @@ void MémoireRH::rappelMémoireHM()
             tirerRéponseDifférente(minutes, j, 0, 5, 11);
 
     for (Étiquette *boîte : réponse) {
-        boîte->setForeColor(QColor(0, 0, 255));
+        boîte->setForeColor(encreCaseLibre);
         // A child with a keyboard reaches the answers with Tab and chooses with Space or Enter.
         boîte->setFocusPolicy(Qt::TabFocus);
         boîte->show();
@@ -107,9 +105,9 @@ void MémoireRH::réponse_Click(int Index)
         return;
     Étiquette *boîte = réponse[std::size_t(Index)];
     if (boîte->BackColor() == caseChoisie)
-        donnerAspect(boîte, caseLibre, 0, QColor(0, 0, 255));
+        donnerAspect(boîte, caseLibre, 0, encreCaseLibre);
     else if (boîte->BackColor() == caseLibre)
-        donnerAspect(boîte, caseChoisie, 1, QColor(255, 0, 0));
+        donnerAspect(boîte, caseChoisie, 1, encreCaseChoisie);
 }
 
 void MémoireRH::poserSurLaCase(std::size_t i, const char *fichier)

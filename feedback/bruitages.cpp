@@ -10,11 +10,16 @@ CADRELIA_BRUITAGES(CADRELIA_BRUITAGE)
 
 void MémoireRH::jouer(Bruit bruit) { jouerFichier(QString::fromUtf8(bruitage(bruit).fichier)); }
 
-// Stop, close, open, play: a new sound always cuts the one in progress.
-void MémoireRH::jouerFichier(const QString &fichier)
+void MémoireRH::arrêterSon()
 {
     son1->stop();
     son1->close();
+}
+
+// Stop, close, open, play: a new sound always cuts the one in progress.
+void MémoireRH::jouerFichier(const QString &fichier)
+{
+    arrêterSon();
     son1->open(dossierProg.trimmed() + fichier);
     son1->play();
 }

@@ -1,6 +1,8 @@
 // The flower field and the score.
 
+#include "app/etats.h"
 #include "app/memoirerh.h"
+#include "app/visibilite.h"
 #include "clock/periode.h"
 #include "feedback/score.h"
 
@@ -40,16 +42,15 @@ void MémoireRH::viderFleurs()
 
 void MémoireRH::score_Click()
 {
-    if (score->Caption() != "Score") {
+    if (score->Caption() != légendeScore) {
         OkScore();
         // No set under way: the flowers of the finished set go with the score.
         if (départ->isHidden())
             viderFleurs();
         return;
     }
-    score->setCaption("&Fermer score");
-    aide->setCaption("Aide");
-    RichTextBox1->hide();
+    score->setCaption(légendeFermerScore);
+    fermerAide();
     Frame4->hide();
     chenilleActive = 0;
 
@@ -59,8 +60,7 @@ void MémoireRH::score_Click()
 
     bruit4();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{ScoreCaption, OK, Label10, Label11, réScore})
-        w->show();
+    rendreVisibles({ScoreCaption, OK, Label10, Label11, réScore}, true);
     réScore->setCaption(texteScore(nbJustes, nbFaux, compteurDépart, QLocale()));
 
     Frame1->hide();
@@ -83,8 +83,7 @@ void MémoireRH::score_Click()
 void MémoireRH::OkScore()
 {
     bruit4();
-    for (QWidget *w : std::initializer_list<QWidget *>{ScoreCaption, Label10, Label11, réScore})
-        w->hide();
+    rendreVisibles({ScoreCaption, Label10, Label11, réScore}, false);
     choix->setEnabled(true);
     Frame1->setVisible(niveau.Caption() == "2" && !ensembleDifficile());
     départ->setEnabled(true);
@@ -93,7 +92,7 @@ void MémoireRH::OkScore()
     Command3->setEnabled(true);
     for (ÉlémentMenu *menu : {Hactive, UdeH, hetmin, heurestotales, optionLettres})
         menu->setEnabled(true);
-    score->setCaption("Score");
+    score->setCaption(légendeScore);
 }
 
 void MémoireRH::OK_Click() { score_Click(); }
@@ -102,20 +101,17 @@ void MémoireRH::oui_Click()
 {
     for (ÉlémentMenu *menu : {score, UdeH, Hactive, montrer, choix})
         menu->setEnabled(true);
-    for (ÉlémentMenu *ensemble : ensembles())
-        ensemble->setChecked(false);
+    décocherEnsembles();
 
     OK->show();
-    score->setCaption("Score");
+    score->setCaption(légendeScore);
     score_Click();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{Frame3, départ, Image3, Image4, Image5, Shape2})
-        w->hide();
+    rendreVisibles({Frame3, départ, Image3, Image4, Image5, Shape2}, false);
     Timer2.setEnabled(false);
     Command3->hide();
     Command2->hide();
-    for (Étiquette *r : réponse)
-        r->hide();
+    rendreVisibles(réponse, false);
 
     affichageMMS.setCaption("0");
     entraînementActif = 0;
@@ -131,14 +127,12 @@ void MémoireRH::Command1_Click()
 {
     for (ÉlémentMenu *menu : {UdeH, Hactive, montrer, choix})
         menu->setEnabled(true);
-    if (score->Caption() == "&Fermer score")
+    if (score->Caption() == légendeFermerScore)
         score_Click();
     score->setEnabled(false);
-    for (ÉlémentMenu *ensemble : ensembles())
-        ensemble->setChecked(false);
+    décocherEnsembles();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{Shape2, départ, Image3, Image4, Image5})
-        w->hide();
+    rendreVisibles({Shape2, départ, Image3, Image4, Image5}, false);
     Timer2.setEnabled(false);
     arrêterHorlogeSansFlèches();
 

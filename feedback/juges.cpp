@@ -2,6 +2,7 @@
 // current set acts.
 
 #include "app/memoirerh.h"
+#include "app/visibilite.h"
 #include "feedback/lignesjuges.h"
 
 // The one place where the verdict on an answer is decided, at levels 1 and 2: the first row of the table
@@ -83,13 +84,11 @@ void MémoireRH::testsHmatinsoirMinutes()
 void MémoireRH::montrerQuestionSelonOption()
 {
     if (Op1->Value()) {
-        for (QWidget *e : std::initializer_list<QWidget *>{minhasard, hhasard, h})
-            e->show();
+        rendreVisibles({minhasard, hhasard, h}, true);
         Htexte->hide();
         Mtexte->hide();
     } else if (Op2->Value()) {
-        for (QWidget *e : std::initializer_list<QWidget *>{minhasard, hhasard, h})
-            e->hide();
+        rendreVisibles({minhasard, hhasard, h}, false);
         Htexte->show();
         Mtexte->show();
     }
@@ -110,7 +109,7 @@ void MémoireRH::sousTestsQuartDemie()
 {
     const std::pair<const char *, Image *> secteurs[] = {{"15", quart1}, {"30", demie1}, {"45", quart2}};
     for (const auto &[minute, image] : secteurs)
-        if (Mrenvoi.Caption() == QLatin1String(minute))
+        if (Mrenvoi.Caption() == minute)
             image->show();
 }
 

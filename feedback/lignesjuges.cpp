@@ -206,7 +206,7 @@ QString messageJuge(const LigneJuge &ligne)
     const QString ligne1 = QString::fromUtf8(ligne.ligne1);
     if (*ligne.ligne2 == '\0')
         return ligne1;
-    return ligne1 + QStringLiteral("\n\r") + QString::fromUtf8(ligne.ligne2);
+    return ligne1 + "\n\r" + QString::fromUtf8(ligne.ligne2);
 }
 
 std::span<const LigneJuge> lignesHmatin() { return Hmatin; }

@@ -25,7 +25,7 @@ void MémoireRH::Command5_Click()
     // The arrows cannot turn the hands while the time is spoken.
     Command2->hide();
     Command3->hide();
-    jouerFichier(QStringLiteral("ilest.wav"));
+    jouerFichier("ilest.wav");
     étapeParole = 1;
 }
 
@@ -44,11 +44,11 @@ void MémoireRH::TimerF_Timer()
         étapeParole = étapeAprèsMinutes(Label2.valeur(), Label1.valeur());
         break;
     case étapeMinuit:
-        jouerFichier(QStringLiteral("minuit.wav"));
+        jouerFichier("minuit.wav");
         étapeParole = 0;
         break;
     case étapeMidi:
-        jouerFichier(QStringLiteral("midi.wav"));
+        jouerFichier("midi.wav");
         étapeParole = 0;
         break;
     default:

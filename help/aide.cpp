@@ -2,6 +2,7 @@
 
 #include "help/aide.h"
 
+#include "app/etats.h"
 #include "app/memoirerh.h"
 #include "help/lecteurrtf.h"
 
@@ -35,18 +36,18 @@ bool chargerAide(const QString &chemin, QTextDocument &doc)
 
 void MémoireRH::fermerAide()
 {
-    aide->setCaption("Aide");
+    aide->setCaption(légendeAide);
     RichTextBox1->hide();
 }
 
 void MémoireRH::aide_Click()
 {
     bruit4();
-    if (aide->Caption() != "Aide") {
+    if (aide->Caption() != légendeAide) {
         fermerAide();
         return;
     }
-    aide->setCaption("Fermer aide");
+    aide->setCaption(légendeFermerAide);
     RichTextBox1->show();
     RichTextBox1->raise();
     chargerAide(dossierProg.trimmed() + "Aide.rtf", *RichTextBox1->document());

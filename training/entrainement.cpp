@@ -1,7 +1,7 @@
 // Training: the hands turn freely and their time is written under the dial, in digits or in words.
 
 #include "app/memoirerh.h"
-#include "training/visibilite.h"
+#include "app/visibilite.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ void MémoireRH::UdeH_Click()
     Text3->setFocus();
     chenilleActive = 1;
     TimerF.setEnabled(false);
-    for (ÉlémentMenu *ensemble : ensembles())
-        ensemble->setChecked(false);
+    décocherEnsembles();
     Command5->show();
 
     afficherHeureEntraînement(Op2->Value());
@@ -59,8 +58,7 @@ void MémoireRH::UdeH_Click()
     Timer2.setEnabled(false);
     // Back to 0 h 00: the changes of the minute and hour cells rewrite both displays.
     rmiseà0();
-    for (QWidget *w : std::initializer_list<QWidget *>{LineS, départ, Image3, Image4, Image5, Shape2, horlogeTexte})
-        w->hide();
+    rendreVisibles({LineS, départ, Image3, Image4, Image5, Shape2, horlogeTexte}, false);
     modeEntraînement = 1;
     affichageMMS.setCaption("-1");
     viderFleurs();

@@ -1,7 +1,8 @@
 // "Montrer plus": two switches that print the minutes and the afternoon hours on the dial.
 
+#include "app/etats.h"
 #include "app/memoirerh.h"
-#include "training/visibilite.h"
+#include "app/visibilite.h"
 
 void MémoireRH::montrer_Click()
 {
@@ -11,7 +12,7 @@ void MémoireRH::montrer_Click()
     rendreVisibles(Mints, false);
     ++montrerPlusActif;
     if (montrerPlusActif == 1) {
-        montrer->setCaption("Montrer moins");
+        montrer->setCaption(légendeMontrerMoins);
         Label14->show();
         Label15->show();
     }
@@ -27,7 +28,7 @@ void MémoireRH::montrer_Click()
         }
         Label14->hide();
         Label15->hide();
-        montrer->setCaption("Montrer plus");
+        montrer->setCaption(légendeMontrerPlus);
         montrerPlusActif = 0;
     }
 }

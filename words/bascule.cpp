@@ -1,7 +1,8 @@
 // Switching every time on screen between digits and words, without drawing a new target.
 
+#include "app/etats.h"
 #include "app/memoirerh.h"
-#include "training/visibilite.h"
+#include "app/visibilite.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ Ensembles ensemblesCochés(const MémoireRH &w)
             w.hnégatives->Checked()};
 }
 
-bool questionAffichée(const MémoireRH &w) { return w.départ->Caption() != "Go"; }
+bool questionAffichée(const MémoireRH &w) { return w.départ->Caption() != légendeGo; }
 
 bool questionNiveau1Affichée(const MémoireRH &w) { return w.niveau.valeur() == 1 && questionAffichée(w); }
 

@@ -48,7 +48,7 @@ void MémoireRH::centrerHminhasard()
 
 void MémoireRH::centrerQuartDemi()
 {
-    const double axe = minhasard->Caption() == QLatin1String("moins le quart") ? axeMoinsLeQuart : axeQuartDemie;
+    const double axe = minhasard->Caption() == "moins le quart" ? axeMoinsLeQuart : axeQuartDemie;
     minhasard->setWidth(4000);
     minhasard->setAutoSize(true);
     minhasard->setAlignement(Qt::AlignLeft);

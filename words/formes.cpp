@@ -1,5 +1,6 @@
 // The word forms of the level-2 lists and correction, the level-3 answers and the training display.
 
+#include "app/etats.h"
 #include "app/memoirerh.h"
 #include "words/centrage.h"
 #include "words/legende.h"
@@ -52,7 +53,7 @@ constexpr DispositionFrame1 autresChiffres{
     .correctMGauche = 1380};
 
 // Line break inside an answer box, as in the program's other texts.
-const QString sautDeLigne = QStringLiteral("\n\r");
+const QString sautDeLigne = "\n\r";
 
 } // namespace
 
@@ -116,12 +117,12 @@ void MémoireRH::choixLettres()
         if (!Op2->Value()) {
             r->setFontSize(16);
             if (entières) {
-                const bool singulier = heure.Caption() == QLatin1String("0") || heure.Caption() == QLatin1String("1");
+                const bool singulier = heure.Caption() == "0" || heure.Caption() == "1";
                 r->setCaption(heure.Caption() + (singulier ? " heure" : " heures"));
             } else if (avecMinutes) {
                 r->setCaption(heure.Caption() + " h  " + minutes.Caption() + " min");
             }
-            r->setForeColor(QColor(0, 0, 255));
+            r->setForeColor(encreCaseLibre);
             r->show();
         } else if (entières) {
             r->setFontSize(12);

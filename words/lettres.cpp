@@ -73,7 +73,7 @@ void MémoireRH::négatExp()
     flèche->show();
     négatExplic->show();
     négatExplic->raise();
-    négatExplic->setCaption(QString::fromUtf8("Retranche ") + avecPositionSigne(60 - std::floor(Mrenvoi.valeur())) +
-                            " min " + QString::fromUtf8("à l'heure complète, ici: ") +
+    négatExplic->setCaption("Retranche " + avecPositionSigne(60 - std::floor(Mrenvoi.valeur())) +
+                            " min à l'heure complète, ici: " +
                             avecPositionSigne(hhasard->valeur()) + " h.");
 }

@@ -105,9 +105,9 @@ std::optional<QString> phraseHeure(double n)
 std::optional<QString> phraseHeureRéponse(double n, bool minuitPour0, bool midiPour12)
 {
     if (n == 0 && minuitPour0)
-        return QStringLiteral("minuit");
+        return "minuit";
     if (n == 12 && midiPour12)
-        return QStringLiteral("midi");
+        return "midi";
     if (n >= 24)
         return std::nullopt;
     return phraseHeure(n);
@@ -126,7 +126,7 @@ std::optional<QString> minuteEnLettres(double valeur, FormeMinute forme)
 std::optional<QString> phraseMoins(const QString &minuteVisée)
 {
     for (const PhraseMoins &p : phrasesMoins)
-        if (minuteVisée == QLatin1String(p.minuteVisée))
+        if (minuteVisée == p.minuteVisée)
             return QString::fromUtf8(p.phrase);
     return std::nullopt;
 }
@@ -141,7 +141,7 @@ QString nombreEnLettres(double n)
     QString mot = QString::fromUtf8(dizaines[entier / 10 - 2]);
     const int unité = entier % 10;
     if (unité == 1)
-        mot += QStringLiteral(" et une");
+        mot += " et une";
     else if (unité > 1)
         mot += '-' + *motHeure(unité);
     return mot;
