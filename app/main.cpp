@@ -1,11 +1,14 @@
 #include "app/bureau.h"
 #include "app/copieunique.h"
+#include "app/lignedecommande.h"
 #include "app/memoirerh.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> fin = répondreÀLaLigneDeCommande(argc, argv))
+        return *fin;
     QApplication application(argc, argv);
     préparerApplication(application);
     CopieUnique copie;

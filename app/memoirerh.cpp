@@ -2,23 +2,14 @@
 
 #include "app/accessibilite.h"
 #include "app/bureau.h"
+#include "app/dossierprogramme.h"
 #include "app/fond.h"
 
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 
 namespace {
-
-// The program's folder, always ending with one separator.
-QString dossierDe(const QString &cheminProgramme)
-{
-    QString dossier = QFileInfo(cheminProgramme).absolutePath();
-    if (!dossier.endsWith('/'))
-        dossier += '/';
-    return dossier;
-}
 
 bool demanderParBoîte(QWidget *parent, const QString &texte, const QString &titre)
 {
@@ -39,7 +30,7 @@ MémoireRH::MémoireRH(Services services)
     setAccessibleName("CADRELIA");
     setFont(police(Famille::SansSerif, 8.25, true));
     // Read from the program's own path here, before the elements load their pictures.
-    dossierProg = dossierDe(services.cheminProgramme);
+    dossierProg = dossierProgramme(services.cheminProgramme);
     dossierImages = dossierProg;
 
     installerAccessibilitéÉtiquettes();

@@ -37,7 +37,7 @@ struct Services {
     std::unique_ptr<HorlogeSystème> horloge;
     std::unique_ptr<GénérateurAléatoire> aléatoire;
     std::unique_ptr<LecteurSon> lecteur;
-    // Full path of the program file; its folder is where the data files live.
+    // Full path of the program file; the data files are found from its folder (app/dossierprogramme.h).
     QString cheminProgramme;
 
     static Services réels();

@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing need, when they are missing.
 set -eu
 
-paquets=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libpulse-dev libgl-dev fonts-liberation)
+paquets=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libpulse-dev libgl-dev fonts-liberation
+         scdoc dpkg-dev file lintian desktop-file-utils appstream)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite, headless: once as released, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs the whole test suite, headless: once as released, then checks the Debian
+# package built from that, then once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/tools/paquets.sh"
@@ -14,5 +14,6 @@ suite() {
 }
 
 suite "$racine/build" -DCMAKE_BUILD_TYPE=Release
+"$racine/tools/verifier_paquet.sh" "$racine/build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   suite "$racine/build-sanitizers" -DCMAKE_BUILD_TYPE=Debug -DCADRELIA_SANITIZE=ON
