@@ -122,16 +122,29 @@ Cadre *cadre(QWidget *parent, double l, double t, double w, double h, int fond)
     return c;
 }
 
+// One row of the level-3 answer column: the answer box, the flower beside it, the mark laid over the box.
+struct Bande {
+    double l, t, w; // the height is the same on every row
+};
+struct Pavé {
+    double l, t, w, h;
+};
 struct Rangée {
-    double rl, rt, rw, fl, ft, fw, fh, il, it, iw;
+    Bande réponse;
+    Pavé fleur;
+    Bande marque;
 };
 
 constexpr Rangée rangées[9] = {
-    {6480, 1410, 2685, 6060, 1290, 330, 675, 6420, 1350, 2740}, {6450, 2040, 2715, 6090, 2010, 330, 585, 6420, 1980, 2710},
-    {6450, 2670, 2715, 6090, 2670, 330, 585, 6420, 2610, 2740}, {6450, 3330, 2715, 6120, 3330, 330, 585, 6450, 3270, 2740},
-    {6480, 3990, 2685, 6120, 3990, 330, 585, 6450, 3930, 2740}, {6510, 4650, 2655, 6150, 4650, 330, 585, 6480, 4590, 2740},
-    {6510, 5310, 2655, 6150, 5310, 330, 585, 6450, 5250, 2740}, {6480, 5970, 2685, 6150, 5970, 330, 585, 6450, 5910, 2740},
-    {6480, 6630, 2685, 6150, 6600, 330, 585, 6450, 6570, 2740},
+    {.réponse = {6480, 1410, 2685}, .fleur = {6060, 1290, 330, 675}, .marque = {6420, 1350, 2740}},
+    {.réponse = {6450, 2040, 2715}, .fleur = {6090, 2010, 330, 585}, .marque = {6420, 1980, 2710}},
+    {.réponse = {6450, 2670, 2715}, .fleur = {6090, 2670, 330, 585}, .marque = {6420, 2610, 2740}},
+    {.réponse = {6450, 3330, 2715}, .fleur = {6120, 3330, 330, 585}, .marque = {6450, 3270, 2740}},
+    {.réponse = {6480, 3990, 2685}, .fleur = {6120, 3990, 330, 585}, .marque = {6450, 3930, 2740}},
+    {.réponse = {6510, 4650, 2655}, .fleur = {6150, 4650, 330, 585}, .marque = {6480, 4590, 2740}},
+    {.réponse = {6510, 5310, 2655}, .fleur = {6150, 5310, 330, 585}, .marque = {6450, 5250, 2740}},
+    {.réponse = {6480, 5970, 2685}, .fleur = {6150, 5970, 330, 585}, .marque = {6450, 5910, 2740}},
+    {.réponse = {6480, 6630, 2685}, .fleur = {6150, 6600, 330, 585}, .marque = {6450, 6570, 2740}},
 };
 
 struct Point { double l, t; };
@@ -164,7 +177,8 @@ void MémoireRH::construireÉléments()
 {
     const QString d = dossierProg;
     using Fam = Famille;
-    constexpr unsigned AT = autoTaille | transparent;
+    // A text alone: sized to its text, no background of its own.
+    constexpr unsigned texteSeul = autoTaille | transparent;
 
     Shape1 = placé(new Forme(zone, Forme::Cercle), 2940, 4050, 405, 405);
     Shape1->setFillColor(couleur(0xFFFF80));
@@ -182,13 +196,13 @@ void MémoireRH::construireÉléments()
         const PlaceLabel &p = placesHeus[i];
         const QByteArray légende = i == 0 ? "24" : i == 12 ? "0" : QByteArray::number(12 + i);
         créer({&heus[i], zone, p.l, p.t, p.w, p.h, légende.constData(), Fam::SansSerif, i == 12 ? 12 : 16.5, 0xFF0000,
-               aucune, AT | gras | caché});
+               aucune, texteSeul | gras | caché});
     }
     for (int i = 0; i < 12; ++i) {
         const PlaceLabel &p = placesMints[i];
         const QByteArray légende = QByteArray::number(5 * i);
         créer({&Mints[i], zone, p.l, p.t, p.w, p.h, légende.constData(), Fam::SansSerif, 13.5, 0x0000FF, aucune,
-               AT | centré | gras | caché});
+               texteSeul | centré | gras | caché});
     }
 
     quart1 = image(zone, 3180, 2100, 2235, 2235, d + "quart1.svg", false);
@@ -200,36 +214,42 @@ void MémoireRH::construireÉléments()
         {&MMS, zone, 3840, 4140, 1200, 255, "Minuit", Fam::SansSerif, 9.75, 0xFFFF00, 0xFF8000, centré | gras},
         {&horlogeTexte, zone, 2430, 5400, 1455, 465, "", Fam::SansSerif, 16.5, 0xFF0000, 0xC0FFFF, bordure | centré},
         // Question display.
-        {&hhasard, zone, 2370, 4950, 300, 555, "0", Fam::SansSerif, 24, 0xC000C0, aucune, AT | centré | gras | caché},
-        {&h, zone, 2850, 4950, 345, 540, "h", Fam::SansSerif, 19.5, 0xC000C0, aucune, AT | centré | gras | caché},
+        {&hhasard, zone, 2370, 4950, 300, 555, "0", Fam::SansSerif, 24, 0xC000C0, aucune,
+         texteSeul | centré | gras | caché},
+        {&h, zone, 2850, 4950, 345, 540, "h", Fam::SansSerif, 19.5, 0xC000C0, aucune,
+         texteSeul | centré | gras | caché},
         {&minhasard, zone, 3270, 4950, 345, 540, "0", Fam::SansSerif, 19.5, 0xFF00FF, aucune,
-         AT | retourLigne | gras | caché},
-        {&Htexte, zone, 795, 4800, 2445, 315, "", Fam::Serif, 13.5, 0x0000FF, aucune, AT | àDroite | gras},
-        {&Mtexte, zone, 3405, 4800, 1920, 315, "", Fam::Serif, 13.5, 0x0000FF, aucune, AT | gras},
+         texteSeul | retourLigne | gras | caché},
+        {&Htexte, zone, 795, 4800, 2445, 315, "", Fam::Serif, 13.5, 0x0000FF, aucune, texteSeul | àDroite | gras},
+        {&Mtexte, zone, 3405, 4800, 1920, 315, "", Fam::Serif, 13.5, 0x0000FF, aucune, texteSeul | gras},
         {&négatExplic, zone, 840, 3780, 1230, 240, "", Fam::SansSerif, 9.75, 0x008000, 0xFFC0FF,
          autoTaille | gras | italique | caché},
         {&Label6, zone, 360, 150, 225, 300, "", Fam::SansSerif, 12, 0xFFFFFF, 0xFF0000,
          autoTaille | gras | italique | caché},
-        {&infoT, zone, 4455, 60, 270, 330, "", Fam::SansSerif, 13.5, 0x0000FF, aucune, AT | centré | gras | italique},
+        {&infoT, zone, 4455, 60, 270, 330, "", Fam::SansSerif, 13.5, 0x0000FF, aucune,
+         texteSeul | centré | gras | italique},
         // Training display.
         {&frame2, zone, 2400, 5250, 1515, 495, "", Fam::SansSerif, 8.25, aucune, 0xFFFFC0, caché},
-        {&Label7, zone, 2730, 5280, 285, 540, "0", Fam::SansSerif, 19.5, 0xFF0000, aucune, AT | àDroite | gras | caché},
-        {&Label8, zone, 3060, 5280, 285, 540, "h", Fam::SansSerif, 19.5, 0xFF0000, aucune, AT | gras | caché},
-        {&Label9, zone, 3360, 5320, 225, 435, "0", Fam::SansSerif, 18, 0xFF0000, aucune, AT | gras | caché},
+        {&Label7, zone, 2730, 5280, 285, 540, "0", Fam::SansSerif, 19.5, 0xFF0000, aucune,
+         texteSeul | àDroite | gras | caché},
+        {&Label8, zone, 3060, 5280, 285, 540, "h", Fam::SansSerif, 19.5, 0xFF0000, aucune, texteSeul | gras | caché},
+        {&Label9, zone, 3360, 5320, 225, 435, "0", Fam::SansSerif, 18, 0xFF0000, aucune, texteSeul | gras | caché},
         {&renvoientrainement, zone, 1380, 4680, 3645, 375, "", Fam::SansSerif, 8.25, aucune, 0xFFFFC0, caché},
         {&Htexte2, zone, 2085, 4720, 1110, 240, "zéro heure", Fam::SansSerif, 9.75, 0xC000C0, aucune,
-         AT | àDroite | gras | caché},
-        {&Mtexte2, zone, 5040, 4720, 810, 240, "0 minute", Fam::Serif, 9.75, 0xC000C0, aucune, AT | gras | caché},
+         texteSeul | àDroite | gras | caché},
+        {&Mtexte2, zone, 5040, 4720, 810, 240, "0 minute", Fam::Serif, 9.75, 0xC000C0, aucune,
+         texteSeul | gras | caché},
         {&Label14, zone, 5080, 940, 825, 315, "Min", Fam::SansSerif, 9.75, 0xFFFFFF, 0x0000FF,
          centré | gras | italique | caché},
         // Two lines high: its caption wraps after "Heures", as a fixed-size label's text does.
         {&Label15, zone, 5075, 1330, 855, 510, "Heures A-M", Fam::SansSerif, 9.75, 0xFFFFFF, 0xC00000,
          centré | retourLigne | gras | italique | caché},
         // Go button.
-        {&départ, zone, 210, 900, 1755, 525, légendeGo, Fam::SansSerif, 19.5, aucune, fondGoRepos, centré | gras | caché},
+        {&départ, zone, 210, 900, 1755, 525, légendeGo, Fam::SansSerif, 19.5, aucune, fondGoRepos,
+         centré | gras | caché},
         // Day strip.
-        {&matin, zone, 990, 7620, 765, 360, "matin", Fam::SansSerif, 13.5, 0xFFFFFF, aucune, AT | gras},
-        {&soir, zone, 7920, 7620, 525, 360, "soir", Fam::SansSerif, 13.5, 0xFFFFFF, aucune, AT | gras},
+        {&matin, zone, 990, 7620, 765, 360, "matin", Fam::SansSerif, 13.5, 0xFFFFFF, aucune, texteSeul | gras},
+        {&soir, zone, 7920, 7620, 525, 360, "soir", Fam::SansSerif, 13.5, 0xFFFFFF, aucune, texteSeul | gras},
     };
     for (const DéfÉtiquette &é : étiquettes)
         créer(é);
@@ -263,10 +283,10 @@ void MémoireRH::construireÉléments()
     // Answer column of level 3.
     for (int i = 0; i < 9; ++i) {
         const Rangée &r = rangées[i];
-        F[i] = image(zone, r.fl, r.ft, r.fw, r.fh, {}, true);
-        créer({&réponse[i], zone, r.rl, r.rt, r.rw, 495, "", Fam::SansSerif, 18, aucune, caseLibre,
+        F[i] = image(zone, r.fleur.l, r.fleur.t, r.fleur.w, r.fleur.h, {}, true);
+        créer({&réponse[i], zone, r.réponse.l, r.réponse.t, r.réponse.w, 495, "", Fam::SansSerif, 18, aucune, caseLibre,
                centré | gras | caché});
-        Image2[i] = image(zone, r.il, r.it, r.iw, 615, {}, false);
+        Image2[i] = image(zone, r.marque.l, r.marque.t, r.marque.w, 615, {}, false);
         Image2[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     Frame4 = cadre(zone, 6180, 450, 2985, 765, 0xFF0000);
@@ -291,8 +311,8 @@ void MémoireRH::construireÉléments()
     const DéfÉtiquette étiquettesFrame1[] = {
         {&CorrectH, Frame1, 100, 60, 345, 300, "24", Fam::SansSerif, 12, 0xFFFFFF, 0xFF0000, autoTaille | gras},
         {&CorrectM, Frame1, 1380, 60, 345, 300, "55", Fam::SansSerif, 12, 0xFFFFFF, 0xFF0000, autoTaille | gras},
-        {&labelH, Frame1, 900, 300, 300, 540, "h", Fam::Arial, 24, 0xFF0000, aucune, AT | gras | italique},
-        {&min, Frame1, 2040, 300, 855, 540, "min", Fam::Arial, 24, 0x0000C0, aucune, AT | gras | italique},
+        {&labelH, Frame1, 900, 300, 300, 540, "h", Fam::Arial, 24, 0xFF0000, aucune, texteSeul | gras | italique},
+        {&min, Frame1, 2040, 300, 855, 540, "min", Fam::Arial, 24, 0x0000C0, aucune, texteSeul | gras | italique},
         {&infoEx2, Frame1, 240, 0, 2595, 255, "Inscris la bonne heure !", Fam::SansSerif, 12, 0xFFFFFF, aucune,
          transparent | centré},
     };
@@ -307,7 +327,8 @@ void MémoireRH::construireÉléments()
         {&ScoreCaption, Picture1, 90, 5310, 2865, 195, "Ton score est actuellement de :", Fam::SansSerif, 9.75,
          0x0000C0, aucune, transparent | caché},
         {&réScore, Picture1, 700, 5580, 585, 435, "", Fam::SansSerif, 13.5, 0xFFFFFF, aucune, transparent | caché},
-        {&Label10, Picture1, 1350, 5550, 345, 525, "/", Fam::SansSerif, 18, 0xFFFFFF, aucune, transparent | gras | caché},
+        {&Label10, Picture1, 1350, 5550, 345, 525, "/", Fam::SansSerif, 18, 0xFFFFFF, aucune,
+         transparent | gras | caché},
         {&Label11, Picture1, 1560, 5580, 345, 525, "20", Fam::SansSerif, 13.5, 0xFFFFFF, aucune,
          transparent | gras | caché},
     };

@@ -21,9 +21,9 @@ bool demanderParBoîte(QWidget *parent, const QString &texte, const QString &tit
 
 MémoireRH::MémoireRH(Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      horloge(std::move(services.horloge)), aléatoire(std::move(services.aléatoire)),
-      son1(std::move(services.lecteur)), Timer1(this, 50, false), Timer2(this, 1000, true), Timer4(this, 40, true),
-      TimerF(this, 10, false)
+      Timer1(this, 50, false), Timer2(this, 1000, true), Timer4(this, 40, true), TimerF(this, 10, false),
+      son1(std::move(services.lecteur)), horloge(std::move(services.horloge)),
+      aléatoire(std::move(services.aléatoire))
 {
     // Seen only by task lists and screen readers: the window has no title bar.
     setWindowTitle("CADRELIA");

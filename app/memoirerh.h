@@ -1,6 +1,8 @@
 #pragma once
 // The main window. Every screen is a set of these elements shown, hidden, moved or re-captioned;
-// the procedures are grouped below by subsystem, each defined in that subsystem's folder.
+// the procedures are grouped below by subsystem, each defined in that subsystem's folder. In each group the
+// elements, cells and procedures keep the names the program has always had and come first; the project's
+// own helpers follow under their own heading.
 
 #include "app/elements.h"
 #include "app/seams.h"
@@ -29,36 +31,19 @@ public:
     void ArrêtHorloge();
     void quitter_Click();
     void Form_MouseMove();
-    // Another start of the program asked for this window.
-    void ramenerDevant();
-    // Asks Yes or No; a seam so that tests can answer for the child.
-    std::function<bool(const QString &texte, const QString &titre)> demanderOuiNon;
-    std::function<void(const QString &texte, const QString &titre)> informer;
-    QWidget *zone; // the client area under the menu bar, with the background; places are relative to it
-
-    // Outside services.
-    std::unique_ptr<HorlogeSystème> horloge;
-    std::unique_ptr<GénérateurAléatoire> aléatoire;
-    std::unique_ptr<LecteurSon> son1;
-    double Rnd() { return aléatoire->Rnd(); }
-    void Randomize() { aléatoire->réinitialiserDepuisHorloge(); }
 
     // Menus.
     ÉlémentMenu *choix, *heurestotales, *matinh, *soirh, *matinsoirh, *hetmin, *hminsimple, *matinmin, *soirmin,
         *matinsoirmin, *hmindifficile, *quartdemiepositive, *hnégatives, *optionLettres, *quitter, *UdeH, *Hactive,
         *montrer, *score, *aide, *apropos;
-    QMenuBar *barreMenus;
 
     // Timers.
     Minuterie Timer1, Timer2, Timer4, TimerF;
 
-    // Hidden state cells.
+    // Hidden state cells. Writing Label1, Label2, renvoiH or affichageMMS runs its _Change procedure inside the
+    // write (Label1_Change, Label2_Change, renvoiH_Change, affichageMMS_Change), before the write returns.
     Cellule niveau{"1"}, Label1{"0"}, Label2{"0"}, Label3{"0"}, Label4{"0"}, Mrenvoi{"0"}, renvoiH{"0"},
         renvoiM{"0"}, affichageMMS{"0"}, RelaiF{"0"};
-    // The nine level-3 answers (the class's own name cannot name a member).
-    struct {
-        std::array<Cellule, 9> MémoireRH, MémoireRM;
-    } mémoires;
 
     // Clock face.
     Forme *Shape1;
@@ -109,8 +94,6 @@ public:
 
     // Help viewer.
     QTextBrowser *RichTextBox1;
-    double RichTextBox1Left = -8790;
-    void placerAide();
 
     // Option dialog.
     QDialog *Pageoption;
@@ -123,6 +106,7 @@ public:
     float aiguilleH = 0;
     int aiguilleM = 0, minutesTotales = 0;
     QString dossierProg, dossierImages;
+    std::unique_ptr<LecteurSon> son1;
     int appuiAvance = 0, appuiRecule = 0, compteAppui = 0;
     int chenilleActive = 0, compteChenille = 0, modeEntraînement = 0;
     int clignoteM = 0, clignoteH = 0, phaseClignoteM = 0, phaseClignoteH = 0;
@@ -130,9 +114,26 @@ public:
     int phaseMatinSoir = 0, phaseCorrectH = 0, phaseCorrectM = 0;
     int étapeParole = 0;
 
+    // The project's own helpers of the window.
+    // Another start of the program asked for this window.
+    void ramenerDevant();
+    // Asks Yes or No; a seam so that tests can answer for the child.
+    std::function<bool(const QString &texte, const QString &titre)> demanderOuiNon;
+    std::function<void(const QString &texte, const QString &titre)> informer;
+    QWidget *zone; // the client area under the menu bar, with the background; places are relative to it
+    QMenuBar *barreMenus;
+    // Outside services.
+    std::unique_ptr<HorlogeSystème> horloge;
+    std::unique_ptr<GénérateurAléatoire> aléatoire;
+    double Rnd() { return aléatoire->Rnd(); }
+    void Randomize() { aléatoire->réinitialiserDepuisHorloge(); }
+    // The nine level-3 answers (the class's own name cannot name a member).
+    struct {
+        std::array<Cellule, 9> MémoireRH, MémoireRM;
+    } mémoires;
+    double RichTextBox1Left = -8790;
+
     // ===== Clock face (clock/) =====
-    void placerAiguille(Ligne *aiguille, double angle, double longueur);
-    void placerAiguillesExercice();
     void heure();
     void avaiguilles();
     void reaiguilles();
@@ -155,16 +156,10 @@ public:
     void gusDéplacementMetSniveau2();
     void Label2_Change();
     void bougeChenille();
-    void répéterAppui();
-    void placerAiguillesMaintenant();
-    void nommerPériode(RèglePériode règle, double heure);
-    void nommerPériodeExercice();
-    void clignoterRéponseCorrecte(Étiquette *réponse, int &phase);
-    void clignoterPériode(Étiquette *mot);
-    Étiquette *motDePériode(int indice);
-    void placerGus(const Cellule &source, RègleGus règle);
-    void placerGusJournée(int heureDuJour);
     int heureFleurs = 0; // the hour of the hands when the training flowers were drawn
+
+    // The project's own helpers of the clock face.
+    void placerAiguillesExercice();
 
     // ===== Time in words (words/) =====
     void enLettres();
@@ -180,8 +175,6 @@ public:
     void Op1_Click();
     void Op2_Click();
     void Command8_Click();
-    void lireOption();
-    bool échecRéglageSignalé = false; // the settings file could not be written and the user was told
     void CentrageDonnées();
     void centrerHminhasard();
     void centrerQuartDemi();
@@ -237,48 +230,19 @@ public:
     void controleiamge2();
     void Command4_Click();
     int compteurDépart = 0;
+
+    // The project's own helpers of the exercises.
     // The eight exercise-set items in menu order; the checked one is the current set.
     std::array<ÉlémentMenu *, 8> ensembles() const;
     bool ensembleHeuresEntières() const;
     bool ensembleHeuresMinutes() const;
     bool ensembleSimple() const;
     bool ensembleDifficile() const;
-    void choisirEnsemble(ÉlémentMenu *choisi);
-    void décocherEnsembles();
-    void cacherEntraînement();
-    void générerSimple(ÉlémentMenu *ensemble);
-    void générerDifficile(ÉlémentMenu *ensemble);
-    void tirerCible(int premièreHeure, int nombreHeures, bool avecMinutes);
-    void appelerGénérateurs(int combien);
-    void appelerJuges();
-    void apparenceActive();
-    void apparenceRepos();
-    void finDEnsemble();
-    void déplacerGusLecture();
-    void rendreBoiteHAtteignable();
-    // Level 2: a box of a pair puts its partner on the same item; a box is being set from its partner.
-    void accorder(ListeDéroulante *source, ListeDéroulante *partenaire);
-    void revenirAuPremier(ListeDéroulante *boîte);
-    void suivreEnMots(ListeDéroulante *chiffres, ListeDéroulante *mots);
-    bool accordEnCours = false;
-    // Level 3: writes into one answer cell a value that no other of the nine holds.
-    void tirerRéponseDifférente(std::array<Cellule, 9> &cellules, std::size_t j, int première, int pas, int nombre);
-    void poserSurLaCase(std::size_t i, const char *fichier);
-    void jugerRéglage();
-    void arrêterHorlogeSansFlèches();
 
     // ===== Judging and feedback (feedback/) =====
 #define CADRELIA_DÉCLARER(nom, fichier) void nom();
     CADRELIA_BRUITAGES(CADRELIA_DÉCLARER)
 #undef CADRELIA_DÉCLARER
-    void jouer(Bruit bruit);
-    void arrêterSon();
-    void jouerFichier(const QString &fichier);
-    // Where a question's verdict is decided at levels 1 and 2; the row that held, or none.
-    const LigneJuge *rendreVerdict(std::span<const LigneJuge> lignes, const RéponseJugée &jugée,
-                                   void (MémoireRH::*aiguilles)());
-    void jugerAiguilles(std::span<const LigneJuge> lignes, const QString &minuteAttendue,
-                        void (MémoireRH::*aiguilles)());
     void testsHmatin();
     void testsHaprèsmidi();
     void testsHmatinHaprèsmidi();
@@ -305,11 +269,7 @@ public:
     void Command5_Click();
     void TimerF_Timer();
     int nbJustes = 0, nbFaux = 0, indexFleur = 0, entraînementActif = 0;
-    void noterRéponse(const QString &image, int &compteur);
-    void viderFleurs();
     int clignoteMatinSoir = 0, clignoteRapide = 0;
-    void montrerQuestionSelonOption();
-    void placerIndicesAiguilles(double heureIndice, int minuteIndice);
 
     // ===== Training (training/) =====
     void UdeH_Click();
@@ -325,19 +285,85 @@ public:
     void Label14_Click();
     void Label15_Click();
     int minutesMontrées = 0, heuresAMMontrées = 0, montrerPlusActif = 0;
-    // The time of the hands under the dial, in digits or in words; the other display is hidden.
-    void afficherHeureEntraînement(bool enLettres);
+
+    // The project's own helpers of the training.
+    // The two displays of the time of the hands under the dial, in digits and in words.
     std::array<QWidget *, 4> affichageChiffres() const;
     std::array<QWidget *, 3> affichageMots() const;
 
     // ===== Help and about (help/) =====
     void aide_Click();
     void apropos_Click();
-    void fermerAide();
 
 private:
+    // The project's own helpers that only the window's procedures call.
+
+    // Window and life cycle.
     void construireMenus();
     void construireÉléments();
     void construirePageoption();
     void relierGestionnaires();
+
+    // Clock face.
+    void placerAiguille(Ligne *aiguille, double angle, double longueur);
+    void répéterAppui();
+    void placerAiguillesMaintenant();
+    void nommerPériode(RèglePériode règle, double heure);
+    void nommerPériodeExercice();
+    void clignoterRéponseCorrecte(Étiquette *réponse, int &phase);
+    void clignoterPériode(Étiquette *mot);
+    Étiquette *motDePériode(int indice);
+    void placerGus(const Cellule &source, RègleGus règle);
+    void placerGusJournée(int heureDuJour);
+
+    // Time in words.
+    void lireOption();
+    bool échecRéglageSignalé = false; // the settings file could not be written and the user was told
+
+    // Exercises.
+    void choisirEnsemble(ÉlémentMenu *choisi);
+    void décocherEnsembles();
+    void cacherEntraînement();
+    void générerSimple(ÉlémentMenu *ensemble);
+    void générerDifficile(ÉlémentMenu *ensemble);
+    void tirerCible(int premièreHeure, int nombreHeures, bool avecMinutes);
+    void appelerGénérateurs(int combien);
+    void appelerJuges();
+    void apparenceActive();
+    void apparenceRepos();
+    void finDEnsemble();
+    void déplacerGusLecture();
+    void rendreBoiteHAtteignable();
+    // Level 2: a box of a pair puts its partner on the same item; a box is being set from its partner.
+    void accorder(ListeDéroulante *source, ListeDéroulante *partenaire);
+    void revenirAuPremier(ListeDéroulante *boîte);
+    void suivreEnMots(ListeDéroulante *chiffres, ListeDéroulante *mots);
+    bool accordEnCours = false;
+    // Level 3: writes into one answer cell a value that no other of the nine holds.
+    void tirerRéponseDifférente(std::array<Cellule, 9> &cellules, std::size_t j, int première, int pas, int nombre);
+    void poserSurLaCase(std::size_t i, const char *fichier);
+    void jugerRéglage();
+    void arrêterHorlogeSansFlèches();
+
+    // Judging and feedback.
+    void jouer(Bruit bruit);
+    void arrêterSon();
+    void jouerFichier(const QString &fichier);
+    // Where a question's verdict is decided at levels 1 and 2; the row that held, or none.
+    const LigneJuge *rendreVerdict(std::span<const LigneJuge> lignes, const RéponseJugée &jugée,
+                                   void (MémoireRH::*aiguilles)());
+    void jugerAiguilles(std::span<const LigneJuge> lignes, const QString &minuteAttendue,
+                        void (MémoireRH::*aiguilles)());
+    void noterRéponse(const QString &image, int &compteur);
+    void viderFleurs();
+    void montrerQuestionSelonOption();
+    void placerIndicesAiguilles(double heureIndice, int minuteIndice);
+
+    // Training.
+    // The time of the hands under the dial, in digits or in words; the other display is hidden.
+    void afficherHeureEntraînement(bool enLettres);
+
+    // Help.
+    void placerAide();
+    void fermerAide();
 };

@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr quint16 kFormatPCM = 1;
-constexpr quint16 kFormatExtensible = 0xFFFE;
-constexpr qsizetype kTailleFmtPCM = 16;
-constexpr qsizetype kTailleFmtExtensible = 40;
-constexpr qsizetype kPositionSousFormat = 24;
-constexpr int kFréquenceMax = 384000; // the sound server refuses anything above
+constexpr quint16 formatPCM = 1;
+constexpr quint16 formatExtensible = 0xFFFE;
+constexpr qsizetype tailleFmtPCM = 16;
+constexpr qsizetype tailleFmtExtensible = 40;
+constexpr qsizetype positionSousFormat = 24;
+constexpr int fréquenceMax = 384000; // the sound server refuses anything above
 
 quint16 lire16(QByteArrayView octets, qsizetype position)
 {
@@ -25,21 +25,21 @@ quint32 lire32(QByteArrayView octets, qsizetype position)
 // Fills the format fields of `son` from a "fmt " chunk; false when it is not plain PCM we can play.
 bool lireFormat(QByteArrayView fmt, SonPCM &son)
 {
-    if (fmt.size() < kTailleFmtPCM)
+    if (fmt.size() < tailleFmtPCM)
         return false;
     quint16 format = lire16(fmt, 0);
-    if (format == kFormatExtensible) {
-        if (fmt.size() < kTailleFmtExtensible)
+    if (format == formatExtensible) {
+        if (fmt.size() < tailleFmtExtensible)
             return false;
-        format = lire16(fmt, kPositionSousFormat); // first bytes of the sub-format GUID
+        format = lire16(fmt, positionSousFormat); // first bytes of the sub-format GUID
     }
     son.canaux = lire16(fmt, 2);
     const quint32 fréquence = lire32(fmt, 4);
     son.bitsParÉchantillon = lire16(fmt, 14);
-    son.fréquence = int(std::min<quint32>(fréquence, kFréquenceMax + 1));
-    return format == kFormatPCM && (son.canaux == 1 || son.canaux == 2)
+    son.fréquence = int(std::min<quint32>(fréquence, fréquenceMax + 1));
+    return format == formatPCM && (son.canaux == 1 || son.canaux == 2)
         && (son.bitsParÉchantillon == 8 || son.bitsParÉchantillon == 16)
-        && son.fréquence >= 1 && son.fréquence <= kFréquenceMax;
+        && son.fréquence >= 1 && son.fréquence <= fréquenceMax;
 }
 
 } // namespace
@@ -51,19 +51,19 @@ std::chrono::microseconds SonPCM::durée() const
 
 std::optional<SonPCM> décoderWav(QByteArrayView octets)
 {
-    constexpr qsizetype kEnTêteRiff = 12;
-    constexpr qsizetype kEnTêteChunk = 8;
-    if (octets.size() < kEnTêteRiff || octets.first(4) != "RIFF" || octets.sliced(8, 4) != "WAVE")
+    constexpr qsizetype enTêteRiff = 12;
+    constexpr qsizetype enTêteChunk = 8;
+    if (octets.size() < enTêteRiff || octets.first(4) != "RIFF" || octets.sliced(8, 4) != "WAVE")
         return std::nullopt;
 
     // The RIFF size is not trusted: the chunks are walked within the bytes actually there.
     std::optional<QByteArrayView> fmt;
     std::optional<QByteArrayView> data;
-    qsizetype position = kEnTêteRiff;
-    while (!data && position + kEnTêteChunk <= octets.size()) {
+    qsizetype position = enTêteRiff;
+    while (!data && position + enTêteChunk <= octets.size()) {
         const QByteArrayView identifiant = octets.sliced(position, 4);
         const qsizetype taille = lire32(octets, position + 4);
-        const qsizetype début = position + kEnTêteChunk;
+        const qsizetype début = position + enTêteChunk;
         const qsizetype disponible = octets.size() - début;
         if (identifiant == "data")
             data = octets.sliced(début, std::min(taille, disponible));
