@@ -120,7 +120,7 @@ void MémoireRH::quitter_Click()
     départ->setEnabled(true);
     fermerAide();
     fin();
-    if (demanderOuiNon("Es-tu sûr de vouloir quitter ce logiciel?", "CADRELIA    M. Vindrel")) {
+    if (dialogues.demanderOuiNon(this, "Es-tu sûr de vouloir quitter ce logiciel?", "CADRELIA    M. Vindrel")) {
         arrêterSon();
         QApplication::exit(0);
         return;

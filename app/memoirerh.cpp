@@ -6,24 +6,14 @@
 #include "app/fond.h"
 
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QScreen>
-
-namespace {
-
-bool demanderParBoîte(QWidget *parent, const QString &texte, const QString &titre)
-{
-    QMessageBox boîte(QMessageBox::NoIcon, titre, texte, QMessageBox::Yes | QMessageBox::No, parent);
-    return boîte.exec() == QMessageBox::Yes;
-}
-
-} // namespace
 
 MémoireRH::MémoireRH(Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       Timer1(this, 50, false), Timer2(this, 1000, true), Timer4(this, 40, true), TimerF(this, 10, false),
       son1(std::move(services.lecteur)), horloge(std::move(services.horloge)),
-      aléatoire(std::move(services.aléatoire))
+      aléatoire(std::move(services.aléatoire)), dialogues(std::move(services.dialogues)),
+      cheminRéglage(std::move(services.cheminRéglage))
 {
     // Seen only by task lists and screen readers: the window has no title bar.
     setWindowTitle("CADRELIA");
@@ -53,13 +43,6 @@ MémoireRH::MémoireRH(Services services)
     construirePageoption();
     relierGestionnaires();
 
-    demanderOuiNon = [this](const QString &texte, const QString &titre) {
-        return demanderParBoîte(this, texte, titre);
-    };
-    informer = [this](const QString &texte, const QString &titre) {
-        QMessageBox boîte(QMessageBox::Information, titre, texte, QMessageBox::Ok, this);
-        boîte.exec();
-    };
     if (QScreen *écran = screen())
         centrerSur(this, écran->availableGeometry());
 }

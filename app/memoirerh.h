@@ -117,14 +117,13 @@ public:
     // The project's own helpers of the window.
     // Another start of the program asked for this window.
     void ramenerDevant();
-    // Asks Yes or No; a seam so that tests can answer for the child.
-    std::function<bool(const QString &texte, const QString &titre)> demanderOuiNon;
-    std::function<void(const QString &texte, const QString &titre)> informer;
     QWidget *zone; // the client area under the menu bar, with the background; places are relative to it
     QMenuBar *barreMenus;
     // Outside services.
     std::unique_ptr<HorlogeSystème> horloge;
     std::unique_ptr<GénérateurAléatoire> aléatoire;
+    Dialogues dialogues;
+    QString cheminRéglage;
     double Rnd() { return aléatoire->Rnd(); }
     void Randomize() { aléatoire->réinitialiserDepuisHorloge(); }
     // The nine level-3 answers (the class's own name cannot name a member).

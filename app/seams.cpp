@@ -1,10 +1,12 @@
 #include "app/seams.h"
 
 #include "feedback/lecteurpulse.h"
+#include "words/option.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRandomGenerator>
 
 namespace {
@@ -34,6 +36,18 @@ private:
     QRandomGenerator générateur{quint32(QDateTime::currentMSecsSinceEpoch())};
 };
 
+bool demanderParBoîte(QWidget *parent, const QString &texte, const QString &titre)
+{
+    QMessageBox boîte(QMessageBox::NoIcon, titre, texte, QMessageBox::Yes | QMessageBox::No, parent);
+    return boîte.exec() == QMessageBox::Yes;
+}
+
+void informerParBoîte(QWidget *parent, const QString &texte, const QString &titre)
+{
+    QMessageBox boîte(QMessageBox::Information, titre, texte, QMessageBox::Ok, parent);
+    boîte.exec();
+}
+
 } // namespace
 
 Services Services::réels()
@@ -42,6 +56,8 @@ Services Services::réels()
     s.horloge = std::make_unique<HorlogeOrdinateur>();
     s.aléatoire = std::make_unique<AléatoireOrdinateur>();
     s.lecteur = créerLecteurSon();
+    s.dialogues = {demanderParBoîte, informerParBoîte};
     s.cheminProgramme = QCoreApplication::applicationFilePath();
+    s.cheminRéglage = fichierRéglage;
     return s;
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The three outside services the window depends on; tests replace them with doubles.
+// The outside services the window depends on; tests replace them with doubles.
 
 #include <QString>
 #include <QTime>
+#include <functional>
 #include <memory>
+
+class QWidget;
 
 class HorlogeSystème {
 public:
@@ -33,12 +36,21 @@ public:
     virtual bool finFichier() const = 0;
 };
 
+// The message boxes, modal over parent: a Yes/No question (true for Yes) and a notice.
+struct Dialogues {
+    std::function<bool(QWidget *parent, const QString &texte, const QString &titre)> demanderOuiNon;
+    std::function<void(QWidget *parent, const QString &texte, const QString &titre)> informer;
+};
+
 struct Services {
     std::unique_ptr<HorlogeSystème> horloge;
     std::unique_ptr<GénérateurAléatoire> aléatoire;
     std::unique_ptr<LecteurSon> lecteur;
+    Dialogues dialogues;
     // Full path of the program file; the data files are found from its folder (app/dossierprogramme.h).
     QString cheminProgramme;
+    // The digits-or-words settings file.
+    QString cheminRéglage;
 
     static Services réels();
 };

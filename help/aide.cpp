@@ -55,4 +55,7 @@ void MémoireRH::aide_Click()
     placerAide();
 }
 
-void MémoireRH::apropos_Click() { informer(QString::fromUtf8(texteAPropos), QString::fromUtf8(titreAPropos)); }
+void MémoireRH::apropos_Click()
+{
+    dialogues.informer(this, QString::fromUtf8(texteAPropos), QString::fromUtf8(titreAPropos));
+}

@@ -1,7 +1,6 @@
 // What a screen reader reads and what the keyboard reaches: names of the visible elements, the question
 // button and the answer boxes pressed from the keyboard, the menu bar entered with Alt or F10.
 
-#include "support/dossiertravail.h"
 #include "support/doubles.h"
 
 #include <QAccessible>
@@ -57,8 +56,6 @@ Q_DECLARE_METATYPE(Écran)
 class TestAccessibilite : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { travail = std::make_unique<DossierDeTravail>(); }
-    void cleanup() { travail.reset(); }
     void everyVisibleElementHasAName_data();
     void everyVisibleElementHasAName();
     void questionButtonFromTheKeyboard();
@@ -68,9 +65,6 @@ private Q_SLOTS:
     void menuBarWithF10();
     void menuBarWithAlt();
     void menuCaptionsKeepTheirTexts();
-
-private:
-    std::unique_ptr<DossierDeTravail> travail;
 };
 
 void TestAccessibilite::everyVisibleElementHasAName_data()

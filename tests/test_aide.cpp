@@ -1,7 +1,6 @@
 // The help document over the window, and the about box.
 
 #include "help/aide.h"
-#include "support/dossiertravail.h"
 #include "support/doubles.h"
 
 #include <QTextBlock>
@@ -37,8 +36,6 @@ bool gras(const QTextDocument &doc, const QString &mot)
 class TestAide : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { travail = std::make_unique<DossierDeTravail>(); }
-    void cleanup() { travail.reset(); }
     void openAndClose();
     void helpShowsTheDocumentWithItsFormatting();
     void loadingTheHelp_data();
@@ -47,8 +44,6 @@ private Q_SLOTS:
     void otherMenusCloseTheHelp();
     void aboutBox();
 
-private:
-    std::unique_ptr<DossierDeTravail> travail;
 };
 
 void TestAide::openAndClose()

@@ -3,7 +3,6 @@
 // the flowers must still be right at the end.
 
 #include "clock/cadran.h"
-#include "support/dossiertravail.h"
 #include "support/doubles.h"
 
 #include <QFile>
@@ -95,13 +94,9 @@ Relevé simuler(qint64 duréeMs, std::initializer_list<Minuteur> minuteurs)
 class TestEndurance : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { travail = std::make_unique<DossierDeTravail>(); }
-    void cleanup() { travail.reset(); }
     void liveClockForTwoDays();
     void trainingForOneDayWithTheArrowHeld();
 
-private:
-    std::unique_ptr<DossierDeTravail> travail;
 };
 
 void TestEndurance::liveClockForTwoDays()

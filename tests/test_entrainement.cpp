@@ -1,7 +1,6 @@
 // Training mode: the time of the hands written out, the displays hidden by a click, the Enter key,
 // and the "Montrer plus" switches.
 
-#include "support/dossiertravail.h"
 #include "support/doubles.h"
 #include "support/visibles.h"
 
@@ -14,8 +13,8 @@ bool montré(const QWidget *w) { return !w->isHidden(); }
 // A window started with the option stored as digits ("1") or words ("0").
 struct Entraînement {
     explicit Entraînement(bool enLettres) : dossier(QByteArray(enLettres ? "0" : "1")) {}
-    DossierDeTravail dossier;
-    Fenêtre f{QTime(14, 35, 0)};
+    DossierRéglage dossier;
+    Fenêtre f{dossier, QTime(14, 35, 0)};
     MémoireRH &w = *f.w;
 };
 

@@ -1,6 +1,5 @@
 // The digits-or-words option: the settings file, its dialog, and switching what is on screen.
 
-#include "support/dossiertravail.h"
 #include "support/doubles.h"
 #include "support/visibles.h"
 #include "words/option.h"
@@ -93,8 +92,8 @@ void TestOption::firstByteOfTheFile()
 {
     QFETCH(Réglage, contenu);
     QFETCH(std::optional<char>, octet);
-    DossierDeTravail dossier(contenu);
-    QCOMPARE(lirePremierOctet(fichierRéglage), octet);
+    DossierRéglage dossier(contenu);
+    QCOMPARE(lirePremierOctet(dossier.chemin()), octet);
 }
 
 void TestOption::startUpReadsTheOption_data()
@@ -116,11 +115,11 @@ void TestOption::startUpReadsTheOption()
     QFETCH(Réglage, contenu);
     QFETCH(bool, dossier);
     QFETCH(bool, enLettres);
-    DossierDeTravail travail(contenu);
+    DossierRéglage travail(contenu);
     if (dossier)
         QVERIFY(QDir().mkdir(travail.chemin()));
 
-    Fenêtre f;
+    Fenêtre f(travail);
 
     QCOMPARE(f.w->Op2->Value(), enLettres);
     QCOMPARE(f.w->Op1->Value(), !enLettres);
@@ -149,8 +148,8 @@ void TestOption::okSavesTheOption()
     QFETCH(Réglage, avant);
     QFETCH(bool, enLettres);
     QFETCH(QByteArray, après);
-    DossierDeTravail travail(avant);
-    Fenêtre f;
+    DossierRéglage travail(avant);
+    Fenêtre f(travail);
     f.w->show();
 
     f.w->optionLettres_Click();
@@ -164,16 +163,16 @@ void TestOption::okSavesTheOption()
     QCOMPARE(travail.réglage(), std::optional(après));
     QVERIFY(f.informations.isEmpty());
     // The next run starts with the saved choice.
-    Fenêtre suivante;
+    Fenêtre suivante(travail);
     QCOMPARE(suivante.w->Op2->Value(), enLettres);
 }
 
 void TestOption::unwritableFileKeepsTheChoiceAndTellsOnce()
 {
     // Tests run as root, for whom a read-only folder is still writable: a folder of that name cannot be written.
-    DossierDeTravail travail;
+    DossierRéglage travail;
     QVERIFY(QDir().mkdir(travail.chemin()));
-    Fenêtre f;
+    Fenêtre f(travail);
     f.w->UdeH_Click();
 
     f.w->optionLettres_Click();
@@ -206,8 +205,8 @@ void TestOption::unwritableFileKeepsTheChoiceAndTellsOnce()
 
 void TestOption::onlyOkClosesTheDialog()
 {
-    DossierDeTravail travail;
-    Fenêtre f;
+    DossierRéglage travail;
+    Fenêtre f(travail);
     f.w->show();
     f.w->optionLettres_Click();
     QVERIFY(montré(f.w->Pageoption));
@@ -235,7 +234,6 @@ void TestOption::switchingAtLevel1()
 {
     QFETCH(Menu, ensemble);
     QFETCH(bool, avecMinutes);
-    DossierDeTravail travail;
     Fenêtre f;
     MémoireRH &w = *f.w;
     (w.*ensemble)->Click();
@@ -282,8 +280,8 @@ void TestOption::switchingWithNoQuestionShowing()
 {
     QFETCH(Menu, ensemble);
     QFETCH(bool, enLettres);
-    DossierDeTravail travail(QByteArray(enLettres ? "1" : "0"));
-    Fenêtre f;
+    DossierRéglage travail(QByteArray(enLettres ? "1" : "0"));
+    Fenêtre f(travail);
     MémoireRH &w = *f.w;
     (w.*ensemble)->Click();
     QCOMPARE(w.départ->Caption(), QString("Go"));
@@ -304,7 +302,6 @@ void TestOption::switchingDifficultSets_data()
 void TestOption::switchingDifficultSets()
 {
     QFETCH(Menu, ensemble);
-    DossierDeTravail travail;
     Fenêtre f;
     MémoireRH &w = *f.w;
     (w.*ensemble)->Click();
@@ -329,7 +326,6 @@ void TestOption::switchingDifficultSets()
 
 void TestOption::switchingAtLevel2()
 {
-    DossierDeTravail travail;
     Fenêtre f;
     MémoireRH &w = *f.w;
     w.matinmin_Click();
@@ -351,7 +347,6 @@ void TestOption::switchingAtLevel2()
 
 void TestOption::switchingAtLevel3()
 {
-    DossierDeTravail travail;
     Fenêtre f;
     MémoireRH &w = *f.w;
     w.matinmin_Click();
@@ -380,7 +375,6 @@ void TestOption::switchingAtLevel3()
 
 void TestOption::switchingDuringTraining()
 {
-    DossierDeTravail travail;
     Fenêtre f;
     MémoireRH &w = *f.w;
     w.UdeH_Click();
@@ -405,7 +399,6 @@ void TestOption::switchingDuringTraining()
 // The switch swaps a display that is showing; one the child hid stays hidden until training is chosen again.
 void TestOption::switchingKeepsAHiddenTrainingDisplayHidden()
 {
-    DossierDeTravail travail;
     Fenêtre f;
     MémoireRH &w = *f.w;
     w.UdeH_Click();

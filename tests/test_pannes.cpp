@@ -4,12 +4,12 @@
 
 #include "feedback/score.h"
 #include "feedback/lecteurpulse.h"
-#include "support/dossiertravail.h"
 #include "support/doubles.h"
 #include "words/option.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -66,9 +66,10 @@ bool abîmer(const QString &dossier, const Atteinte &a)
 
 // The services of the program itself, the real sound player included, with a fixed clock and seeded draws.
 struct FenêtreRéelle {
+    DossierRéglage réglage;
     HorlogeFixe *horloge;
-    std::unique_ptr<MémoireRH> w;
     QStringList informations, questions;
+    std::unique_ptr<MémoireRH> w;
 
     FenêtreRéelle(const QString &dossierProgramme, QTime heure)
     {
@@ -84,13 +85,16 @@ struct FenêtreRéelle {
         s.horloge = std::move(h);
         s.aléatoire = std::move(a);
         s.lecteur = créerLecteurSon();
-        s.cheminProgramme = dossierProgramme + "/cadrelia";
-        w = std::make_unique<MémoireRH>(std::move(s));
-        w->informer = [this](const QString &texte, const QString &titre) { informations << titre + "|" + texte; };
-        w->demanderOuiNon = [this](const QString &texte, const QString &) {
+        s.dialogues.informer = [this](QWidget *, const QString &texte, const QString &titre) {
+            informations << titre + "|" + texte;
+        };
+        s.dialogues.demanderOuiNon = [this](QWidget *, const QString &texte, const QString &) {
             questions << texte;
             return false;
         };
+        s.cheminProgramme = dossierProgramme + "/cadrelia";
+        s.cheminRéglage = réglage.chemin();
+        w = std::make_unique<MémoireRH>(std::move(s));
     }
 };
 
@@ -143,17 +147,12 @@ Q_DECLARE_METATYPE(Atteintes)
 class TestPannes : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { travail = std::make_unique<DossierDeTravail>(); }
-    void cleanup() { travail.reset(); }
     void damagedDataFolder_data();
     void damagedDataFolder();
     void settingsFile_data();
     void settingsFile();
     void namedPipesNeverWaitedOn_data();
     void namedPipesNeverWaitedOn();
-
-private:
-    std::unique_ptr<DossierDeTravail> travail;
 };
 
 void TestPannes::damagedDataFolder_data()
@@ -339,14 +338,13 @@ void TestPannes::settingsFile()
     QFETCH(bool, dossier);
     QFETCH(bool, enLettres);
     const QByteArray avant = contenu();
-    travail.reset();
-    travail = std::make_unique<DossierDeTravail>(dossier ? std::nullopt : std::optional(avant));
+    DossierRéglage travail(dossier ? std::nullopt : std::optional(avant));
     if (dossier)
-        QVERIFY(QDir().mkdir(travail->chemin()));
+        QVERIFY(QDir().mkdir(travail.chemin()));
 
     QElapsedTimer chrono;
     chrono.start();
-    Fenêtre f(QTime(9, 0, 0));
+    Fenêtre f(travail, QTime(9, 0, 0));
     // Start-up reads one byte, whatever the size of the file.
     QVERIFY(chrono.elapsed() < 5000);
     QCOMPARE(f.w->Op2->Value(), enLettres);
@@ -359,7 +357,7 @@ void TestPannes::settingsFile()
     f.w->Command8_Click();
     QVERIFY(f.w->Pageoption->isHidden());
     if (dossier) {
-        QVERIFY(QFileInfo(travail->chemin()).isDir());
+        QVERIFY(QFileInfo(travail.chemin()).isDir());
         QCOMPARE(f.informations.size(), 1);
         QVERIFY(f.informations[0].contains("DizE.win"));
         // The choice holds for the run; the user is told only once.
@@ -370,14 +368,14 @@ void TestPannes::settingsFile()
         return;
     }
     QVERIFY(f.informations.isEmpty());
-    const std::optional<QByteArray> après = travail->réglage();
+    const std::optional<QByteArray> après = travail.réglage();
     QVERIFY(après);
     QCOMPARE(après->size(), avant.size());
     QCOMPARE(après->at(0), enLettres ? octetChiffres : octetLettres);
     QCOMPARE(QCryptographicHash::hash(après->mid(1), QCryptographicHash::Sha1),
              QCryptographicHash::hash(avant.mid(1), QCryptographicHash::Sha1));
     // The next run starts with the choice just saved.
-    Fenêtre suivante;
+    Fenêtre suivante(travail);
     QCOMPARE(suivante.w->Op2->Value(), !enLettres);
 }
 
@@ -402,6 +400,7 @@ void TestPannes::namedPipesNeverWaitedOn()
     const QString tube = (dansLeTravail ? QDir::currentPath() : copie.path()) + '/' + fichier;
     QFile::remove(tube);
     QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const auto retirer = qScopeGuard([&] { QFile::remove(tube); });
     Débloqueur débloqueur(tube);
 
     FenêtreRéelle r(copie.path(), QTime(14, 0, 0));

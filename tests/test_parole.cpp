@@ -1,7 +1,6 @@
 // The spoken time: the chain of recordings said by the loudspeaker button, one after the other.
 
 #include "feedback/lecteurpulse.h"
-#include "support/dossiertravail.h"
 #include "support/doubles.h"
 
 #include <QElapsedTimer>
@@ -44,8 +43,6 @@ QStringList écouterLaChaîne(Fenêtre &f)
 class TestParole : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { travail = std::make_unique<DossierDeTravail>(); }
-    void cleanup() { travail.reset(); }
     void chains_data();
     void chains();
     void everyFileFollowsThePlayProtocol();
@@ -53,8 +50,6 @@ private Q_SLOTS:
     void cueInTheMiddleOfTheChain();
     void unplayableRecordingsDoNotStallTheChain();
 
-private:
-    std::unique_ptr<DossierDeTravail> travail;
 };
 
 void TestParole::chains_data()
@@ -155,9 +150,10 @@ void TestParole::unplayableRecordingsDoNotStallTheChain()
     s.horloge = std::make_unique<HorlogeFixe>();
     s.aléatoire = std::make_unique<AléatoireScripté>();
     s.lecteur = std::make_unique<LecteurPulse>();
+    s.dialogues.informer = [](QWidget *, const QString &, const QString &) {};
     s.cheminProgramme = vide.filePath("cadrelia");
+    s.cheminRéglage = vide.filePath(fichierRéglage);
     MémoireRH w(std::move(s));
-    w.informer = [](const QString &, const QString &) {};
     w.Form_Load();
     mettreLesAiguilles(w, 12, 0);
 

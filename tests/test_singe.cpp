@@ -4,7 +4,6 @@
 #include "support/doubles.h"
 
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -172,20 +171,9 @@ private:
 class TestSinge : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void randomChildActionsKeepTheWindowSound_data();
     void randomChildActionsKeepTheWindowSound();
-
-private:
-    QTemporaryDir dossier;
 };
-
-void TestSinge::initTestCase()
-{
-    // The option dialog writes its settings file into the working directory.
-    QVERIFY(dossier.isValid());
-    QDir::setCurrent(dossier.path());
-}
 
 void TestSinge::randomChildActionsKeepTheWindowSound_data()
 {

@@ -49,7 +49,7 @@ void MémoireRH::optionLettres_Click()
 
 void MémoireRH::Command8_Click()
 {
-    const bool enregistré = écrirePremierOctet(fichierRéglage, Op1->Value() ? octetChiffres : octetLettres);
+    const bool enregistré = écrirePremierOctet(cheminRéglage, Op1->Value() ? octetChiffres : octetLettres);
     Pageoption->hide();
     if (enregistré) {
         échecRéglageSignalé = false;
@@ -58,12 +58,12 @@ void MémoireRH::Command8_Click()
     if (échecRéglageSignalé)
         return;
     échecRéglageSignalé = true;
-    informer(QString::fromUtf8(messageNonEnregistré), QStringLiteral("Option"));
+    dialogues.informer(this, QString::fromUtf8(messageNonEnregistré), QStringLiteral("Option"));
 }
 
 void MémoireRH::lireOption()
 {
-    if (!octetEnLettres(lirePremierOctet(fichierRéglage))) {
+    if (!octetEnLettres(lirePremierOctet(cheminRéglage))) {
         Op1->setValue(true);
         return;
     }

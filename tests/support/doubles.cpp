@@ -31,7 +31,17 @@ int fleursOuvertes(const MémoireRH &w)
     return n;
 }
 
-Fenêtre::Fenêtre(QTime heure, bool charger)
+Fenêtre::Fenêtre(QTime heure, bool charger) : dossierPropre(std::make_unique<DossierRéglage>())
+{
+    construire(dossierPropre->chemin(), heure, charger);
+}
+
+Fenêtre::Fenêtre(const DossierRéglage &réglage, QTime heure, bool charger)
+{
+    construire(réglage.chemin(), heure, charger);
+}
+
+void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charger)
 {
     Services s;
     auto h = std::make_unique<HorlogeFixe>();
@@ -44,13 +54,16 @@ Fenêtre::Fenêtre(QTime heure, bool charger)
     s.horloge = std::move(h);
     s.aléatoire = std::move(a);
     s.lecteur = std::move(l);
-    s.cheminProgramme = QStringLiteral(CADRELIA_SOURCE_DATA) + "cadrelia";
-    w = std::make_unique<MémoireRH>(std::move(s));
-    w->demanderOuiNon = [this](const QString &texte, const QString &titre) {
+    s.dialogues.demanderOuiNon = [this](QWidget *, const QString &texte, const QString &titre) {
         questions << titre + "|" + texte;
         return réponseOuiNon;
     };
-    w->informer = [this](const QString &texte, const QString &titre) { informations << titre + "|" + texte; };
+    s.dialogues.informer = [this](QWidget *, const QString &texte, const QString &titre) {
+        informations << titre + "|" + texte;
+    };
+    s.cheminProgramme = QStringLiteral(CADRELIA_SOURCE_DATA) + "cadrelia";
+    s.cheminRéglage = cheminRéglage;
+    w = std::make_unique<MémoireRH>(std::move(s));
     if (charger)
         w->Form_Load();
 }

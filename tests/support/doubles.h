@@ -2,6 +2,7 @@
 // Doubles of the window's outside services, and a fixture that builds the real window with them.
 
 #include "app/memoirerh.h"
+#include "support/dossierreglage.h"
 
 #include <QStringList>
 #include <deque>
@@ -42,14 +43,23 @@ public:
 int fleursOuvertes(const MémoireRH &w);
 
 struct Fenêtre {
+    std::unique_ptr<DossierRéglage> dossierPropre; // the settings folder when the test gives none
     HorlogeFixe *horloge;
     AléatoireScripté *aléatoire;
     LecteurEnregistreur *lecteur;
-    std::unique_ptr<MémoireRH> w;
     QStringList questions; // the Yes/No questions asked
     bool réponseOuiNon = false;
     QStringList informations;
+    std::unique_ptr<MémoireRH> w;
 
     // Builds the window as the program does; the program folder is the source tree's data folder.
+    // The settings file lies in a fresh folder of the window's own.
     explicit Fenêtre(QTime heure = QTime(10, 0, 0), bool charger = true);
+    // The settings file is the one in réglage, prepared by the test or shared with another window.
+    explicit Fenêtre(const DossierRéglage &réglage, QTime heure = QTime(10, 0, 0), bool charger = true);
+    Fenêtre(const Fenêtre &) = delete; // the dialogs record into this object
+    Fenêtre &operator=(const Fenêtre &) = delete;
+
+private:
+    void construire(const QString &cheminRéglage, QTime heure, bool charger);
 };
