@@ -34,14 +34,20 @@ void préparerApplication(QApplication &application)
     QApplication::setApplicationName(QStringLiteral("cadrelia"));
     QApplication::setDesktopFileName(QStringLiteral("cadrelia"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installerTraductions(&application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void installerTraductions(QObject *propriétaire, const QString &dossier)
+{
     // The translator installed last is asked first: Qt's own, then the fallback.
-    QApplication::installTranslator(new BoutonsEnFrançais(&application));
-    auto *qt = new QTranslator(&application);
-    if (qt->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qt);
+    QCoreApplication::installTranslator(new BoutonsEnFrançais(propriétaire));
+    auto *qt = new QTranslator(propriétaire);
+    if (qt->load(QStringLiteral("qtbase_fr"), dossier))
+        QCoreApplication::installTranslator(qt);
 }
 
 void centrerSur(QWidget *fenêtre, const QRect &zone)
 {
-    fenêtre->move(zone.center() - fenêtre->rect().center());
+    // A window is moved by its frame, when the desktop gives it one.
+    fenêtre->move(zone.center() - QRect(QPoint(), fenêtre->frameGeometry().size()).center());
 }

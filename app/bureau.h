@@ -3,6 +3,8 @@
 // How the program presents itself to the desktop, whatever the user's language.
 
 class QApplication;
+class QObject;
+class QString;
 class QRect;
 class QWidget;
 
@@ -10,5 +12,9 @@ class QWidget;
 // and Qt's own texts (message box buttons, context menus) in French.
 void préparerApplication(QApplication &application);
 
-// Puts a top-level window's centre on the centre of an area of the screen.
+// Qt's French texts from its translations in dossier; the message box buttons in French even without them.
+// The translators belong to propriétaire.
+void installerTraductions(QObject *propriétaire, const QString &dossier);
+
+// Puts a top-level window's centre, frame included, on the centre of an area of the screen.
 void centrerSur(QWidget *fenêtre, const QRect &zone);

@@ -1,12 +1,12 @@
 #include "app/seams.h"
 
+#include "app/boites.h"
 #include "feedback/lecteurpulse.h"
 #include "words/option.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
-#include <QMessageBox>
 #include <QRandomGenerator>
 
 namespace {
@@ -35,18 +35,6 @@ public:
 private:
     QRandomGenerator générateur{quint32(QDateTime::currentMSecsSinceEpoch())};
 };
-
-bool demanderParBoîte(QWidget *parent, const QString &texte, const QString &titre)
-{
-    QMessageBox boîte(QMessageBox::NoIcon, titre, texte, QMessageBox::Yes | QMessageBox::No, parent);
-    return boîte.exec() == QMessageBox::Yes;
-}
-
-void informerParBoîte(QWidget *parent, const QString &texte, const QString &titre)
-{
-    QMessageBox boîte(QMessageBox::Information, titre, texte, QMessageBox::Ok, parent);
-    boîte.exec();
-}
 
 } // namespace
 

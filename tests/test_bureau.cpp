@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a desktop: an ordinary top-level window, and one running copy per user and display.
 
+#include "app/boites.h"
 #include "app/bureau.h"
 #include "app/copieunique.h"
 #include "support/doubles.h"
 
+#include <QLibraryInfo>
 #include <QLocalSocket>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -45,6 +49,43 @@ private:
 
 enum class État { rien, laisséParUnPlantage, sansRéponse };
 
+// What a message box showed, read once it is up; then the child answers it.
+struct BoîteVue {
+    QStringList boutons;
+    QString défaut, échappement, titre;
+    QRect place;
+};
+
+void regarderPuisRépondre(BoîteVue &vue, std::function<void(QMessageBox *)> répondre)
+{
+    QTimer::singleShot(0, qApp, [&vue, répondre] {
+        auto *boîte = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(boîte);
+        const auto texte = [](QAbstractButton *b) { return b ? b->text().remove('&') : QString(); };
+        for (QAbstractButton *b : boîte->buttons())
+            vue.boutons << texte(b);
+        vue.boutons.sort();
+        vue.défaut = texte(boîte->defaultButton());
+        vue.échappement = texte(boîte->escapeButton());
+        vue.titre = boîte->windowTitle();
+        vue.place = boîte->geometry();
+        répondre(boîte);
+    });
+}
+
+void vérifierCentré(const QRect &boîte, const QRect &fenêtre)
+{
+    const QPoint écart = boîte.center() - fenêtre.center();
+    QVERIFY2(écart.manhattanLength() <= 1, qPrintable(QString("off by %1, %2").arg(écart.x()).arg(écart.y())));
+}
+
+// Only the given translations answer, from a folder holding Qt's or from an empty one.
+void traduireAvec(const QString &dossier)
+{
+    qDeleteAll(qApp->findChildren<QTranslator *>());
+    installerTraductions(qApp, dossier);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(État)
@@ -56,6 +97,9 @@ private Q_SLOTS:
     void ordinaryTopLevelWindow();
     void optionDialogOverTheWindow_data();
     void optionDialogOverTheWindow();
+    void quitBoxSaysNonUnlessOuiIsChosen_data();
+    void quitBoxSaysNonUnlessOuiIsChosen();
+    void aboutBoxWideEnoughForItsTitle();
     void secondLaunchBringsTheFirstForward();
     void startsAloneWhenNoCopyAnswers_data();
     void startsAloneWhenNoCopyAnswers();
@@ -105,7 +149,64 @@ void TestBureau::optionDialogOverTheWindow()
     w.move(w.pos() + déplacement);
     w.optionLettres_Click();
     QVERIFY(w.Pageoption->isVisible());
-    QVERIFY((w.Pageoption->geometry().center() - w.geometry().center()).manhattanLength() <= 1);
+    vérifierCentré(w.Pageoption->geometry(), w.geometry());
+}
+
+void TestBureau::quitBoxSaysNonUnlessOuiIsChosen_data()
+{
+    QTest::addColumn<bool>("traductionsDeQt");
+    QTest::addColumn<int>("touche"); // 0: the child clicks "Oui"
+    QTest::addColumn<bool>("quitter");
+    QTest::newRow("Escape") << true << int(Qt::Key_Escape) << false;
+    QTest::newRow("Return") << true << int(Qt::Key_Return) << false;
+    QTest::newRow("Oui clicked") << true << 0 << true;
+    QTest::newRow("without Qt's translations, Escape") << false << int(Qt::Key_Escape) << false;
+    QTest::newRow("without Qt's translations, Oui clicked") << false << 0 << true;
+}
+
+void TestBureau::quitBoxSaysNonUnlessOuiIsChosen()
+{
+    QFETCH(bool, traductionsDeQt);
+    QFETCH(int, touche);
+    QFETCH(bool, quitter);
+    QTemporaryDir sansTraductions;
+    traduireAvec(traductionsDeQt ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : sansTraductions.path());
+    Fenêtre f;
+    f.w->show();
+    f.w->move(f.w->pos() + QPoint(-120, 70));
+    BoîteVue vue;
+    regarderPuisRépondre(vue, [touche](QMessageBox *boîte) {
+        if (touche)
+            QTest::keyClick(boîte, Qt::Key(touche));
+        else
+            boîte->button(QMessageBox::Yes)->click();
+    });
+    // Asked as the window's quit does; the window's own answer would end the test program.
+    QCOMPARE(demanderParBoîte(f.w.get(), "Es-tu sûr de vouloir quitter ce logiciel?", "CADRELIA    M. Vindrel"),
+             quitter);
+    QCOMPARE(vue.boutons, QStringList({"Non", "Oui"}));
+    QCOMPARE(vue.défaut, QString("Non"));
+    QCOMPARE(vue.échappement, QString("Non"));
+    vérifierCentré(vue.place, f.w->geometry());
+}
+
+void TestBureau::aboutBoxWideEnoughForItsTitle()
+{
+    traduireAvec(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Fenêtre f;
+    f.w->dialogues = {demanderParBoîte, informerParBoîte};
+    f.w->show();
+    BoîteVue vue;
+    regarderPuisRépondre(vue, [](QMessageBox *boîte) { QTest::keyClick(boîte, Qt::Key_Return); });
+    f.w->apropos_Click();
+    QCOMPARE(vue.titre, QString("A propos de"));
+    QCOMPARE(vue.boutons, QStringList({"OK"}));
+    // The title in a bold font, and room for a window manager's icon and two or three buttons.
+    QFont gras = f.w->font();
+    gras.setBold(true);
+    const QFontMetrics mesure(gras);
+    QVERIFY(vue.place.width() >= mesure.horizontalAdvance(vue.titre) + 6 * mesure.height());
+    vérifierCentré(vue.place, f.w->geometry());
 }
 
 void TestBureau::secondLaunchBringsTheFirstForward()
