@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <algorithm>
 #include <pulse/pulseaudio.h>
 
@@ -9,8 +10,11 @@ namespace {
 
 // A cue counts as finished this long after its own length even if the server never said so.
 constexpr auto kMargeFin = std::chrono::milliseconds(500);
-// A connection that failed or hangs is retried no more often than this, and only when a cue asks.
+// A connection attempt that hangs is given up after this, when a cue asks; one that failed is retried at once.
 constexpr auto kDélaiReconnexion = std::chrono::seconds(2);
+// What a cue asks of the server, as PULSE_LATENCY_MSEC would: the default of about 200 ms makes PipeWire
+// run its whole graph on a 43 ms beat, which puts a tenth of a second between the words of the spoken time.
+constexpr pa_usec_t kLatence = 20 * PA_USEC_PER_MSEC;
 constexpr qint64 kTailleFichierMax = 32 * 1024 * 1024;
 constexpr qsizetype kTailleCacheMax = 64 * 1024 * 1024;
 
@@ -25,10 +29,24 @@ private:
     pa_threaded_mainloop *m_boucle;
 };
 
+// pipewire-pulse fills any moment a stream has nothing queued, before its first bytes or after its last,
+// with zero bytes: silence in a signed format, full-scale negative in unsigned 8-bit, heard as a thump.
+// So 8-bit files reach the server as 16-bit.
+void signer(SonPCM &son)
+{
+    if (son.bitsParÉchantillon != 8)
+        return;
+    QByteArray signés(son.échantillons.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < son.échantillons.size(); ++i)
+        qToLittleEndian(qint16((quint8(son.échantillons[i]) - 128) << 8), signés.data() + 2 * i);
+    son.échantillons = std::move(signés);
+    son.bitsParÉchantillon = 16;
+}
+
 pa_sample_spec formatPulse(const SonPCM &son)
 {
     pa_sample_spec format;
-    format.format = son.bitsParÉchantillon == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    format.format = son.bitsParÉchantillon == 24 ? PA_SAMPLE_S24LE : PA_SAMPLE_S16LE;
     format.rate = uint32_t(son.fréquence);
     format.channels = uint8_t(son.canaux);
     return format;
@@ -89,12 +107,10 @@ void LecteurPulse::play()
     Verrou verrou(m_boucle);
     veillerConnexion();
     m_lecture = Lecture{m_numéroCourant, m_ouvert, m_échéanceCourante};
-    const pa_context_state_t état = m_contexte ? pa_context_get_state(m_contexte) : PA_CONTEXT_FAILED;
-    if (état == PA_CONTEXT_READY)
-        créerFlux();
-    else if (!PA_CONTEXT_IS_GOOD(état))
+    if (m_contexte && PA_CONTEXT_IS_GOOD(pa_context_get_state(m_contexte)))
+        lancer();
+    else
         terminer();
-    // Otherwise the cue starts as soon as the connection is ready.
 }
 
 bool LecteurPulse::finFichier() const
@@ -116,6 +132,7 @@ std::shared_ptr<const SonPCM> LecteurPulse::charger(const QString &chemin)
     std::optional<SonPCM> son = décoderWav(fichier.readAll());
     if (!son)
         return nullptr;
+    signer(*son);
     auto partagé = std::make_shared<const SonPCM>(std::move(*son));
     const qsizetype taille = partagé->échantillons.size();
     if (m_octetsEnCache + taille <= kTailleCacheMax) {
@@ -148,9 +165,11 @@ void LecteurPulse::connecter()
 
 void LecteurPulse::veillerConnexion()
 {
-    if (m_contexte && pa_context_get_state(m_contexte) == PA_CONTEXT_READY)
-        return;
-    if (Horloge::now() - m_dernièreConnexion >= kDélaiReconnexion)
+    const pa_context_state_t état = m_contexte ? pa_context_get_state(m_contexte) : PA_CONTEXT_FAILED;
+    // A server that has come back is reached by the first cue after it; failing to reach none costs
+    // next to nothing, since connecting never waits.
+    if (!PA_CONTEXT_IS_GOOD(état)
+        || (état != PA_CONTEXT_READY && Horloge::now() - m_dernièreConnexion >= kDélaiReconnexion))
         connecter();
 }
 
@@ -165,6 +184,20 @@ void LecteurPulse::libérerContexte()
     m_contexte = nullptr;
 }
 
+void LecteurPulse::lancer()
+{
+    // The cue waits for the connection, and for the server to confirm the stream of a cue it cut:
+    // pipewire-pulse sets up streams one after the other, so a burst of cues each with its own stream
+    // would queue them all, and the last cue, the one to hear, would come seconds late.
+    if (!m_lecture || m_lecture->flux || !m_fluxEnCréation.empty() || !m_contexte
+        || pa_context_get_state(m_contexte) != PA_CONTEXT_READY)
+        return;
+    if (Horloge::now() < m_lecture->échéance)
+        créerFlux();
+    else
+        terminer();
+}
+
 void LecteurPulse::créerFlux()
 {
     const pa_sample_spec format = formatPulse(*m_lecture->son);
@@ -176,8 +209,14 @@ void LecteurPulse::créerFlux()
     m_lecture->flux = flux;
     pa_stream_set_state_callback(flux, &LecteurPulse::surÉtatFlux, this);
     pa_stream_set_write_callback(flux, &LecteurPulse::surDemandeÉcriture, this);
+    pa_buffer_attr tampon;
+    tampon.maxlength = uint32_t(-1);
+    tampon.tlength = uint32_t(pa_usec_to_bytes(kLatence, &format));
+    tampon.prebuf = uint32_t(-1);
+    tampon.minreq = uint32_t(-1);
+    tampon.fragsize = uint32_t(-1);
     // The server converts the file's own rate and channels to the sink's.
-    pa_stream_connect_playback(flux, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr);
+    pa_stream_connect_playback(flux, nullptr, &tampon, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr);
 }
 
 void LecteurPulse::abandonnerLecture()
@@ -192,27 +231,31 @@ void LecteurPulse::abandonnerLecture()
     if (pa_stream *flux = m_lecture->flux) {
         pa_stream_set_write_callback(flux, nullptr, nullptr);
         // A stream the server has not yet confirmed cannot be disconnected: that waits for the confirmation.
-        pa_stream_set_state_callback(flux, &LecteurPulse::surÉtatFluxAbandonné, nullptr);
-        surÉtatFluxAbandonné(flux, nullptr);
+        if (pa_stream_get_state(flux) == PA_STREAM_CREATING)
+            m_fluxEnCréation.push_back(flux);
+        pa_stream_set_state_callback(flux, &LecteurPulse::surÉtatFluxAbandonné, this);
+        surÉtatFluxAbandonné(flux, this);
     }
     m_lecture.reset();
 }
 
-void LecteurPulse::surÉtatFluxAbandonné(pa_stream *flux, void *)
+void LecteurPulse::surÉtatFluxAbandonné(pa_stream *flux, void *lecteur)
 {
-    switch (pa_stream_get_state(flux)) {
-    case PA_STREAM_UNCONNECTED:
-    case PA_STREAM_CREATING:
+    const pa_stream_state_t état = pa_stream_get_state(flux);
+    if (état == PA_STREAM_UNCONNECTED || état == PA_STREAM_CREATING)
         return;
-    case PA_STREAM_READY:
+    auto *soi = static_cast<LecteurPulse *>(lecteur);
+    if (const auto enCréation = std::find(soi->m_fluxEnCréation.begin(), soi->m_fluxEnCréation.end(), flux);
+        enCréation != soi->m_fluxEnCréation.end()) {
+        soi->m_fluxEnCréation.erase(enCréation);
+        soi->lancer();
+    }
+    if (état == PA_STREAM_READY) {
         pa_stream_disconnect(flux); // drops the audio still queued on the server; TERMINATED follows
         return;
-    case PA_STREAM_FAILED:
-    case PA_STREAM_TERMINATED:
-        pa_stream_set_state_callback(flux, nullptr, nullptr);
-        pa_stream_unref(flux);
-        return;
     }
+    pa_stream_set_state_callback(flux, nullptr, nullptr);
+    pa_stream_unref(flux);
 }
 
 void LecteurPulse::écrire(std::size_t octetsDemandés)
@@ -246,15 +289,10 @@ void LecteurPulse::surÉtatContexte(pa_context *contexte, void *lecteur)
     auto *soi = static_cast<LecteurPulse *>(lecteur);
     if (contexte != soi->m_contexte || !soi->m_lecture)
         return;
-    const pa_context_state_t état = pa_context_get_state(contexte);
-    if (!PA_CONTEXT_IS_GOOD(état))
+    if (PA_CONTEXT_IS_GOOD(pa_context_get_state(contexte)))
+        soi->lancer();
+    else
         soi->terminer();
-    else if (état == PA_CONTEXT_READY && !soi->m_lecture->flux) {
-        if (Horloge::now() < soi->m_lecture->échéance)
-            soi->créerFlux();
-        else
-            soi->terminer();
-    }
 }
 
 void LecteurPulse::surÉtatFlux(pa_stream *flux, void *lecteur)
@@ -280,6 +318,8 @@ void LecteurPulse::surVidage(pa_stream *flux, int, void *lecteur)
     pa_operation_unref(soi->m_lecture->vidage);
     soi->m_lecture->vidage = nullptr;
     soi->terminer();
+    // A stream left connected once drained keeps PipeWire's graph running and the sink awake.
+    soi->abandonnerLecture();
 }
 
 std::unique_ptr<LecteurSon> créerLecteurSon()

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct pa_context;
 struct pa_operation;
@@ -50,6 +51,7 @@ private:
     // These run with the main loop locked.
     void connecter();
     void veillerConnexion();
+    void lancer();
     void créerFlux();
     void libérerContexte();
     void abandonnerLecture();
@@ -58,7 +60,7 @@ private:
 
     static void surÉtatContexte(pa_context *contexte, void *lecteur);
     static void surÉtatFlux(pa_stream *flux, void *lecteur);
-    static void surÉtatFluxAbandonné(pa_stream *flux, void *);
+    static void surÉtatFluxAbandonné(pa_stream *flux, void *lecteur);
     static void surDemandeÉcriture(pa_stream *flux, std::size_t octets, void *lecteur);
     static void surVidage(pa_stream *flux, int succès, void *lecteur);
 
@@ -66,6 +68,7 @@ private:
     pa_context *m_contexte = nullptr;
     Horloge::time_point m_dernièreConnexion;
     std::optional<Lecture> m_lecture;
+    std::vector<pa_stream *> m_fluxEnCréation; // streams of cut cues that the server has yet to confirm
 
     // The window's side.
     QHash<QString, std::shared_ptr<const SonPCM>> m_cache;

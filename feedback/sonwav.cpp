@@ -38,7 +38,7 @@ bool lireFormat(QByteArrayView fmt, SonPCM &son)
     son.bitsParÉchantillon = lire16(fmt, 14);
     son.fréquence = int(std::min<quint32>(fréquence, fréquenceMax + 1));
     return format == formatPCM && (son.canaux == 1 || son.canaux == 2)
-        && (son.bitsParÉchantillon == 8 || son.bitsParÉchantillon == 16)
+        && (son.bitsParÉchantillon == 8 || son.bitsParÉchantillon == 16 || son.bitsParÉchantillon == 24)
         && son.fréquence >= 1 && son.fréquence <= fréquenceMax;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Decoding of the cue files: uncompressed PCM WAV, 8 or 16 bits, mono or stereo.
+// Decoding of the cue files: uncompressed PCM WAV, 8, 16 or 24 bits, mono or stereo.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,7 +9,7 @@
 struct SonPCM {
     int fréquence = 0;      // frames per second
     int canaux = 0;         // 1 or 2
-    int bitsParÉchantillon = 0; // 8 (unsigned) or 16 (signed little-endian)
+    int bitsParÉchantillon = 0; // 8 (unsigned), 16 or 24 (signed little-endian)
     QByteArray échantillons; // whole frames only
 
     int octetsParTrame() const { return canaux * bitsParÉchantillon / 8; }

@@ -1,4 +1,5 @@
-// The cue player: WAV decoding, silence without a server, and real playback on a private null sink.
+// The cue player: WAV decoding, silence without a server, and real playback on the null sink of a private
+// PulseAudio or PipeWire server.
 
 #include "feedback/lecteurpulse.h"
 #include "feedback/sonwav.h"
@@ -11,8 +12,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -60,14 +66,33 @@ QByteArray octetsNumérotés(int nombre)
     return octets;
 }
 
-// A 16-bit mono tone, so that a null sink has something real to play.
-QByteArray tonWav(int fréquence, double secondes)
+// A 440 Hz tone at a quarter of full scale, so that a null sink has something real to play.
+QByteArray tonWav(int fréquence, double secondes, int bits = 16, int canaux = 1)
 {
     const int trames = int(fréquence * secondes);
     QByteArray données;
-    for (int i = 0; i < trames; ++i)
-        données += le16(quint16(qint16(8000 * std::sin(2 * M_PI * 440.0 * i / fréquence))));
-    return riff(chunk("fmt ", fmt(1, 1, quint32(fréquence), 16)) + chunk("data", données));
+    for (int i = 0; i < trames; ++i) {
+        const double valeur = 0.25 * std::sin(2 * M_PI * 440.0 * i / fréquence);
+        for (int canal = 0; canal < canaux; ++canal) {
+            if (bits == 8) {
+                données += char(quint8(128 + std::lround(127 * valeur)));
+                continue;
+            }
+            QByteArray octets(4, '\0');
+            qToLittleEndian(qint32(std::lround(valeur * (1 << (bits - 1)))), octets.data());
+            données += octets.first(bits / 8);
+        }
+    }
+    return riff(chunk("fmt ", fmt(1, quint16(canaux), quint32(fréquence), quint16(bits))) + chunk("data", données));
+}
+
+// Largest magnitude among 16-bit little-endian samples.
+int crête(const QByteArray &échantillons)
+{
+    int plusGrande = 0;
+    for (qsizetype i = 0; i + 1 < échantillons.size(); i += 2)
+        plusGrande = std::max(plusGrande, std::abs(int(qFromLittleEndian<qint16>(échantillons.constData() + i))));
+    return plusGrande;
 }
 
 void écrireFichier(const QString &chemin, const QByteArray &octets)
@@ -108,35 +133,60 @@ private:
     bool m_écoute = false;
 };
 
-// A PulseAudio server of the test's own, with one null sink, reachable only through its private socket.
+enum class Genre { PulseAudio, PipeWire };
+
+// A sound server of the test's own, with one null sink, reachable only through its private socket:
+// PulseAudio, or PipeWire with WirePlumber and pipewire-pulse on a session bus of their own.
 // A low-latency recorder on the sink's monitor keeps the null sink's clock as fine as a sound card's;
 // left alone, it renders two seconds at a time and every drain would end on that coarse beat.
 class ServeurPrivé {
 public:
+    explicit ServeurPrivé(Genre genre) : m_genre(genre) {}
     ~ServeurPrivé() { arrêter(); }
 
     bool démarrer()
     {
-        const QString pulseaudio = QStandardPaths::findExecutable("pulseaudio");
-        if (pulseaudio.isEmpty() || QStandardPaths::findExecutable("parec").isEmpty()
-            || QStandardPaths::findExecutable("pactl").isEmpty() || !m_dossier.isValid())
+        const QStringList outils = m_genre == Genre::PulseAudio
+            ? QStringList{"pulseaudio", "parec", "pactl"}
+            : QStringList{"pipewire", "wireplumber", "pipewire-pulse", "dbus-daemon", "parec", "pactl"};
+        for (const QString &outil : outils)
+            if (QStandardPaths::findExecutable(outil).isEmpty())
+                return false;
+        if (!m_dossier.isValid())
             return false;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        environnement.insert("HOME", m_dossier.path());
-        environnement.insert("XDG_RUNTIME_DIR", m_dossier.path());
-        environnement.insert("PULSE_SERVER", adresse());
-        for (QProcess *processus : {&m_serveur, &m_enregistreur}) {
-            processus->setProcessEnvironment(environnement);
-            processus->setStandardOutputFile(QProcess::nullDevice());
-            processus->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_environnement = QProcessEnvironment::systemEnvironment();
+        for (const char *nom : {"HOME", "XDG_RUNTIME_DIR"})
+            m_environnement.insert(nom, m_dossier.path());
+        m_environnement.insert("XDG_CONFIG_HOME", m_dossier.filePath("config"));
+        m_environnement.insert("XDG_STATE_HOME", m_dossier.filePath("state"));
+        m_environnement.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_dossier.filePath("bus"));
+        m_environnement.insert("PULSE_SERVER", adresse());
+        QDir(m_dossier.path()).mkpath("pulse");
+
+        if (m_genre == Genre::PulseAudio) {
+            lancer("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                                  "--disallow-exit", "--log-level=error",
+                                  "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket(),
+                                  "-L", "module-null-sink sink_name=essai rate=48000 channels=2"});
+            if (!attendre([this] { return QFile::exists(socket()); }))
+                return false;
+        } else {
+            lancer("dbus-daemon", {"--session", "--nofork", "--nopidfile",
+                                   "--address=" + m_environnement.value("DBUS_SESSION_BUS_ADDRESS")});
+            if (!attendre([this] { return QFile::exists(m_dossier.filePath("bus")); }))
+                return false;
+            lancer("pipewire", {});
+            if (!attendre([this] { return QFile::exists(m_dossier.filePath("pipewire-0")); }))
+                return false;
+            lancer("wireplumber", {});
+            lancer("pipewire-pulse", {});
+            if (!attendre([this] { return QFile::exists(socket()) && pactl({"info"}); })
+                || !pactl({"load-module", "module-null-sink", "sink_name=essai", "rate=48000", "channels=2"})
+                || !attendre([this] { return pactl({"set-default-sink", "essai"}) && défaut() == "essai"; }))
+                return false;
         }
-        m_serveur.start(pulseaudio, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                                     "--disallow-exit", "--log-level=error",
-                                     "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket(),
-                                     "-L", "module-null-sink sink_name=essai rate=48000 channels=2"});
-        if (!attendre([this] { return QFile::exists(socket()); }))
-            return false;
-        m_enregistreur.start("parec", {"-d", "essai.monitor", "--latency-msec=10", "--raw"});
+        m_enregistreur = lancer("parec", {"-d", "essai.monitor", "--latency-msec=10", "--raw", "--format=s16le",
+                                          "--rate=48000", "--channels=1"});
         // Suspending and resuming drops the block the sink rendered ahead before the recorder came.
         return attendre([this] { return compter("source-outputs") == 1; }) && pactl({"suspend-sink", "essai", "1"})
             && pactl({"suspend-sink", "essai", "0"});
@@ -144,15 +194,19 @@ public:
 
     void arrêter()
     {
-        for (QProcess *processus : {&m_enregistreur, &m_serveur}) {
-            if (processus->state() == QProcess::NotRunning)
-                continue;
-            processus->terminate();
-            if (!processus->waitForFinished(5000))
-                processus->kill();
-            processus->waitForFinished(5000);
+        while (!m_processus.empty()) {
+            QProcess &processus = *m_processus.back();
+            processus.terminate();
+            if (!processus.waitForFinished(5000))
+                processus.kill();
+            processus.waitForFinished(5000);
+            m_processus.pop_back();
         }
-        QFile::remove(socket());
+        m_enregistreur = nullptr;
+        // Sockets left behind would look like a server that is already up.
+        for (const QString &reste : {socket(), m_dossier.filePath("bus"), m_dossier.filePath("pipewire-0"),
+                                     m_dossier.filePath("pipewire-0.lock")})
+            QFile::remove(reste);
     }
 
     QByteArray adresse() const { return "unix:" + socket().toUtf8(); }
@@ -164,13 +218,27 @@ public:
         return pactl({"list", "short", genre}, &liste) ? int(liste.count('\n')) : -1;
     }
 
+    // What the sink has played since the last call, as 16-bit mono samples at 48 kHz.
+    QByteArray entendu() { return m_enregistreur ? m_enregistreur->readAllStandardOutput() : QByteArray(); }
+
 private:
-    QString socket() const { return m_dossier.filePath("native"); }
+    QString socket() const { return m_dossier.filePath("pulse/native"); }
+
+    QProcess *lancer(const QString &programme, const QStringList &arguments)
+    {
+        auto &processus = *m_processus.emplace_back(std::make_unique<QProcess>());
+        processus.setProcessEnvironment(m_environnement);
+        if (programme != "parec")
+            processus.setStandardOutputFile(QProcess::nullDevice());
+        processus.setStandardErrorFile(QProcess::nullDevice());
+        processus.start(programme, arguments);
+        return &processus;
+    }
 
     bool pactl(const QStringList &arguments, QByteArray *sortie = nullptr) const
     {
         QProcess processus;
-        processus.setProcessEnvironment(m_serveur.processEnvironment());
+        processus.setProcessEnvironment(m_environnement);
         processus.start("pactl", arguments);
         const bool réussi = processus.waitForFinished(5000) && processus.exitCode() == 0;
         if (sortie)
@@ -178,22 +246,40 @@ private:
         return réussi;
     }
 
+    QByteArray défaut() const
+    {
+        QByteArray nom;
+        pactl({"get-default-sink"}, &nom);
+        return nom.trimmed();
+    }
+
     bool attendre(const std::function<bool()> &condition) const
     {
         QElapsedTimer attente;
         attente.start();
         while (!condition()) {
-            if (attente.elapsed() > 10000 || m_serveur.state() == QProcess::NotRunning)
+            const bool tousEnVie = std::all_of(m_processus.begin(), m_processus.end(),
+                                               [](const auto &p) { return p->state() != QProcess::NotRunning; });
+            if (attente.elapsed() > 10000 || !tousEnVie)
                 return false;
             QTest::qWait(20);
         }
         return true;
     }
 
-    QTemporaryDir m_dossier;
-    QProcess m_serveur;
-    QProcess m_enregistreur;
+    Genre m_genre;
+    QTemporaryDir m_dossier{QDir::tempPath() + "/cadrelia-son-XXXXXX"};
+    QProcessEnvironment m_environnement;
+    std::vector<std::unique_ptr<QProcess>> m_processus; // stopped in the reverse order
+    QProcess *m_enregistreur = nullptr;
 };
+
+void ajouterServeurs()
+{
+    QTest::addColumn<Genre>("genre");
+    QTest::newRow("PulseAudio") << Genre::PulseAudio;
+    QTest::newRow("PipeWire") << Genre::PipeWire;
+}
 
 } // namespace
 
@@ -206,7 +292,22 @@ private:
     QString m_tonCourt; // 0.1 s at 48 000 Hz
     static constexpr qint64 kDuréeTon = 300;
 
+    std::map<Genre, std::unique_ptr<ServeurPrivé>> m_serveurs;
+
     QString chemin(const char *nom) const { return m_dossier.filePath(nom); }
+
+    // One server of each kind for the whole run, started when a case first needs it; null when it cannot be.
+    ServeurPrivé *serveur(Genre genre)
+    {
+        auto trouvé = m_serveurs.find(genre);
+        if (trouvé == m_serveurs.end()) {
+            auto nouveau = std::make_unique<ServeurPrivé>(genre);
+            if (!nouveau->démarrer())
+                nouveau.reset();
+            trouvé = m_serveurs.emplace(genre, std::move(nouveau)).first;
+        }
+        return trouvé->second.get();
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -245,6 +346,9 @@ private Q_SLOTS:
         valide("16-bit mono 22050", riff(fmt16 + chunk("data", d300)), 22050, 1, 16, d300);
         valide("8-bit mono", riff(chunk("fmt ", fmt(1, 1, 11025, 8)) + chunk("data", d300.first(101))), 11025, 1, 8,
                d300.first(101));
+        valide("24-bit mono", riff(chunk("fmt ", fmt(1, 1, 44100, 24)) + chunk("data", d300)), 44100, 1, 24, d300);
+        valide("24-bit stereo keeps its whole frames", riff(chunk("fmt ", fmt(1, 2, 96000, 24)) + chunk("data", d300.first(299))),
+               96000, 2, 24, d300.first(294));
         valide("16-bit stereo 48000", riff(chunk("fmt ", fmt(1, 2, 48000, 16)) + chunk("data", d300)), 48000, 2, 16,
                d300);
         valide("unknown chunks, one of odd size, around fmt",
@@ -270,7 +374,7 @@ private Q_SLOTS:
                  riff(chunk("junk", "xy", 0xFFFFFFF0) + fmt16 + chunk("data", d300)));
         invalide("extensible header too short", riff(chunk("fmt ", fmt(0xFFFE, 1, 22050, 16)) + chunk("data", d300)));
         invalide("IEEE float", riff(chunk("fmt ", fmt(3, 1, 22050, 32)) + chunk("data", d300)));
-        invalide("24-bit", riff(chunk("fmt ", fmt(1, 1, 22050, 24)) + chunk("data", d300)));
+        invalide("32-bit integer", riff(chunk("fmt ", fmt(1, 1, 22050, 32)) + chunk("data", d300)));
         invalide("six channels", riff(chunk("fmt ", fmt(1, 6, 22050, 16)) + chunk("data", d300)));
         invalide("rate zero", riff(chunk("fmt ", fmt(1, 1, 0, 16)) + chunk("data", d300)));
         invalide("rate beyond the server's", riff(chunk("fmt ", fmt(1, 1, 0xFFFFFFFF, 16)) + chunk("data", d300)));
@@ -386,12 +490,15 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 500);
     }
 
+    void playsToTheEndOnANullSink_data() { ajouterServeurs(); }
+
     void playsToTheEndOnANullSink()
     {
-        ServeurPrivé serveur;
-        if (!serveur.démarrer())
-            QSKIP("no PulseAudio daemon could be started here");
-        qputenv("PULSE_SERVER", serveur.adresse());
+        QFETCH(Genre, genre);
+        ServeurPrivé *serveur = this->serveur(genre);
+        if (!serveur)
+            QSKIP("this sound server could not be started here");
+        qputenv("PULSE_SERVER", serveur->adresse());
         LecteurPulse lecteur;
         qputenv("PULSE_SERVER", "unix:/nonexistent-cadrelia/native");
 
@@ -404,32 +511,77 @@ private Q_SLOTS:
             QVERIFY(!lecteur.finFichier());
             QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 1000);
             QVERIFY2(chrono.elapsed() >= kDuréeTon - 30, qPrintable(QString::number(chrono.elapsed())));
-            QVERIFY2(chrono.elapsed() < kDuréeTon + 300, qPrintable(QString::number(chrono.elapsed())));
+            QVERIFY2(chrono.elapsed() < kDuréeTon + 150, qPrintable(QString::number(chrono.elapsed())));
         }
 
         // Stop leaves nothing playing, here or on the server.
         jouer(lecteur, m_ton);
         QTest::qWait(50);
-        QCOMPARE(serveur.compter("sink-inputs"), 1);
+        QCOMPARE(serveur->compter("sink-inputs"), 1);
         lecteur.stop();
         QVERIFY(lecteur.finFichier());
-        QTRY_COMPARE_WITH_TIMEOUT(serveur.compter("sink-inputs"), 0, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(serveur->compter("sink-inputs"), 0, 1000);
 
         // Cues cut each other: the server must not keep the streams of the old ones.
         for (int i = 0; i < 300; ++i) {
             jouer(lecteur, i % 2 ? m_ton : m_tonCourt);
             QTest::qWait(1);
         }
-        QTest::qWait(200);
-        QCOMPARE(serveur.compter("sink-inputs"), 1);
+        QTest::qWait(100);
+        QCOMPARE(serveur->compter("sink-inputs"), 1);
         QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 1000);
     }
 
+    // A drained stream left connected is fed zero bytes by pipewire-pulse: full-scale negative in unsigned 8-bit.
+    void silenceAfterEveryFormat_data()
+    {
+        QTest::addColumn<Genre>("genre");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<int>("canaux");
+        QTest::addColumn<int>("fréquence");
+        for (const auto &[nomServeur, genre] : {std::pair{"PulseAudio", Genre::PulseAudio}, {"PipeWire", Genre::PipeWire}}) {
+            for (const auto &[bits, canaux, fréquence] : {std::tuple{8, 1, 11025}, {8, 2, 22050}, {16, 2, 44100}, {24, 1, 48000}})
+                QTest::addRow("%s, %d-bit, %d channel(s), %d Hz", nomServeur, bits, canaux, fréquence)
+                    << genre << bits << canaux << fréquence;
+        }
+    }
+
+    void silenceAfterEveryFormat()
+    {
+        QFETCH(Genre, genre);
+        QFETCH(int, bits);
+        QFETCH(int, canaux);
+        QFETCH(int, fréquence);
+        ServeurPrivé *serveur = this->serveur(genre);
+        if (!serveur)
+            QSKIP("this sound server could not be started here");
+        const QString fichier = chemin("format.wav");
+        écrireFichier(fichier, tonWav(fréquence, 0.2, bits, canaux));
+        qputenv("PULSE_SERVER", serveur->adresse());
+        LecteurPulse lecteur;
+        qputenv("PULSE_SERVER", "unix:/nonexistent-cadrelia/native");
+
+        serveur->entendu();
+        jouer(lecteur, fichier);
+        QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), 1500);
+        QTest::qWait(50);
+        const int crêteJouée = crête(serveur->entendu());
+        QVERIFY2(crêteJouée > 4000, qPrintable(QString::number(crêteJouée))); // the tone is at 8192
+        QTRY_COMPARE_WITH_TIMEOUT(serveur->compter("sink-inputs"), 0, 500);
+        QTest::qWait(200);
+        const QByteArray après = serveur->entendu();
+        QVERIFY(après.size() >= 48000 * 2 / 10);
+        QVERIFY2(crête(après) <= 256, qPrintable(QString::number(crête(après))));
+    }
+
+    void reconnectsAfterTheServerComesBack_data() { ajouterServeurs(); }
+
     void reconnectsAfterTheServerComesBack()
     {
-        ServeurPrivé serveur;
+        QFETCH(Genre, genre);
+        ServeurPrivé serveur(genre);
         if (!serveur.démarrer())
-            QSKIP("no PulseAudio daemon could be started here");
+            QSKIP("this sound server could not be started here");
         qputenv("PULSE_SERVER", serveur.adresse());
         LecteurPulse lecteur;
         jouer(lecteur, m_tonCourt);
@@ -439,11 +591,12 @@ private Q_SLOTS:
         jouer(lecteur, m_ton);
         QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 800);
 
+        // The very next cue after the server is back is heard, and asking for it never waits.
         QVERIFY(serveur.démarrer());
-        QTest::qWait(2100); // retries are spaced out
         QElapsedTimer chrono;
         chrono.start();
         jouer(lecteur, m_ton);
+        QVERIFY(chrono.elapsed() < 50);
         QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 1000);
         qputenv("PULSE_SERVER", "unix:/nonexistent-cadrelia/native");
         QVERIFY2(chrono.elapsed() >= kDuréeTon - 30, "the new connection plays the cue to its end");

@@ -2,8 +2,10 @@
 # Installs the Debian packages that building, running and testing need, when they are missing.
 set -eu
 
+# The player's tests start private PulseAudio and PipeWire servers with null sinks.
 paquets=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libpulse-dev libgl-dev fonts-liberation
-         scdoc dpkg-dev file lintian desktop-file-utils appstream)
+         scdoc dpkg-dev file lintian desktop-file-utils appstream
+         pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
