@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Records a sink's monitor with its arrival times, then matches the recording against the driver's log.
 
   audio_analyse.py record SOURCE LATENCY_MSEC RAW TIMES      (until SIGTERM)
-  audio_analyse.py analyse RAW TIMES LOG SOUND_FOLDER
+  audio_analyse.py analyse RAW TIMES LOG SOUND_FOLDER [SUMMARY_JSON]
+  audio_analyse.py table NAME=SUMMARY_JSON...                (the summaries side by side)
 
 Both sides use CLOCK_MONOTONIC: the driver's steady_clock and Python's time.monotonic_ns().
 """
 
 import array
 import bisect
+import json
 import os
 import re
 import signal
@@ -16,7 +19,6 @@ import statistics
 import subprocess
 import sys
 import time
-import wave
 
 RATE = 48000
 BLOCK = RATE // 1000      # envelope blocks of 1 ms
@@ -25,6 +27,9 @@ END_SILENCE_BLOCKS = 5    # a cue has ended after 5 ms of silence
 LENGTH_TOLERANCE = 0.003  # heard length against the file's own, in seconds
 FREQUENCY_TOLERANCE = 0.04
 CLOCK_UNCERTAINTY = 0.005  # onsets are searched from this long before the call
+SILENCE_PEAK = 256        # what may remain of a cue after its end (-42 dBFS): resampler ringing, no offset
+AFTER_START = 0.003       # the silence after a cue is checked from this long after its file's end...
+AFTER_LENGTH = 0.150      # ...for this long, or up to the next cue
 
 
 class Stop(Exception):
@@ -114,6 +119,14 @@ class Recording:
                 return crossings[k]
         return None
 
+    def after(self, start, end):
+        """Peak and largest 1 ms mean of the samples in [start, end): what is left when nothing should play."""
+        s = self.samples[start:end]
+        if len(s) < BLOCK:
+            return None
+        means = [abs(sum(s[i:i + BLOCK])) / BLOCK for i in range(0, len(s) - BLOCK + 1, BLOCK)]
+        return max(max(s), -min(s)), max(means)
+
     def end_and_dropouts(self, onset, limit):
         """End of the sound started at `onset` (before `limit`), and the silent blocks inside it."""
         block, quiet, dropouts = onset // BLOCK + 1, 0, 0
@@ -135,12 +148,17 @@ class Recording:
 
 
 def read_sounds(folder):
+    """Pitch, length and format of each test tone; soxi reads the extensible headers of 24-bit files."""
     sounds = {}
     for name in os.listdir(folder):
         match = re.fullmatch(r"f(\d+)\.wav", name)
         if match:
-            with wave.open(os.path.join(folder, name)) as w:
-                sounds[name] = (int(match.group(1)), w.getnframes() / w.getframerate())
+            def info(option):
+                return subprocess.run(["soxi", option, os.path.join(folder, name)], check=True,
+                                      capture_output=True, text=True).stdout.strip()
+            channels = "mono" if info("-c") == "1" else "stereo"
+            sounds[name] = (int(match.group(1)), int(info("-s")) / int(info("-r")),
+                            f"{info('-b')}-bit {channels} {info('-r')} Hz")
     return sounds
 
 
@@ -164,7 +182,7 @@ def describe(values, unit="ms"):
             f"(n={len(values)})")
 
 
-def analyse(raw_path, times_path, log_path, folder):
+def analyse(raw_path, times_path, log_path, folder, summary_path=None):
     recording = Recording(raw_path, times_path)
     sounds = read_sounds(folder)
     log = read_log(log_path)
@@ -172,7 +190,7 @@ def analyse(raw_path, times_path, log_path, folder):
     ends = {e["n"]: e["t"] for e in log if e["kind"] == "end"}
 
     for i, cue in enumerate(cues):
-        frequency, duration = sounds[cue["file"]]
+        frequency, duration, _ = sounds[cue["file"]]
         start = recording.index(cue["t"] - CLOCK_UNCERTAINTY)
         following = cues[i + 1]["t"] if i + 1 < len(cues) else cue["t"] + duration + 1.0
         limit = recording.index(max(following, cue["t"] + 0.005) + 0.2)
@@ -186,6 +204,9 @@ def analyse(raw_path, times_path, log_path, folder):
         end, dropouts = recording.end_and_dropouts(cue["onset"], limit)
         heard = (end - cue["onset"]) / RATE
         measured = recording.frequency(cue["onset"], end)
+        quiet_start = cue["onset"] + int((cue["duration"] + AFTER_START) * RATE)
+        quiet_end = min(limit - BLOCK, quiet_start + int(AFTER_LENGTH * RATE))
+        cue["after"] = recording.after(quiet_start, quiet_end)
         cue.update(end=end, heard=heard, dropouts=dropouts, latency=recording.time(cue["onset"], cue["t"]) - cue["t"],
                    clean=dropouts == 0 and abs(heard - cue["duration"]) <= LENGTH_TOLERANCE
                    and abs(measured - cue["frequency"]) <= FREQUENCY_TOLERANCE * cue["frequency"])
@@ -203,24 +224,38 @@ def analyse(raw_path, times_path, log_path, folder):
                       f"{c['dropouts']} ms of dropouts, latency {ms(c['latency']):.1f} ms")
         return len(clean) == len(group)
 
+    summary = {}
+
+    def summarise(key, group):
+        heard = [c for c in group if c["onset"] is not None]
+        latencies = [ms(c["latency"]) for c in heard]
+        summary[key] = {"n": len(group), "heard": len(heard), "clean": sum(1 for c in heard if c["clean"]),
+                        "latency": latencies}
+
     print(f"recording: {len(recording.samples) / RATE:.1f} s; cues logged: {len(cues)}")
     calls = [(c["t_after"] - c["t"]) * 1e6 for c in cues]
     print(f"stop+close+open+play call: {describe(calls, 'us')}")
     creation = [e for e in log if e["kind"] == "create"]
     if creation:
         print(f"player creation: {ms(creation[0]['t_after'] - creation[0]['t']):.2f} ms")
+    summary["call_us"] = calls
     ok = report_group("first cue after start-up", [c for c in cues if c["kind"] == "startup"])
+    summarise("startup", [c for c in cues if c["kind"] == "startup"])
     ok &= report_group("spaced cues (250 ms apart)", [c for c in cues if c["kind"] == "spaced"])
+    summarise("spaced", [c for c in cues if c["kind"] == "spaced"])
 
     seconds = [c for c in cues if c["kind"] == "burst-second"]
     firsts = [c for c in cues if c["kind"] == "burst-first"]
     ok &= report_group("bursts, second cue (5 ms after the first)", seconds)
+    summarise("burst", seconds)
     cut_at = [ms(f["heard"]) if f["onset"] is not None else 0.0 for f in firsts]
     lengths = ", ".join(f"{ms(f['duration']):.0f}" for f in firsts)
     print(f"  first cue of a burst heard for: {describe(cut_at)} (file lengths {lengths} ms)")
+    summary["burst_cut"] = [c for c, f in zip(cut_at, firsts) if c < ms(f["duration"]) - 1]
 
     chain = [c for c in cues if c["kind"] == "chain"]
     ok &= report_group("chained files (finFichier polled every 10 ms)", chain)
+    summarise("chain", chain)
     gaps, lags, overlaps = [], [], 0
     for a, b in zip(chain, chain[1:]):
         if b["n"] // 3 != a["n"] // 3 or a["onset"] is None or b["onset"] is None:
@@ -234,15 +269,86 @@ def analyse(raw_path, times_path, log_path, folder):
     print(f"  gap between chained files: {describe(gaps)}; overlaps: {overlaps}")
     print(f"  finFichier() true after the last audible sample: {describe(lags)}")
     ok &= overlaps == 0
+    summary.update(gaps=gaps, overlaps=overlaps, end_lags=lags)
+
+    # Whatever the format, silence must follow a cue: no offset, no thump, no leftover.
+    noisy, formats = [], {}
+    for c in cues:
+        if c["onset"] is None or c.get("after") is None:
+            continue
+        peak, offset = c["after"]
+        fmt = sounds[c["file"]][2]
+        formats.setdefault(fmt, [0, 0, 0.0])
+        formats[fmt][0] += 1
+        formats[fmt][2] = max(formats[fmt][2], offset)
+        if peak > SILENCE_PEAK:
+            formats[fmt][1] += 1
+            noisy.append(c)
+    print("silence after the cues (peak above "
+          f"{SILENCE_PEAK} in the {ms(AFTER_LENGTH):.0f} ms after a file's end):")
+    for fmt, (n, bad, offset) in sorted(formats.items()):
+        print(f"  {fmt}: {bad} of {n} not silent, largest 1 ms mean {offset:.0f}")
+    for c in noisy[:10]:
+        print(f"  #{c['n']} {c['kind']} {c['file']}: peak {c['after'][0]}, mean {c['after'][1]:.0f}")
+    summary.update(after_checked=sum(n for n, _, _ in formats.values()), after_noisy=len(noisy),
+                   after_offset=max((o for _, _, o in formats.values()), default=0.0))
+    ok &= not noisy
+    if summary_path:
+        with open(summary_path, "w") as out:
+            json.dump(summary, out)
     return ok
+
+
+def table(columns):
+    """One row per figure, one column per summary."""
+    names, summaries = [], []
+    for column in columns:
+        name, path = column.rsplit("=", 1)
+        names.append(name)
+        try:
+            with open(path) as f:
+                summaries.append(json.load(f))
+        except (OSError, ValueError):
+            summaries.append(None)
+
+    def median_max(values):
+        return f"{statistics.median(values):.1f} / {max(values):.1f}" if values else "-"
+
+    def spread(values):
+        return f"{statistics.median(values):.1f} [{min(values):.1f}-{max(values):.1f}]" if values else "-"
+
+    def clean(group):
+        return f"{group['clean']}/{group['n']} ({group['n'] - group['heard']} unheard)"
+
+    rows = [
+        ("400 spaced cues clean", lambda s: clean(s["spaced"])),
+        ("play call to first sample, median / max ms", lambda s: median_max(s["spaced"]["latency"])),
+        ("first cue after start-up, ms", lambda s: median_max(s["startup"]["latency"])),
+        ("burst: second cue clean", lambda s: clean(s["burst"])),
+        ("burst: first cue cut after, median ms", lambda s: spread(s["burst_cut"])),
+        ("chained files clean", lambda s: clean(s["chain"])),
+        ("gap between chained files, ms", lambda s: spread(s["gaps"])),
+        ("end of file seen after last sample, ms", lambda s: spread(s["end_lags"])),
+        ("cues not followed by silence", lambda s: f"{s['after_noisy']}/{s['after_checked']}"),
+        ("largest offset after a cue (of 32768)", lambda s: f"{s['after_offset']:.0f}"),
+        ("stop+close+open+play call, median us", lambda s: f"{statistics.median(s['call_us']):.0f}"),
+    ]
+    cells = [[title] + [fill(s) if s else "failed" for s in summaries] for title, fill in rows]
+    header = [""] + names
+    widths = [max(len(r[i]) for r in cells + [header]) for i in range(len(header))]
+    for r in [header] + cells:
+        print(" | ".join(cell.ljust(w) for cell, w in zip(r, widths)).rstrip())
 
 
 def main(argv):
     if len(argv) == 6 and argv[1] == "record":
         record(*argv[2:])
         return 0
-    if len(argv) == 6 and argv[1] == "analyse":
+    if len(argv) in (6, 7) and argv[1] == "analyse":
         return 0 if analyse(*argv[2:]) else 1
+    if len(argv) >= 3 and argv[1] == "table":
+        table(argv[2:])
+        return 0
     print(__doc__, file=sys.stderr)
     return 2
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -19,8 +20,10 @@ double secondes(Horloge::time_point instant)
     return std::chrono::duration<double>(instant.time_since_epoch()).count();
 }
 
-// Short tones, each shorter than the spacing of the cues, so that every one can be heard whole.
-const char *const kBrefs[] = {"f400.wav", "f560.wav", "f780.wav", "f1100.wav", "f1540.wav"};
+// Short tones, each shorter than the spacing of the cues, so that every one can be heard whole,
+// in every sample format a school's own recording may have.
+const char *const kBrefs[] = {"f400.wav", "f560.wav", "f780.wav", "f1100.wav", "f1540.wav", "f2000.wav", "f2600.wav"};
+constexpr int kNombreBrefs = int(std::size(kBrefs));
 // The three files of a spoken chain.
 const char *const kChaîne[] = {"f300.wav", "f650.wav", "f1300.wav"};
 
@@ -61,7 +64,7 @@ public:
         const auto début = Horloge::now();
         for (int i = 0; i < nombre; ++i) {
             std::this_thread::sleep_until(début + i * 250ms);
-            jouer("spaced", i, kBrefs[i % 5]);
+            jouer("spaced", i, kBrefs[i % kNombreBrefs]);
         }
         std::this_thread::sleep_for(400ms);
     }
@@ -70,9 +73,9 @@ public:
     {
         for (int i = 0; i < nombre; ++i) {
             const auto début = Horloge::now();
-            jouer("burst-first", i, kBrefs[i % 5]);
+            jouer("burst-first", i, kBrefs[i % kNombreBrefs]);
             std::this_thread::sleep_until(début + 5ms);
-            jouer("burst-second", i, kBrefs[(i + 2) % 5]);
+            jouer("burst-second", i, kBrefs[(i + 2) % kNombreBrefs]);
             std::this_thread::sleep_for(600ms);
         }
     }
@@ -109,8 +112,8 @@ int main(int argc, char **argv)
     }
     Programme programme(QDir(QString::fromLocal8Bit(argv[1])), journal);
     programme.démarrer();
-    programme.espacés(200);
-    programme.rafales(5);
+    programme.espacés(400);
+    programme.rafales(7);
     programme.chaînes(5);
     std::fclose(journal);
     return 0;
