@@ -566,12 +566,14 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), 1500);
         QTest::qWait(50);
         const int crêteJouée = crête(serveur->entendu());
-        QVERIFY2(crêteJouée > 4000, qPrintable(QString::number(crêteJouée))); // the tone is at 8192
-        QTRY_COMPARE_WITH_TIMEOUT(serveur->compter("sink-inputs"), 0, 500);
+        // The tone peaks at 8192, 3 dB more through PipeWire's mix to mono: played, with no thump before it.
+        QVERIFY2(crêteJouée > 4000 && crêteJouée < 16000, qPrintable(QString::number(crêteJouée)));
         QTest::qWait(200);
         const QByteArray après = serveur->entendu();
         QVERIFY(après.size() >= 48000 * 2 / 10);
         QVERIFY2(crête(après) <= 256, qPrintable(QString::number(crête(après))));
+        // Nor does the drained stream stay on the server.
+        QCOMPARE(serveur->compter("sink-inputs"), 0);
     }
 
     void reconnectsAfterTheServerComesBack_data() { ajouterServeurs(); }
