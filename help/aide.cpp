@@ -4,7 +4,7 @@
 
 #include "app/etats.h"
 #include "app/memoirerh.h"
-#include "help/lecteurrtf.h"
+#include "help/documentrtf.h"
 
 #include <QFile>
 #include <QFileInfo>

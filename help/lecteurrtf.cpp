@@ -1,10 +1,7 @@
 #include "help/lecteurrtf.h"
 
-#include <QColor>
 #include <QHash>
 #include <QStringDecoder>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <array>
@@ -27,7 +24,6 @@ constexpr int repliMax = 255;
 constexpr int demiPointsMax = 3276;
 constexpr int retraitMax = 31'680;  // twips, 22 inches
 constexpr int changementsPageMax = 4;
-constexpr double twipsParPixel = 15.0;
 
 enum class Destination { Texte, Ignorée, Polices, Couleurs };
 
@@ -43,14 +39,7 @@ struct Caractère {
     bool operator==(const Caractère &) const = default;
 };
 
-struct Paragraphe {  // indents and spacing in twips
-    Qt::Alignment alignement = Qt::AlignLeft;
-    int gauche = 0;
-    int droite = 0;
-    int premièreLigne = 0;
-    int avant = 0;
-    int après = 0;
-};
+using Paragraphe = FormatParagraphe;
 
 struct Groupe {
     Caractère car;
@@ -178,8 +167,8 @@ struct Jeton {
 
 class LecteurRtf {
 public:
-    LecteurRtf(const QByteArray &rtf, qsizetype début, QTextDocument &doc)
-        : données(reinterpret_cast<const uchar *>(rtf.constData())), taille(rtf.size()), pos(début), curseur(&doc)
+    LecteurRtf(const QByteArray &rtf, qsizetype début, SortieRtf &sortie)
+        : données(reinterpret_cast<const uchar *>(rtf.constData())), taille(rtf.size()), pos(début), sortie(sortie)
     {
         QStringDecoder occidental = décodeurPour(pageCourante);
         décodeur = occidental.isValid() ? std::move(occidental) : QStringDecoder(QStringConverter::Latin1);
@@ -187,7 +176,6 @@ public:
 
     void lire()
     {
-        curseur.beginEditBlock();
         while (!arrêt) {
             if (excès > 0 || (!pile.empty() && pile.back().destination == Destination::Ignorée))
                 passerTexteIgnoré();
@@ -195,8 +183,7 @@ public:
         }
         vider();
         if (!pile.empty())
-            curseur.setBlockFormat(formatParagraphe(pile.back().para));
-        curseur.endEditBlock();
+            sortie.formatParagraphe(pile.back().para);
     }
 
 private:
@@ -444,7 +431,7 @@ private:
         if (enAttente.isEmpty())
             return;
         if (placePourUnMorceau())
-            curseur.insertText(enAttente, format(carEnAttente));
+            sortie.texte(enAttente, format(carEnAttente));
         enAttente.clear();
     }
 
@@ -456,9 +443,7 @@ private:
         vider();
         if (!placePourUnMorceau())
             return;
-        const QTextBlockFormat formatBloc = formatParagraphe(g.para);
-        curseur.setBlockFormat(formatBloc);
-        curseur.insertBlock(formatBloc, format(g.car));
+        sortie.nouveauParagraphe(g.para, format(g.car));
     }
 
     // Each run and paragraph costs the document a fragment; past the limit reading stops.
@@ -491,13 +476,13 @@ private:
     void terminerCouleur()
     {
         if (couleurs.size() < std::size_t(entréesTableMax))
-            couleurs.push_back(composanteLue ? std::optional(QColor(composantes[0], composantes[1], composantes[2]))
+            couleurs.push_back(composanteLue ? std::optional(CouleurRtf{composantes[0], composantes[1], composantes[2]})
                                              : std::nullopt);
         composantes = {};
         composanteLue = false;
     }
 
-    std::optional<QColor> couleur(int indice) const
+    std::optional<CouleurRtf> couleur(int indice) const
     {
         if (indice < 0 || std::size_t(indice) >= couleurs.size())
             return std::nullopt;
@@ -517,39 +502,26 @@ private:
         }
     }
 
-    QTextCharFormat format(const Caractère &car) const
+    FormatCaractères format(const Caractère &car) const
     {
-        QTextCharFormat f;
-        f.setFontWeight(car.gras ? QFont::Bold : QFont::Normal);
-        f.setFontItalic(car.italique);
-        f.setFontUnderline(car.souligné);
-        f.setFontPointSize(car.demiPoints / 2.0);
+        FormatCaractères f;
+        f.gras = car.gras;
+        f.italique = car.italique;
+        f.souligné = car.souligné;
+        f.points = car.demiPoints / 2.0;
         if (const auto police = polices.constFind(car.police < 0 ? policeParDéfaut : car.police);
             police != polices.cend())
-            f.setFontFamilies({*police});
-        if (const auto texte = couleur(car.couleur))
-            f.setForeground(*texte);
-        if (const auto fond = couleur(car.fond); car.fond > 0 && fond)
-            f.setBackground(*fond);
-        return f;
-    }
-
-    static QTextBlockFormat formatParagraphe(const Paragraphe &para)
-    {
-        QTextBlockFormat f;
-        f.setAlignment(para.alignement);
-        f.setLeftMargin(std::max(para.gauche, 0) / twipsParPixel);
-        f.setRightMargin(std::max(para.droite, 0) / twipsParPixel);
-        f.setTextIndent(para.premièreLigne / twipsParPixel);
-        f.setTopMargin(std::max(para.avant, 0) / twipsParPixel);
-        f.setBottomMargin(std::max(para.après, 0) / twipsParPixel);
+            f.police = *police;
+        f.couleur = couleur(car.couleur);
+        if (car.fond > 0)
+            f.fond = couleur(car.fond);
         return f;
     }
 
     const uchar *données;
     qsizetype taille;
     qsizetype pos;
-    QTextCursor curseur;
+    SortieRtf &sortie;
     bool arrêt = false;
 
     std::vector<Groupe> pile;
@@ -566,7 +538,7 @@ private:
     int numéroPolice = 0;
     QString nomPolice;
 
-    std::vector<std::optional<QColor>> couleurs;
+    std::vector<std::optional<CouleurRtf>> couleurs;
     std::array<int, 3> composantes{};
     bool composanteLue = false;
 
@@ -590,15 +562,11 @@ qsizetype débutRtf(const QByteArray &rtf)
 
 }  // namespace
 
-bool lireRtf(const QByteArray &rtf, QTextDocument &doc)
+bool lireRtf(const QByteArray &rtf, SortieRtf &sortie)
 {
-    doc.clear();
     const qsizetype début = débutRtf(rtf);
     if (début < 0)
         return false;
-    const bool annulation = doc.isUndoRedoEnabled();
-    doc.setUndoRedoEnabled(false);
-    LecteurRtf(rtf, début, doc).lire();
-    doc.setUndoRedoEnabled(annulation);
+    LecteurRtf(rtf, début, sortie).lire();
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include "feedback/catalogue.h"
 #include "feedback/sonwav.h"
-#include "help/lecteurrtf.h"
+#include "help/documentrtf.h"
 #include "support/sonie.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "help/lecteurrtf.h"
+#include "help/documentrtf.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 // libFuzzer target for the RTF reader. Built and run by run_fuzz.sh, outside the test suite.
 
-#include "help/lecteurrtf.h"
+#include "help/documentrtf.h"
 
 #include <QGuiApplication>
 #include <QTextBlock>
