@@ -2,6 +2,7 @@
 // button and the answer boxes pressed from the keyboard, the menu bar entered with Alt or F10.
 
 #include "support/doubles.h"
+#include "support/visibles.h"
 
 #include <QAccessible>
 #include <QAbstractButton>
@@ -15,7 +16,6 @@ using Écran = std::function<void(Fenêtre &)>;
 
 QAccessibleInterface *accès(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
 
-bool montré(const QWidget *w) { return !w->isHidden(); }
 
 QString nom(QObject *o) { return accès(o)->text(QAccessible::Name); }
 

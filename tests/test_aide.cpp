@@ -2,6 +2,7 @@
 
 #include "help/aide.h"
 #include "support/doubles.h"
+#include "support/visibles.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -11,7 +12,6 @@ namespace {
 
 using Menu = ÉlémentMenu *MémoireRH::*;
 
-bool montré(const QWidget *w) { return !w->isHidden(); }
 
 QString écrire(const QTemporaryDir &dossier, const char *nom, const QByteArray &contenu)
 {

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool montré(const QWidget *w) { return !w->isHidden(); }
-
 // A window started with the option stored as digits ("1") or words ("0").
 struct Entraînement {
     explicit Entraînement(bool enLettres) : dossier(QByteArray(enLettres ? "0" : "1")) {}

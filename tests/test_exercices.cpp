@@ -2,6 +2,7 @@
 
 #include "exercises/niveaux.h"
 #include "support/doubles.h"
+#include "support/visibles.h"
 
 #include <QtTest>
 
@@ -23,7 +24,6 @@ void appuyerJusquà(MémoireRH &w, int compteur)
         appuyer(w);
 }
 
-bool montré(QWidget *w) { return !w->isHidden(); }
 
 } // namespace
 
@@ -362,8 +362,9 @@ void TestExercices::wholeSimpleSet()
         const QString avant = f.w->départ->Caption();
         f.lecteur->joués.clear();
         appuyer(*f.w);
-        const QString contexte = QString("press %1").arg(appui);
-        const char *c = qPrintable(contexte);
+        // Kept whole: the text of a temporary would be freed before the failure message is read.
+        const QByteArray contexte = QString("press %1").arg(appui).toLocal8Bit();
+        const char *c = contexte.constData();
         QVERIFY2(f.w->compteurDépart == appui, c);
         QVERIFY2(f.w->niveau.Caption() == niveauDuCompteur(appui), c);
         QVERIFY2(avant == étapes[(appui - 1) % 3], c);
@@ -422,7 +423,8 @@ void TestExercices::wholeDifficultSet()
         const int jugées = appui / 3;
         f.lecteur->joués.clear();
         f.w->départ_Click();
-        const char *c = qPrintable(QString("press %1").arg(appui));
+        const QByteArray contexte = QString("press %1").arg(appui).toLocal8Bit();
+        const char *c = contexte.constData();
         QVERIFY2(f.w->niveau.Caption() == niveauDuCompteur(appui), c);
         if (appui < 72)
             QVERIFY2(qAbs(f.w->chenille->Left() - (150 + jugées * 354.1667)) < 0.01, c);

@@ -1,6 +1,7 @@
 // Word forms of the level-2 lists and correction, the level-3 answers and the training display.
 
 #include "support/doubles.h"
+#include "support/mots.h"
 #include "words/centrage.h"
 
 #include <QtTest>
@@ -8,21 +9,6 @@
 namespace {
 
 const QString avant = QStringLiteral("avant");
-
-// The words of 0 to 69 as the lists write them, written out one by one.
-const QStringList nombres = {
-    "zéro", "une", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf",
-    "dix", "onze", "douze", "treize", "quatorze", "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf",
-    "vingt", "vingt et une", "vingt-deux", "vingt-trois", "vingt-quatre", "vingt-cinq", "vingt-six", "vingt-sept",
-    "vingt-huit", "vingt-neuf",
-    "trente", "trente et une", "trente-deux", "trente-trois", "trente-quatre", "trente-cinq", "trente-six",
-    "trente-sept", "trente-huit", "trente-neuf",
-    "quarante", "quarante et une", "quarante-deux", "quarante-trois", "quarante-quatre", "quarante-cinq",
-    "quarante-six", "quarante-sept", "quarante-huit", "quarante-neuf",
-    "cinquante", "cinquante et une", "cinquante-deux", "cinquante-trois", "cinquante-quatre", "cinquante-cinq",
-    "cinquante-six", "cinquante-sept", "cinquante-huit", "cinquante-neuf",
-    "soixante", "soixante et une", "soixante-deux", "soixante-trois", "soixante-quatre", "soixante-cinq",
-    "soixante-six", "soixante-sept", "soixante-huit", "soixante-neuf"};
 
 QStringList chiffres(int premier, int dernier, int pas = 1)
 {
@@ -92,7 +78,7 @@ void TestFormes::convertiseurZeroToSixtyNine()
     Fenêtre f;
     for (int n = 0; n <= 69; ++n) {
         f.w->Convertiseur(QString::number(n));
-        QCOMPARE(f.w->motConverti, nombres[n]);
+        QCOMPARE(f.w->motConverti, nombresEnLettres[n]);
     }
 }
 
@@ -119,9 +105,9 @@ void TestFormes::wordListsFollowDigitLists_data()
 {
     QTest::addColumn<QStringList>("chiffres");
     QTest::addColumn<QStringList>("mots");
-    QTest::newRow("morning") << chiffres(0, 12) << nombres.mid(0, 13);
-    QTest::newRow("afternoon") << chiffres(12, 24) << nombres.mid(12, 13);
-    QTest::newRow("full day") << chiffres(0, 23) << nombres.mid(0, 24);
+    QTest::newRow("morning") << chiffres(0, 12) << nombresEnLettres.mid(0, 13);
+    QTest::newRow("afternoon") << chiffres(12, 24) << nombresEnLettres.mid(12, 13);
+    QTest::newRow("full day") << chiffres(0, 23) << nombresEnLettres.mid(0, 24);
     QTest::newRow("minutes") << chiffres(0, 55, 5)
                              << QStringList{"zéro",     "cinq",          "dix",       "quinze",
                                             "vingt",    "vingt-cinq",    "trente",    "trente-cinq",

@@ -1,6 +1,7 @@
 // The level-1 target in French words, and the draws of the quarters and "moins" sets.
 
 #include "support/doubles.h"
+#include "support/mots.h"
 #include "words/tables.h"
 
 #include <QRandomGenerator>
@@ -48,15 +49,9 @@ void TestLettres::everyHourThroughEnLettres_data()
 {
     QTest::addColumn<int>("heure");
     QTest::addColumn<QString>("phrase");
-    const char *attendues[] = {
-        "zéro heure",      "une heure",          "deux heures",        "trois heures",     "quatre heures",
-        "cinq heures",     "six heures",         "sept heures",        "huit heures",      "neuf heures",
-        "dix heures",      "onze heures",        "douze heures",       "treize heures",    "quatorze heures",
-        "quinze heures",   "seize heures",       "dix-sept heures",    "dix-huit heures",  "dix-neuf heures",
-        "vingt heures",    "vingt et une heures", "vingt-deux heures", "vingt-trois heures",
-        "vingt-quatre heures"};
+    // "heure" stays singular below two.
     for (int n = 0; n <= 24; ++n)
-        QTest::addRow("%d h", n) << n << QString::fromUtf8(attendues[n]);
+        QTest::addRow("%d h", n) << n << nombresEnLettres[n] + (n < 2 ? " heure" : " heures");
 }
 
 void TestLettres::everyHourThroughEnLettres()

@@ -1,6 +1,8 @@
 // Level 2: the hour and minute lists, the pairs of boxes kept together, and the judgement of the choice.
 
 #include "support/doubles.h"
+#include "support/mots.h"
+#include "support/visibles.h"
 
 #include <QAbstractItemView>
 #include <QtTest>
@@ -9,12 +11,6 @@ namespace {
 
 using Menu = ÉlémentMenu *MémoireRH::*;
 
-bool montré(const QWidget *w) { return !w->isHidden(); }
-
-const QStringList motsDesHeures{"zéro", "une", "deux", "trois", "quatre", "cinq", "six", "sept", "huit",
-                                "neuf", "dix", "onze", "douze", "treize", "quatorze", "quinze", "seize",
-                                "dix-sept", "dix-huit", "dix-neuf", "vingt", "vingt et une", "vingt-deux",
-                                "vingt-trois", "vingt-quatre"};
 
 QStringList items(const ListeDéroulante *boîte)
 {
@@ -105,12 +101,12 @@ void TestNiveau2::hourListOfEachSet()
     for (int h = première; h <= dernière; ++h)
         attendu << QString::number(h);
     QCOMPARE(items(w.boiteH), attendu);
-    QCOMPARE(items(w.Combo1), motsDesHeures.mid(première, dernière - première + 1));
+    QCOMPARE(items(w.Combo1), nombresEnLettres.mid(première, dernière - première + 1));
     QCOMPARE(items(w.Combo2), QStringList({"zéro", "cinq", "dix", "quinze", "vingt", "vingt-cinq", "trente",
                                            "trente-cinq", "quarante", "quarante-cinq", "cinquante",
                                            "cinquante-cinq"}));
     QCOMPARE(w.boiteH->Text(), QString::number(première));
-    QCOMPARE(w.Combo1->Text(), motsDesHeures[première]);
+    QCOMPARE(w.Combo1->Text(), nombresEnLettres[première]);
     QCOMPARE(w.boiteM->Text(), "0");
     QCOMPARE(w.Combo2->Text(), "zéro");
 }

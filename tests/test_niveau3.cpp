@@ -1,6 +1,7 @@
 // Level 3: the nine answers, choosing boxes with the mouse or the keyboard, and the pictures of the judgement.
 
 #include "support/doubles.h"
+#include "support/visibles.h"
 
 #include <QtTest>
 #include <random>
@@ -12,7 +13,6 @@ using Menu = ÉlémentMenu *MémoireRH::*;
 
 const QColor rouge(255, 0, 0), caseLibre(0xC0, 0xFF, 0xFF), caseChoisie(0xFF, 0xFF, 0x80);
 
-bool montré(const QWidget *w) { return !w->isHidden(); }
 
 int placeJuste(const MémoireRH &w)
 {

@@ -11,7 +11,6 @@ namespace {
 using Menu = ÉlémentMenu *MémoireRH::*;
 using Réglage = std::optional<QByteArray>;
 
-bool montré(const QWidget *w) { return !w->isHidden(); }
 
 void appuyerJusquà(MémoireRH &w, int compteur)
 {

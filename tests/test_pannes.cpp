@@ -5,6 +5,7 @@
 #include "feedback/score.h"
 #include "feedback/lecteurpulse.h"
 #include "support/doubles.h"
+#include "support/visibles.h"
 #include "words/option.h"
 
 #include <QCryptographicHash>
@@ -98,7 +99,6 @@ struct FenêtreRéelle {
     }
 };
 
-bool montré(const QWidget *w) { return !w->isHidden(); }
 
 // Opening a named pipe for reading waits for a writer. This writer opens the pipe whenever a reader
 // waits on it, so that a faulty program goes on, and counts how often that happened.

@@ -2,13 +2,12 @@
 
 #include "feedback/lecteurpulse.h"
 #include "support/doubles.h"
+#include "support/visibles.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
-
-bool montré(const QWidget *w) { return !w->isHidden(); }
 
 // Training with the hands turned forward to h:m.
 void mettreLesAiguilles(MémoireRH &w, int heure, int minutes)

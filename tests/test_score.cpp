@@ -2,13 +2,12 @@
 
 #include "feedback/score.h"
 #include "support/doubles.h"
+#include "support/visibles.h"
 
 #include <QLocale>
 #include <QtTest>
 
 namespace {
-
-bool montré(QWidget *w) { return !w->isHidden(); }
 
 // A set chosen and its first questions answered: right answers first, then wrong ones.
 void répondre(MémoireRH &w, int justes, int faux)
@@ -28,14 +27,6 @@ void finirEnsemble(MémoireRH &w)
             w.réponse_Click(0);
         w.départ_Click();
     }
-}
-
-int fleursMontrées(MémoireRH &w)
-{
-    int n = 0;
-    for (int i = 1; i <= 24; ++i)
-        n += w.fleur[i]->estVide() ? 0 : 1;
-    return n;
 }
 
 } // namespace
@@ -112,7 +103,7 @@ void TestScore::openAndCloseDuringASet()
         QVERIFY(!w->isEnabled());
     for (ÉlémentMenu *menu : {f.w->choix, f.w->Hactive, f.w->UdeH})
         QVERIFY(!menu->Enabled());
-    const int fleurs = fleursMontrées(*f.w);
+    const int fleurs = fleursOuvertes(*f.w);
     QVERIFY(fleurs >= 1);
 
     QTest::mouseClick(f.w->OK, Qt::LeftButton);
@@ -125,7 +116,7 @@ void TestScore::openAndCloseDuringASet()
                               f.w->optionLettres})
         QVERIFY(menu->Enabled());
     // A set under way keeps its flowers.
-    QCOMPARE(fleursMontrées(*f.w), fleurs);
+    QCOMPARE(fleursOuvertes(*f.w), fleurs);
 }
 
 void TestScore::openRightAfterChoosing()
@@ -205,7 +196,7 @@ void TestScore::endPanelYes()
     QCOMPARE(f.w->score->Caption(), QString("&Fermer score"));
     QCOMPARE(f.w->réScore->Caption(), texteScore(justes, faux, 72, QLocale()));
     QVERIFY(montré(f.w->Picture1));
-    QCOMPARE(fleursMontrées(*f.w), 24);
+    QCOMPARE(fleursOuvertes(*f.w), 24);
     for (ÉlémentMenu *ensemble : f.w->ensembles())
         QVERIFY(!ensemble->Checked());
     for (QWidget *w : std::initializer_list<QWidget *>{f.w->Frame3, f.w->départ, f.w->Shape2, f.w->Image3,
@@ -217,7 +208,7 @@ void TestScore::endPanelYes()
 
     // The finished set's flowers go with the score.
     f.w->score_Click();
-    QCOMPARE(fleursMontrées(*f.w), 0);
+    QCOMPARE(fleursOuvertes(*f.w), 0);
     QVERIFY(!montré(f.w->Picture1));
     QVERIFY(f.w->choix->Enabled());
 }
@@ -232,7 +223,7 @@ void TestScore::endPanelNo()
 
     QVERIFY(!f.w->score->Enabled());
     QCOMPARE(f.w->score->Caption(), QString("Score"));
-    QCOMPARE(fleursMontrées(*f.w), 0);
+    QCOMPARE(fleursOuvertes(*f.w), 0);
     for (ÉlémentMenu *ensemble : f.w->ensembles())
         QVERIFY(!ensemble->Checked());
     for (ÉlémentMenu *menu : {f.w->UdeH, f.w->Hactive, f.w->montrer, f.w->choix})

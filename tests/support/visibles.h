@@ -1,10 +1,12 @@
 #pragma once
-// Whether every element of a group is shown, or hidden. "Shown" means not hidden by the program:
-// offscreen, the window itself may never be on screen.
+// Whether an element, or every element of a group, is shown or hidden. "Shown" means not hidden by the
+// program: offscreen, the window itself may never be on screen.
 
 #include <QWidget>
 #include <algorithm>
 #include <initializer_list>
+
+inline bool montré(const QWidget *w) { return !w->isHidden(); }
 
 template <typename Groupe>
 bool tousMontrés(const Groupe &groupe, bool montrés = true)
