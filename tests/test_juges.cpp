@@ -262,6 +262,8 @@ void TestJuges::wholeHoursWholeDay_data()
               false, 3, 4500);
     casSimple("9 noon for 5 h", 12, 0, 5, 0, "OK pour les minutes\n\rmais l'heure est fausse.", "minJhF.wav", false,
               false, 3, 1962.5);
+    casSimple("9 noon for 15 h", 12, 0, 15, 0, "OK pour les minutes\n\rmais l'heure est fausse.", "minJhF.wav",
+              false, false, 3, 5587.5);
     casSimple("9 both in the morning", 8, 0, 7, 0, "OK pour les minutes\n\rmais l'heure est fausse.", "minJhF.wav",
               false, false, 3, 2687.5);
     casSimple("10 all wrong", 5, 10, 15, 0, "Résultat faux !", "faux.wav", false, true, 3, 5587.5);

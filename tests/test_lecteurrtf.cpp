@@ -1,5 +1,6 @@
 #include "help/documentrtf.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextBlock>
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void documentEnorme_data();
     void documentEnorme();
     void aideDuProgramme();
+    void corpusDuFuzz_data();
+    void corpusDuFuzz();
 };
 
 void TestLecteurRtf::texte_data()
@@ -370,6 +373,32 @@ void TestLecteurRtf::aideDuProgramme()
     QVERIFY(texte.size() > 100);
     for (QChar balise : {QChar(u'\\'), QChar(u'{'), QChar(u'}'), QChar(QChar::ReplacementCharacter)})
         QVERIFY2(!texte.contains(balise), qPrintable(texte));
+}
+
+void TestLecteurRtf::corpusDuFuzz_data()
+{
+    QTest::addColumn<QString>("chemin");
+    const QDir corpus(QStringLiteral(CADRELIA_CORPUS_RTF));
+    const QStringList fichiers = corpus.entryList(QDir::Files, QDir::Name);
+    QVERIFY2(!fichiers.isEmpty(), qPrintable(corpus.path()));
+    for (const QString &fichier : fichiers)
+        QTest::newRow(qPrintable(fichier)) << corpus.filePath(fichier);
+}
+
+// Every input the fuzzer kept reads quickly, lays out, and makes no link nor picture.
+void TestLecteurRtf::corpusDuFuzz()
+{
+    QFETCH(QString, chemin);
+    QFile fichier(chemin);
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QTextDocument doc;
+    QElapsedTimer chrono;
+    chrono.start();
+    lireRtf(fichier.readAll(), doc);
+    doc.setTextWidth(600);
+    doc.size();
+    QVERIFY2(chrono.elapsed() < délaiMaxMs, qPrintable(QString::number(chrono.elapsed())));
+    QVERIFY(!contientLienOuImage(doc));
 }
 
 QTEST_MAIN(TestLecteurRtf)
