@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QToolButton>
 
 namespace {
 
@@ -76,4 +77,7 @@ void rendreMenusAccessiblesAuClavier(QMenuBar *barre)
                 return;
             }
     });
+    // Qt's button for the menus that do not fit, when the score's longer caption pushes the last one out.
+    if (auto *suite = barre->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button")))
+        suite->setAccessibleName(QStringLiteral("Autres menus"));
 }

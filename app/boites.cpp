@@ -3,7 +3,9 @@
 
 #include "app/bureau.h"
 
+#include <QFileDialog>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -46,4 +48,23 @@ bool demanderParBoîte(QWidget *parent, const QString &texte, const QString &tit
 void informerParBoîte(QWidget *parent, const QString &texte, const QString &titre)
 {
     Boîte(QMessageBox::Information, titre, texte, QMessageBox::Ok, parent).exec();
+}
+
+std::optional<QString> choisirParBoîte(QWidget *parent, const QString &titre, const QString &texte,
+                                       const QStringList &items, const QString &actuel, bool libre)
+{
+    QInputDialog boîte(parent);
+    boîte.setWindowTitle(titre);
+    boîte.setLabelText(texte);
+    boîte.setComboBoxItems(items);
+    boîte.setComboBoxEditable(libre);
+    boîte.setTextValue(actuel);
+    if (boîte.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return boîte.textValue();
+}
+
+QString choisirFichierParBoîte(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre)
+{
+    return QFileDialog::getSaveFileName(parent, titre, proposé, filtre);
 }

@@ -2,10 +2,17 @@
 #pragma once
 // The program's message boxes: modal, centred over the window that asks, wide enough for their title.
 
-class QString;
+#include <QStringList>
+#include <optional>
+
 class QWidget;
 
 // "Oui" or "Non", no icon; "Non" is the default and the answer of Escape, so that no stray key quits.
 bool demanderParBoîte(QWidget *parent, const QString &texte, const QString &titre);
 // A notice with "OK".
 void informerParBoîte(QWidget *parent, const QString &texte, const QString &titre);
+// One of the items, or another typed in when libre; nothing when cancelled.
+std::optional<QString> choisirParBoîte(QWidget *parent, const QString &titre, const QString &texte,
+                                       const QStringList &items, const QString &actuel, bool libre);
+// The desktop's file dialog for a file to write.
+QString choisirFichierParBoîte(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre);

@@ -423,9 +423,16 @@ void MémoireRH::construireMenus()
     score = racine(légendeScore);
     aide = racine(légendeAide);
     apropos = racine("A propos de");
+    QMenu *menuRésultats = barreMenus->addMenu(QString::fromUtf8("Résultats"));
+    choixÉlève = article(menuRésultats, "Élève…");
+    voirRésultats = article(menuRésultats, "Voir les résultats");
+    exporterRésultats = article(menuRésultats, "Exporter…");
+    menuRésultats->addSeparator();
+    effacerRésultats = article(menuRésultats, "Effacer les résultats…");
     // Containers are not items that carry a check mark.
     for (ÉlémentMenu *m : {choix, heurestotales, hetmin, hminsimple, hmindifficile, UdeH, Hactive, montrer, score,
-                           aide, apropos, optionLettres, quitter})
+                           aide, apropos, optionLettres, quitter, choixÉlève, voirRésultats, exporterRésultats,
+                           effacerRésultats})
         m->qaction()->setCheckable(false);
 }
 

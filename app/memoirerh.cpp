@@ -4,16 +4,23 @@
 #include "app/bureau.h"
 #include "app/dossierprogramme.h"
 #include "app/fond.h"
+#include "results/magasin.h"
+#include "results/prenom.h"
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStandardPaths>
 
 MémoireRH::MémoireRH(Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       Timer1(this, 50, false), Timer2(this, 1000, true), Timer4(this, 40, true), TimerF(this, 10, false),
       son1(std::move(services.lecteur)), horloge(std::move(services.horloge)),
       aléatoire(std::move(services.aléatoire)), dialogues(std::move(services.dialogues)),
-      cheminRéglage(std::move(services.cheminRéglage))
+      cheminRéglage(std::move(services.cheminRéglage)),
+      résultats(std::make_unique<MagasinRésultats>(
+          services.dossierRésultats.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                              : services.dossierRésultats)),
+      élève(prénomParDéfaut())
 {
     // Seen only by task lists and screen readers: the window has no title bar.
     setWindowTitle("CADRELIA");
@@ -53,6 +60,7 @@ MémoireRH::~MémoireRH()
     // on the way out makes an editable list report a choice).
     for (QObject *enfant : findChildren<QObject *>())
         enfant->blockSignals(true);
+    cloreEnsembleRésultats(FinEnsemble::abandonné);
     arrêterSon();
 }
 
@@ -75,6 +83,10 @@ void MémoireRH::relierGestionnaires()
         {score, &MémoireRH::score_Click},
         {aide, &MémoireRH::aide_Click},
         {apropos, &MémoireRH::apropos_Click},
+        {choixÉlève, &MémoireRH::choixÉlève_Click},
+        {voirRésultats, &MémoireRH::voirRésultats_Click},
+        {exporterRésultats, &MémoireRH::exporterRésultats_Click},
+        {effacerRésultats, &MémoireRH::effacerRésultats_Click},
     };
     for (auto [menu, gestionnaire] : menus)
         menu->Click = [this, g = gestionnaire] { (this->*g)(); };

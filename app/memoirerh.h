@@ -13,8 +13,13 @@
 #include <QTextBrowser>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 
+class FenêtreRésultats;
+class MagasinRésultats;
+enum class FinEnsemble;
 enum class RèglePériode;
 enum class RègleGus;
 struct LigneJuge;
@@ -33,6 +38,7 @@ public:
     void Form_MouseMove();
 
     // Menus.
+    ÉlémentMenu *choixÉlève, *voirRésultats, *exporterRésultats, *effacerRésultats;
     ÉlémentMenu *choix, *heurestotales, *matinh, *soirh, *matinsoirh, *hetmin, *hminsimple, *matinmin, *soirmin,
         *matinsoirmin, *hmindifficile, *quartdemiepositive, *hnégatives, *optionLettres, *quitter, *UdeH, *Hactive,
         *montrer, *score, *aide, *apropos;
@@ -294,6 +300,15 @@ public:
     void aide_Click();
     void apropos_Click();
 
+    // ===== Results for the teacher (results/fenetres/) =====
+    void choixÉlève_Click();
+    void voirRésultats_Click();
+    void exporterRésultats_Click();
+    void effacerRésultats_Click();
+    std::unique_ptr<MagasinRésultats> résultats;
+    QString élève;       // the child whose results are kept
+    FenêtreRésultats *fenêtreRésultats = nullptr;
+
 private:
     // The project's own helpers that only the window's procedures call.
 
@@ -365,4 +380,12 @@ private:
     // Help.
     void placerAide();
     void fermerAide();
+
+    // Results.
+    QString cléEnsemble; // of the set being played; empty between sets
+    void débuterEnsembleRésultats();
+    // The question on screen has just been judged by that row of that table.
+    void noterQuestion(const QString &verdict, const QString &message, bool juste);
+    void cloreEnsembleRésultats(FinEnsemble fin);
+    QString nomEnsemble() const;
 };

@@ -44,7 +44,7 @@ Services Services::réels()
     s.horloge = std::make_unique<HorlogeOrdinateur>();
     s.aléatoire = std::make_unique<AléatoireOrdinateur>();
     s.lecteur = créerLecteurSon();
-    s.dialogues = {demanderParBoîte, informerParBoîte};
+    s.dialogues = {demanderParBoîte, informerParBoîte, choisirParBoîte, choisirFichierParBoîte};
     s.cheminProgramme = QCoreApplication::applicationFilePath();
     s.cheminRéglage = fichierRéglage;
     return s;

@@ -1,10 +1,11 @@
 #pragma once
 // The outside services the window depends on; tests replace them with doubles.
 
-#include <QString>
+#include <QStringList>
 #include <QTime>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -40,6 +41,13 @@ public:
 struct Dialogues {
     std::function<bool(QWidget *parent, const QString &texte, const QString &titre)> demanderOuiNon;
     std::function<void(QWidget *parent, const QString &texte, const QString &titre)> informer;
+    // One of the items, or another typed in when libre; nothing when cancelled.
+    std::function<std::optional<QString>(QWidget *parent, const QString &titre, const QString &texte,
+                                         const QStringList &items, const QString &actuel, bool libre)>
+        choisirDansListe;
+    // The file to write, proposé first; empty when cancelled.
+    std::function<QString(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre)>
+        choisirFichier;
 };
 
 struct Services {
@@ -51,6 +59,8 @@ struct Services {
     QString cheminProgramme;
     // The digits-or-words settings file.
     QString cheminRéglage;
+    // Where the results database lives; empty: the user's data folder.
+    QString dossierRésultats;
 
     static Services réels();
 };

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -14,7 +15,11 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     const int voulus = argc > 1 ? std::atoi(argv[1]) : 500;
-    MémoireRH w;
+    // Every judged question goes to a real results database, in a folder of its own.
+    QTemporaryDir dossier;
+    Services services = Services::réels();
+    services.dossierRésultats = dossier.path();
+    MémoireRH w(std::move(services));
     w.Form_Load();
     w.show();
     QApplication::processEvents();

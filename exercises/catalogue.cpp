@@ -3,6 +3,7 @@
 #include "app/etats.h"
 #include "app/memoirerh.h"
 #include "app/visibilite.h"
+#include "results/releve.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void MémoireRH::hnégatives_Click() { choisirEnsemble(hnégatives); }
 // Wipes whatever ran before (live clock, training, help, flowers, counters) and shows the Go button.
 void MémoireRH::choisirEnsemble(ÉlémentMenu *choisi)
 {
+    cloreEnsembleRésultats(FinEnsemble::abandonné);
     Frame4->hide();
     départ->setEnabled(true);
 

@@ -5,6 +5,7 @@
 #include "app/memoirerh.h"
 #include "app/visibilite.h"
 #include "exercises/niveaux.h"
+#include "results/releve.h"
 
 #include <span>
 
@@ -74,6 +75,7 @@ void MémoireRH::rendreBoiteHAtteignable() { boiteH->setFocusPolicy(Qt::StrongFo
 
 void MémoireRH::finDEnsemble()
 {
+    cloreEnsembleRésultats(FinEnsemble::terminé);
     Image5->hide();
     Frame3->show();
     // Closing an open score gives the menus back, so it comes before they are taken away.
@@ -99,6 +101,8 @@ void MémoireRH::départ_Click()
     Timer2.setEnabled(false);
 
     ++compteurDépart;
+    if (compteurDépart == 1)
+        débuterEnsembleRésultats();
     niveau.setCaption(niveauDuCompteur(compteurDépart));
 
     if (compteurDépart > 26)

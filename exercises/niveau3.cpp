@@ -134,7 +134,9 @@ void MémoireRH::controleiamge2()
             RelaiF.setCaption("1");
         }
     }
-    if (RelaiF.Caption() != "1") {
+    const bool juste = RelaiF.Caption() != "1";
+    noterQuestion(juste ? QStringLiteral("Niveau3 1") : QStringLiteral("Niveau3 2"), QString(), juste);
+    if (juste) {
         FleJuste();
     } else {
         fleFaux();

@@ -221,6 +221,28 @@ std::span<const LigneJuge> lignesHeuresNégatives() { return HeuresNégatives; }
 std::span<const LigneJuge> lignesChoixHeures() { return ChoixHeures; }
 std::span<const LigneJuge> lignesChoixHeuresMinutes() { return ChoixHeuresMinutes; }
 
+QString nomLigne(std::span<const LigneJuge> lignes, const LigneJuge &ligne)
+{
+    const std::pair<const char *, std::span<const LigneJuge>> tables[] = {
+        {"Hmatin", Hmatin},
+        {"Haprèsmidi", Haprèsmidi},
+        {"HmatinHaprèsmidi", HmatinHaprèsmidi},
+        {"HmatinetMinutes", HmatinetMinutes},
+        {"HsoirMinutes", HsoirMinutes},
+        {"HmatinsoirMinutes", HmatinsoirMinutes},
+        {"QuartDemie", QuartDemie},
+        {"MoinsLeQuart", MoinsLeQuart},
+        {"HeuresNégatives", HeuresNégatives},
+        {"ChoixHeures", ChoixHeures},
+        {"ChoixHeuresMinutes", ChoixHeuresMinutes},
+    };
+    QString nom;
+    for (const auto &[n, table] : tables)
+        if (table.data() == lignes.data())
+            nom = QString::fromUtf8(n);
+    return QStringLiteral("%1 %2").arg(nom).arg(&ligne - lignes.data() + 1);
+}
+
 const PhraseQuart *phraseQuart(const QString &phrase)
 {
     for (const PhraseQuart &p : phrasesQuart)

@@ -63,6 +63,8 @@ struct LigneJuge {
 const LigneJuge *premièreLigne(std::span<const LigneJuge> lignes, const RéponseJugée &r);
 // Line 1, then a line feed and a carriage return, then line 2.
 QString messageJuge(const LigneJuge &ligne);
+// The table's name and the row's number from 1, "Hmatin 3": what the results keep of a verdict.
+QString nomLigne(std::span<const LigneJuge> lignes, const LigneJuge &ligne);
 
 std::span<const LigneJuge> lignesHmatin();
 std::span<const LigneJuge> lignesHaprèsmidi();

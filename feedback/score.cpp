@@ -12,12 +12,17 @@ QString cheminFleur(const QString &fichier, const QString &dossierProg)
     return dossierProg.trimmed() + fichier;
 }
 
-QString texteScore(int nbJustes, int nbFaux, int compteurDépart, const QLocale &format)
+int dixièmesScore(int nbJustes, int nbFaux, int compteurDépart)
 {
     const int réponses = nbJustes + nbFaux;
     if (compteurDépart < 3 || réponses <= 0)
-        return "0";
+        return 0;
     // Tenths in whole numbers, so that the truncation never suffers from rounding.
-    const int dixièmes = 200 * nbJustes / réponses;
+    return 200 * nbJustes / réponses;
+}
+
+QString texteScore(int nbJustes, int nbFaux, int compteurDépart, const QLocale &format)
+{
+    const int dixièmes = dixièmesScore(nbJustes, nbFaux, compteurDépart);
     return format.toString(dixièmes / 10.0, 'f', dixièmes % 10 == 0 ? 0 : 1);
 }

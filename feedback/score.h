@@ -11,3 +11,5 @@ class QLocale;
 // The score out of 20 as the child reads it: truncated to one decimal, in the given number format;
 // "0" before the first question has been judged (fewer than 3 presses) or when nothing was recorded.
 QString texteScore(int nbJustes, int nbFaux, int compteurDépart, const QLocale &format);
+// The same score in tenths.
+int dixièmesScore(int nbJustes, int nbFaux, int compteurDépart);

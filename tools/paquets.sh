@@ -3,7 +3,7 @@
 set -eu
 
 # The player's tests start private PulseAudio and PipeWire servers with null sinks.
-paquets=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libpulse-dev libgl-dev fonts-liberation
+paquets=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6sql6-sqlite libpulse-dev libgl-dev fonts-liberation
          scdoc dpkg-dev file lintian desktop-file-utils appstream
          pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon)
 manquants=()

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/csv.h"
+
+#include "results/erreurs.h"
+
+#include <QLocale>
+#include <QSaveFile>
+
+namespace {
+
+const char *const enTêtes[] = {
+    "Élève", "Exercice", "Début de l'exercice", "Fin", "État", "Score sur 20", "Date et heure", "Niveau",
+    "Heure demandée", "Réponse", "Verdict", "Message", "Juste", "Erreurs",
+};
+
+QString dateCsv(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString(); }
+
+QString erreursCsv(const QuestionJugée &q)
+{
+    QStringList noms;
+    const unsigned g = genresDe(q);
+    for (GenreErreur genre : genresErreur)
+        if (g & genre)
+            noms << nomGenre(genre);
+    return noms.join(QStringLiteral(", "));
+}
+
+// As the child saw it: a tenth only when there is one.
+QString texteScoreCsv(const QLocale &format, double score)
+{
+    return format.toString(score, 'f', qRound(score * 10) % 10 == 0 ? 0 : 1);
+}
+
+QByteArray ligne(const QStringList &champs)
+{
+    QStringList cités;
+    for (const QString &c : champs)
+        cités << champCsv(c);
+    return cités.join(';').toUtf8() + "\r\n";
+}
+
+} // namespace
+
+QString champCsv(const QString &texte)
+{
+    QString c = texte;
+    // The usual formula starters, the tab and the carriage return included: a quote makes it text.
+    static const QString débutsDeFormule = QStringLiteral("=+-@\t\r");
+    if (!c.isEmpty() && débutsDeFormule.contains(c.front()))
+        c.prepend('\'');
+    c.replace('"', QLatin1String("\"\""));
+    return '"' + c + '"';
+}
+
+QByteArray csvRésultats(const Relevé &relevé)
+{
+    const QLocale français(QLocale::French, QLocale::France);
+    QByteArray csv = "\xEF\xBB\xBF";
+    QStringList têtes;
+    for (const char *t : enTêtes)
+        têtes << QString::fromUtf8(t);
+    csv += ligne(têtes);
+    for (const EnsembleJoué &e : relevé)
+        for (const QuestionJugée &q : e.questions)
+            csv += ligne({e.élève, e.ensemble, dateCsv(e.début), dateCsv(e.fin), texteÉtat(e.état),
+                          texteScoreCsv(français, e.score), dateCsv(q.quand), QString::number(q.niveau),
+                          QStringLiteral("%1:%2").arg(q.heureCible).arg(q.minutesCible, 2, 10, QLatin1Char('0')),
+                          q.réponse, q.verdict, q.message, q.juste ? QStringLiteral("oui") : QStringLiteral("non"),
+                          erreursCsv(q)});
+    return csv;
+}
+
+QString écrireFichier(const QString &chemin, const QByteArray &contenu)
+{
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(contenu) != contenu.size() || !fichier.commit())
+        return QString::fromUtf8("Le fichier « %1 » n'a pas pu être écrit : %2. Rien n'a été enregistré.")
+            .arg(chemin, fichier.errorString());
+    return {};
+}

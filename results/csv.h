@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The results as a spreadsheet in the French way: UTF-8 with a byte order mark, semicolons, decimal
+// commas, one row per question.
+
+#include "results/releve.h"
+
+#include <QByteArray>
+
+// One field, quoted; a leading character that would start a formula is neutralised.
+QString champCsv(const QString &texte);
+QByteArray csvRésultats(const Relevé &relevé);
+
+// Writes the whole file or nothing: a temporary file renamed at the end. The error, in French, on failure.
+QString écrireFichier(const QString &chemin, const QByteArray &contenu);

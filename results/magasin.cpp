@@ -1,0 +1,437 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/magasin.h"
+
+#include "results/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// How long the writer waits before trying a file that refused a write again.
+constexpr auto nouvelEssai = std::chrono::seconds(3);
+
+enum class Panne { aucune, occupée, lectureSeule, pleine, abîmée, refusée, autre };
+
+Panne panneDe(const QSqlError &erreur)
+{
+    if (!erreur.isValid())
+        return Panne::aucune;
+    // SQLite's primary result codes.
+    switch (erreur.nativeErrorCode().toInt() & 0xFF) {
+    case 5: case 6: return Panne::occupée;
+    case 8: return Panne::lectureSeule;
+    case 13: return Panne::pleine;
+    case 11: case 26: return Panne::abîmée;
+    case 19: return Panne::refusée; // a question of a set erased meanwhile: it can never be written
+    default: return Panne::autre;
+    }
+}
+
+QString texteDate(const QDateTime &d) { return d.isValid() ? d.toString(Qt::ISODateWithMs) : QString(); }
+QDateTime dateTexte(const QVariant &v) { return QDateTime::fromString(v.toString(), Qt::ISODateWithMs); }
+QVariant optionnel(const std::optional<int> &n) { return n ? QVariant(*n) : QVariant(QMetaType(QMetaType::Int)); }
+
+EnsembleJoué *trouver(Relevé &r, const QString &clé)
+{
+    const auto i = std::find_if(r.begin(), r.end(), [&](const EnsembleJoué &e) { return e.clé == clé; });
+    return i == r.end() ? nullptr : &*i;
+}
+
+// The same events, applied to what was read from the file.
+struct SurLeRelevé {
+    Relevé &r;
+    void operator()(const MagasinRésultats::Début &d) const
+    {
+        if (!trouver(r, d.ensemble.clé))
+            r.push_back(d.ensemble);
+    }
+    void operator()(const MagasinRésultats::Question &q) const
+    {
+        if (EnsembleJoué *e = trouver(r, q.clé))
+            e->questions.push_back(q.question);
+    }
+    void operator()(const MagasinRésultats::Clôture &c) const
+    {
+        if (EnsembleJoué *e = trouver(r, c.clé)) {
+            e->état = c.état;
+            e->fin = c.fin;
+            e->score = c.score;
+        }
+    }
+    void operator()(const MagasinRésultats::Effacement &x) const
+    {
+        std::erase_if(r, [&](const EnsembleJoué &e) { return !x.élève || e.élève == *x.élève; });
+    }
+};
+
+// The writer's own connection; lives and dies in the writer thread.
+class Connexion {
+public:
+    Connexion(const QString &chemin) : chemin(chemin), nom(QUuid::createUuid().toString()) {}
+    ~Connexion() { fermer(); }
+
+    Panne panne = Panne::autre; // none once the file is open and up to date
+    bool essayée = false;       // the file is opened at the first write or read only
+    QString misDeCôté;          // where the last damaged file went
+
+    // Opens the file; a damaged one is set aside and a new one started. True when one was.
+    bool ouvrir(const std::vector<EnsembleJoué> &ouverts)
+    {
+        essayée = true;
+        panne = essayerDOuvrir();
+        const bool misÀPart = panne == Panne::abîmée && mettreDeCôté();
+        if (misÀPart)
+            panne = essayerDOuvrir();
+        // A new file must know the sets under way before their next questions.
+        for (const EnsembleJoué &e : ouverts)
+            if (panne == Panne::aucune)
+                panne = écrire(MagasinRésultats::Début{e});
+        return misÀPart;
+    }
+
+    Panne écrire(const MagasinRésultats::Événement &e)
+    {
+        QSqlDatabase base = QSqlDatabase::database(nom, false);
+        if (!base.transaction())
+            return panneOuAutre(base.lastError());
+        QSqlQuery q(base);
+        const bool ok = std::visit([&](const auto &x) { return appliquer(q, x); }, e);
+        if (!ok || !base.commit()) {
+            const Panne p = panneOuAutre(ok ? base.lastError() : q.lastError());
+            base.rollback();
+            return p;
+        }
+        if (std::holds_alternative<MagasinRésultats::Effacement>(e))
+            QSqlQuery(base).exec("PRAGMA wal_checkpoint(TRUNCATE)"); // erased pages leave the journal too
+        return Panne::aucune;
+    }
+
+    Relevé lire()
+    {
+        Relevé r;
+        QSqlDatabase base = QSqlDatabase::database(nom, false);
+        if (!base.isOpen())
+            return r;
+        QSqlQuery q(base);
+        if (!q.exec("SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles ORDER BY debut, cle"))
+            return r;
+        QHash<QString, std::size_t> rang;
+        while (q.next()) {
+            rang.insert(q.value(0).toString(), r.size());
+            r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), dateTexte(q.value(3)),
+                         dateTexte(q.value(4)), FinEnsemble(q.value(5).toInt()), q.value(6).toDouble(), {}});
+        }
+        if (!q.exec("SELECT ensemble, quand, niveau, heure_cible, minutes_cible, reponse, reponse_heure, "
+                    "reponse_minutes, verdict, message, juste FROM questions ORDER BY id"))
+            return r;
+        while (q.next()) {
+            const auto i = rang.constFind(q.value(0).toString());
+            if (i == rang.constEnd())
+                continue;
+            auto entier = [&](int colonne) {
+                return q.isNull(colonne) ? std::nullopt : std::optional<int>(q.value(colonne).toInt());
+            };
+            r[*i].questions.push_back({dateTexte(q.value(1)), q.value(2).toInt(), q.value(3).toInt(),
+                                       q.value(4).toInt(), q.value(5).toString(), entier(6), entier(7),
+                                       q.value(8).toString(), q.value(9).toString(), q.value(10).toBool()});
+        }
+        return r;
+    }
+
+    void fermer()
+    {
+        if (!QSqlDatabase::contains(nom))
+            return;
+        QSqlDatabase::database(nom, false).close();
+        QSqlDatabase::removeDatabase(nom);
+    }
+
+private:
+    static Panne panneOuAutre(const QSqlError &e)
+    {
+        const Panne p = panneDe(e);
+        return p == Panne::aucune ? Panne::autre : p;
+    }
+
+    Panne essayerDOuvrir()
+    {
+        fermer();
+        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+        base.setDatabaseName(chemin);
+        base.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+        if (!base.open())
+            return panneOuAutre(base.lastError());
+        QSqlQuery q(base);
+        // The journal mode is read back: a file that is not a database fails here.
+        if (!q.exec("PRAGMA journal_mode = WAL") || !q.next())
+            return panneOuAutre(q.lastError());
+        for (const char *réglage : {"PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON",
+                                    "PRAGMA secure_delete = ON"})
+            if (!q.exec(QString::fromLatin1(réglage)))
+                return panneOuAutre(q.lastError());
+        if (!q.exec("PRAGMA quick_check") || !q.next())
+            return panneOuAutre(q.lastError());
+        if (q.value(0).toString() != QLatin1String("ok"))
+            return Panne::abîmée;
+        const QSqlError erreur = migrer(base);
+        return erreur.isValid() ? panneOuAutre(erreur) : Panne::aucune;
+    }
+
+    // Renames the file and its journals; nothing is ever deleted.
+    bool mettreDeCôté()
+    {
+        fermer();
+        const QString base = chemin + QStringLiteral(".abimee-")
+                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString cible = base;
+        for (int n = 2; QFile::exists(cible); ++n)
+            cible = base + '-' + QString::number(n);
+        if (!QFile::rename(chemin, cible))
+            return false;
+        for (const char *suffixe : {"-wal", "-shm"})
+            if (QFile::exists(chemin + suffixe))
+                QFile::rename(chemin + suffixe, cible + suffixe);
+        misDeCôté = cible;
+        return true;
+    }
+
+    static bool appliquer(QSqlQuery &q, const MagasinRésultats::Début &d)
+    {
+        const EnsembleJoué &e = d.ensemble;
+        q.prepare("INSERT OR IGNORE INTO ensembles (cle, eleve, ensemble, debut, etat, score) "
+                  "VALUES (?, ?, ?, ?, ?, ?)");
+        for (const QVariant &v : {QVariant(e.clé), QVariant(e.élève), QVariant(e.ensemble),
+                                  QVariant(texteDate(e.début)), QVariant(int(e.état)), QVariant(e.score)})
+            q.addBindValue(v);
+        return q.exec();
+    }
+    static bool appliquer(QSqlQuery &q, const MagasinRésultats::Question &x)
+    {
+        const QuestionJugée &j = x.question;
+        q.prepare("INSERT INTO questions (ensemble, quand, niveau, heure_cible, minutes_cible, reponse, "
+                  "reponse_heure, reponse_minutes, verdict, message, juste) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (const QVariant &v : {QVariant(x.clé), QVariant(texteDate(j.quand)), QVariant(j.niveau),
+                                  QVariant(j.heureCible), QVariant(j.minutesCible), QVariant(j.réponse),
+                                  optionnel(j.heureRéponse), optionnel(j.minutesRéponse), QVariant(j.verdict),
+                                  QVariant(j.message), QVariant(int(j.juste))})
+            q.addBindValue(v);
+        return q.exec();
+    }
+    static bool appliquer(QSqlQuery &q, const MagasinRésultats::Clôture &c)
+    {
+        q.prepare("UPDATE ensembles SET fin = ?, etat = ?, score = ? WHERE cle = ?");
+        for (const QVariant &v : {QVariant(texteDate(c.fin)), QVariant(int(c.état)), QVariant(c.score),
+                                  QVariant(c.clé)})
+            q.addBindValue(v);
+        return q.exec();
+    }
+    static bool appliquer(QSqlQuery &q, const MagasinRésultats::Effacement &x)
+    {
+        if (!x.élève)
+            return q.exec("DELETE FROM ensembles");
+        q.prepare("DELETE FROM ensembles WHERE eleve = ?");
+        q.addBindValue(*x.élève);
+        return q.exec();
+    }
+
+    const QString chemin, nom;
+};
+
+QString texteIncident(Panne p, const QString &chemin, const QString &misDeCôté)
+{
+    switch (p) {
+    case Panne::occupée:
+        return QString::fromUtf8("Le fichier des résultats était occupé par une autre copie du logiciel : les "
+                                 "résultats ont été gardés en mémoire en attendant de pouvoir l'écrire.");
+    case Panne::lectureSeule:
+        return QString::fromUtf8("Le fichier des résultats ne peut pas être modifié (lecture seule) : les "
+                                 "résultats sont gardés en mémoire jusqu'à ce qu'il puisse l'être.");
+    case Panne::pleine:
+        return QString::fromUtf8("Le disque est plein : les résultats sont gardés en mémoire et seront écrits dès "
+                                 "qu'il y aura de la place.");
+    case Panne::abîmée:
+        return QString::fromUtf8("Le fichier des résultats était abîmé : il a été mis de côté sous le nom « %1 » "
+                                 "et un nouveau fichier a été commencé.")
+            .arg(misDeCôté);
+    case Panne::autre:
+        return QString::fromUtf8("Le fichier des résultats « %1 » ne peut pas être ouvert ou écrit : les "
+                                 "résultats sont gardés en mémoire.")
+            .arg(chemin);
+    case Panne::aucune: case Panne::refusée: break;
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList élèves(const Relevé &relevé)
+{
+    QStringList noms;
+    for (const EnsembleJoué &e : relevé)
+        if (!noms.contains(e.élève))
+            noms << e.élève;
+    noms.sort(Qt::CaseInsensitive);
+    return noms;
+}
+
+QString texteÉtat(FinEnsemble état)
+{
+    switch (état) {
+    case FinEnsemble::enCours: return QStringLiteral("en cours");
+    case FinEnsemble::terminé: return QString::fromUtf8("terminé");
+    case FinEnsemble::abandonné: return QString::fromUtf8("abandonné");
+    }
+    return {};
+}
+
+MagasinRésultats::MagasinRésultats(const QString &dossier)
+    : dossier(dossier), cheminBase(QDir(dossier).filePath(nomFichier())), écrivain([this] { boucle(); })
+{
+}
+
+MagasinRésultats::~MagasinRésultats()
+{
+    {
+        std::lock_guard l(verrou);
+        arrêt = true;
+    }
+    réveil.notify_all();
+    écrivain.join();
+}
+
+void MagasinRésultats::envoyer(Événement e)
+{
+    {
+        std::lock_guard l(verrou);
+        file.push_back(std::move(e));
+    }
+    réveil.notify_all();
+}
+
+void MagasinRésultats::débuter(const EnsembleJoué &ensemble) { envoyer(Début{ensemble}); }
+
+void MagasinRésultats::noter(const QString &clé, const QuestionJugée &question) { envoyer(Question{clé, question}); }
+
+void MagasinRésultats::clore(const QString &clé, FinEnsemble état, const QDateTime &fin, double score)
+{
+    envoyer(Clôture{clé, état, fin, score});
+}
+
+void MagasinRésultats::effacerÉlève(const QString &élève) { envoyer(Effacement{élève}); }
+
+void MagasinRésultats::toutEffacer() { envoyer(Effacement{}); }
+
+Relevé MagasinRésultats::lire()
+{
+    std::future<Relevé> lu;
+    {
+        std::lock_guard l(verrou);
+        lectures.emplace_back();
+        lu = lectures.back().get_future();
+    }
+    réveil.notify_all();
+    return lu.get();
+}
+
+QStringList MagasinRésultats::incidents()
+{
+    std::lock_guard l(verrou);
+    return std::exchange(nouveauxIncidents, {});
+}
+
+int MagasinRésultats::enAttente()
+{
+    std::lock_guard l(verrou);
+    return int(file.size());
+}
+
+void MagasinRésultats::boucle()
+{
+    Connexion connexion(cheminBase);
+    std::vector<EnsembleJoué> ouverts; // sets started and not yet closed, for a file started anew
+    QList<Panne> signalées;
+    bool attente = false; // something waited in memory since the file last took everything
+    auto signaler = [&](Panne p) {
+        if (p == Panne::aucune || signalées.contains(p))
+            return;
+        signalées << p;
+        std::lock_guard l(verrou);
+        nouveauxIncidents << texteIncident(p, cheminBase, connexion.misDeCôté);
+    };
+    auto suivre = [&](const Événement &e) {
+        if (const auto *d = std::get_if<Début>(&e))
+            ouverts.push_back(d->ensemble);
+        else if (const auto *c = std::get_if<Clôture>(&e))
+            std::erase_if(ouverts, [&](const EnsembleJoué &o) { return o.clé == c->clé; });
+        else if (const auto *x = std::get_if<Effacement>(&e))
+            std::erase_if(ouverts, [&](const EnsembleJoué &o) { return !x->élève || o.élève == *x->élève; });
+    };
+    auto ouvrir = [&] {
+        QDir().mkpath(dossier);
+        if (connexion.ouvrir(ouverts))
+            signaler(Panne::abîmée);
+        signaler(connexion.panne);
+    };
+
+    std::unique_lock l(verrou);
+    for (;;) {
+        const bool enPanne = connexion.essayée && connexion.panne != Panne::aucune;
+        const auto prêt = [&] { return arrêt || !lectures.empty() || (!file.empty() && !enPanne); };
+        if (enPanne && !file.empty())
+            réveil.wait_for(l, nouvelEssai, prêt);
+        else
+            réveil.wait(l, prêt);
+
+        if (connexion.panne != Panne::aucune && (!file.empty() || !lectures.empty())) {
+            l.unlock();
+            ouvrir();
+            l.lock();
+        }
+        // One event per transaction, each committed before the next: a crash loses none already written.
+        while (!file.empty() && connexion.panne == Panne::aucune) {
+            const Événement e = file.front();
+            l.unlock();
+            Panne p = connexion.écrire(e);
+            if (p == Panne::abîmée) {
+                ouvrir();
+                p = connexion.panne == Panne::aucune ? connexion.écrire(e) : connexion.panne;
+            }
+            if (p == Panne::refusée)
+                p = Panne::aucune;
+            else
+                signaler(p);
+            connexion.panne = p;
+            l.lock();
+            if (p == Panne::aucune) {
+                suivre(e);
+                file.pop_front();
+            }
+            attente = attente || (p != Panne::aucune && p != Panne::abîmée);
+            if (file.empty() && std::exchange(attente, false))
+                nouveauxIncidents << QString::fromUtf8("Les résultats gardés en mémoire ont ensuite été écrits.");
+        }
+        if (!lectures.empty()) {
+            const std::deque<Événement> enMémoire = file;
+            auto enCours = std::exchange(lectures, {});
+            l.unlock();
+            // A busy file can still be read; one that cannot gives what is in memory only.
+            Relevé r = connexion.lire();
+            for (const Événement &e : enMémoire)
+                std::visit(SurLeRelevé{r}, e);
+            for (auto &p : enCours)
+                p.set_value(r);
+            l.lock();
+        }
+        if (arrêt && lectures.empty())
+            break;
+    }
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The results database of the user account: one SQLite file, written by a thread of its own so that
+// judging a question never waits for the disk. Whatever cannot be written yet (the file locked by
+// another copy, read-only, the disk full) waits in memory and is written when the file takes it again.
+
+#include "results/releve.h"
+
+#include <QStringList>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <variant>
+
+class MagasinRésultats {
+public:
+    // The file is "resultats.sqlite" in that folder, created with the folder when missing.
+    explicit MagasinRésultats(const QString &dossier);
+    // Writes what it still can, then closes the file.
+    ~MagasinRésultats();
+    MagasinRésultats(const MagasinRésultats &) = delete;
+    MagasinRésultats &operator=(const MagasinRésultats &) = delete;
+
+    static QString nomFichier() { return QStringLiteral("resultats.sqlite"); }
+    QString chemin() const { return cheminBase; }
+
+    // The set's questions are left empty here: each comes with noter().
+    void débuter(const EnsembleJoué &ensemble);
+    void noter(const QString &cléEnsemble, const QuestionJugée &question);
+    void clore(const QString &cléEnsemble, FinEnsemble état, const QDateTime &fin, double score);
+    void effacerÉlève(const QString &élève);
+    void toutEffacer();
+
+    // Everything kept, what still waits in memory included; first tries once more to write it.
+    Relevé lire();
+    // What happened to the file since the last call, in French, each kind once.
+    QStringList incidents();
+    // Questions and sets waiting in memory for the file.
+    int enAttente();
+
+    struct Début { EnsembleJoué ensemble; };
+    struct Question { QString clé; QuestionJugée question; };
+    struct Clôture { QString clé; FinEnsemble état; QDateTime fin; double score; };
+    struct Effacement { std::optional<QString> élève; }; // none: every child
+    using Événement = std::variant<Début, Question, Clôture, Effacement>;
+
+private:
+    void envoyer(Événement e);
+    void boucle();
+
+    const QString dossier, cheminBase;
+    std::mutex verrou;
+    std::condition_variable réveil;
+    std::deque<Événement> file;
+    std::vector<std::promise<Relevé>> lectures;
+    QStringList nouveauxIncidents;
+    bool arrêt = false;
+    std::thread écrivain;
+};

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What is kept of the sets a child played: each set, and each question as it was judged.
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct QuestionJugée {
+    QDateTime quand;
+    int niveau = 1;
+    int heureCible = 0, minutesCible = 0; // the time the child had to read or set
+    QString réponse;                      // the hands, the lists or the boxes, as the child left them
+    std::optional<int> heureRéponse, minutesRéponse; // none when the answer is not one time
+    QString verdict; // the judge's table and row, "Hmatin 3"
+    QString message; // what the judge said
+    bool juste = false;
+};
+
+enum class FinEnsemble { enCours, terminé, abandonné };
+
+struct EnsembleJoué {
+    QString clé; // unique, made when the set starts
+    QString élève;
+    QString ensemble; // the set's menu path
+    QDateTime début, fin;
+    FinEnsemble état = FinEnsemble::enCours;
+    double score = 0; // out of 20, as shown to the child
+    std::vector<QuestionJugée> questions;
+};
+
+// Every set kept, oldest first.
+using Relevé = std::vector<EnsembleJoué>;
+
+QStringList élèves(const Relevé &relevé);
+QString texteÉtat(FinEnsemble état);

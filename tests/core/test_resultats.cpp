@@ -1,0 +1,458 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The results database on a real SQLite file in a temporary folder, its faults, its migrations,
+// the first names and the spreadsheet export. No widgets.
+
+#include "results/csv.h"
+#include "results/erreurs.h"
+#include "results/magasin.h"
+#include "results/prenom.h"
+#include "results/schema.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QDateTime lundi(QDate(2026, 3, 2), QTime(9, 15, 0));
+
+QuestionJugée question(int minute, bool juste, int heureRéponse = 7, int minutesRéponse = 30)
+{
+    QuestionJugée q;
+    q.quand = lundi.addSecs(60 * minute);
+    q.niveau = 1;
+    q.heureCible = 7;
+    q.minutesCible = 30;
+    q.réponse = QStringLiteral("%1 h %2").arg(heureRéponse).arg(minutesRéponse);
+    q.heureRéponse = heureRéponse;
+    q.minutesRéponse = minutesRéponse;
+    q.verdict = juste ? QStringLiteral("HmatinetMinutes 1") : QStringLiteral("HmatinetMinutes 3");
+    q.message = juste ? QStringLiteral("Super !") : QStringLiteral("OK pour les heures mais les minutes sont fausses.");
+    q.juste = juste;
+    return q;
+}
+
+EnsembleJoué ensemble(const QString &clé, const QString &élève, QDateTime début = lundi)
+{
+    EnsembleJoué e;
+    e.clé = clé;
+    e.élève = élève;
+    e.ensemble = QString::fromUtf8("Heures et minutes, simples, de 0h à 12h");
+    e.début = début;
+    return e;
+}
+
+// A set of three questions, two right, finished with its score.
+void jouer(MagasinRésultats &m, const QString &clé, const QString &élève)
+{
+    m.débuter(ensemble(clé, élève));
+    m.noter(clé, question(1, true));
+    m.noter(clé, question(2, false, 7, 35));
+    m.noter(clé, question(3, true));
+    m.clore(clé, FinEnsemble::terminé, lundi.addSecs(240), 13.3);
+}
+
+// A second connection of the test's own, on the same file.
+struct Connexion {
+    QString nom = QStringLiteral("test-%1").arg(quintptr(this));
+    QSqlDatabase base;
+    explicit Connexion(const QString &chemin)
+    {
+        base = QSqlDatabase::addDatabase("QSQLITE", nom);
+        base.setDatabaseName(chemin);
+        base.open();
+    }
+    ~Connexion()
+    {
+        base.close();
+        base = {};
+        QSqlDatabase::removeDatabase(nom);
+    }
+    QVariant valeur(const QString &requête)
+    {
+        QSqlQuery q(base);
+        return q.exec(requête) && q.next() ? q.value(0) : QVariant();
+    }
+};
+
+bool attendreÉcrit(MagasinRésultats &m, int ms = 10000)
+{
+    return QTest::qWaitFor([&] { return m.enAttente() == 0; }, ms);
+}
+
+} // namespace
+
+class TestResultats : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void setsAndQuestionsComeBackAsWritten();
+    void namesAreDataNeverSql();
+    void erasingOneChildOrAll();
+    void eachQuestionIsCommittedAtOnce();
+    void corruptFileIsSetAsideAndANewOneStarted();
+    void lockedFileKeepsResultsInMemoryUntilFree();
+    void unopenableFolderKeepsResultsInMemory();
+    void migrationFromTheFirstVersionKeepsTheRows();
+    void firstName_data();
+    void firstName();
+    void csvField_data();
+    void csvField();
+    void csvMatchesTheFixture();
+    void exportWritesAllOrNothing();
+    void mistakeKinds_data();
+    void mistakeKinds();
+    void summaryPerChild();
+};
+
+void TestResultats::setsAndQuestionsComeBackAsWritten()
+{
+    QTemporaryDir dossier;
+    {
+        MagasinRésultats m(dossier.path());
+        jouer(m, "a", QString::fromUtf8("Zoé"));
+        m.débuter(ensemble("b", QString::fromUtf8("Zoé"), lundi.addDays(1)));
+        m.noter("b", question(1, false, 19, 30));
+        m.clore("b", FinEnsemble::abandonné, lundi.addDays(1).addSecs(90), 0);
+    }
+    QVERIFY(QFile::exists(dossier.filePath(MagasinRésultats::nomFichier())));
+    MagasinRésultats relu(dossier.path());
+    const Relevé r = relu.lire();
+    QCOMPARE(r.size(), 2u);
+    QCOMPARE(r[0].clé, QString("a"));
+    QCOMPARE(r[0].élève, QString::fromUtf8("Zoé"));
+    QCOMPARE(r[0].début, lundi);
+    QCOMPARE(r[0].fin, lundi.addSecs(240));
+    QCOMPARE(r[0].état, FinEnsemble::terminé);
+    QCOMPARE(r[0].score, 13.3);
+    QCOMPARE(r[0].questions.size(), 3u);
+    const QuestionJugée &q = r[0].questions[1];
+    QCOMPARE(q.quand, lundi.addSecs(120));
+    QCOMPARE(q.réponse, QString("7 h 35"));
+    QCOMPARE(q.minutesRéponse, std::optional(35));
+    QCOMPARE(q.verdict, QString("HmatinetMinutes 3"));
+    QVERIFY(!q.juste);
+    QCOMPARE(r[1].état, FinEnsemble::abandonné);
+    QCOMPARE(r[1].questions.front().heureRéponse, std::optional(19));
+
+    Connexion c(relu.chemin());
+    QCOMPARE(c.valeur("PRAGMA journal_mode").toString(), QString("wal"));
+    QCOMPARE(c.valeur("PRAGMA user_version").toInt(), versionActuelle());
+}
+
+void TestResultats::namesAreDataNeverSql()
+{
+    QTemporaryDir dossier;
+    const QString hostile = QStringLiteral("Robert'); DROP TABLE ensembles;--");
+    MagasinRésultats m(dossier.path());
+    jouer(m, "a", hostile);
+    jouer(m, "b", QStringLiteral("Léa"));
+    const Relevé r = m.lire();
+    QCOMPARE(r.size(), 2u);
+    QCOMPARE(élèves(r), (QStringList{QString::fromUtf8("Léa"), hostile}));
+    m.effacerÉlève(hostile);
+    QCOMPARE(élèves(m.lire()), QStringList{QString::fromUtf8("Léa")});
+}
+
+void TestResultats::erasingOneChildOrAll()
+{
+    QTemporaryDir dossier;
+    MagasinRésultats m(dossier.path());
+    jouer(m, "a", "Ali");
+    jouer(m, "b", "Nina");
+    jouer(m, "c", "Ali");
+    m.effacerÉlève("Ali");
+    const Relevé r = m.lire();
+    QCOMPARE(élèves(r), QStringList{"Nina"});
+    Connexion c(m.chemin());
+    // The questions go with their sets.
+    QCOMPARE(c.valeur("SELECT count(*) FROM questions").toInt(), 3);
+    // A question of a set erased meanwhile is dropped and blocks nothing after it.
+    m.noter("a", question(9, true));
+    jouer(m, "d", "Nina");
+    QCOMPARE(m.lire().size(), 2u);
+    m.toutEffacer();
+    QVERIFY(m.lire().empty());
+    QCOMPARE(c.valeur("SELECT count(*) FROM questions").toInt(), 0);
+    QVERIFY(m.incidents().isEmpty());
+}
+
+void TestResultats::eachQuestionIsCommittedAtOnce()
+{
+    QTemporaryDir dossier;
+    MagasinRésultats m(dossier.path());
+    m.débuter(ensemble("a", "Ali"));
+    Connexion c(m.chemin());
+    for (int i = 1; i <= 3; ++i) {
+        m.noter("a", question(i, true));
+        // Seen from another connection, so committed, without the set being closed.
+        QTRY_COMPARE(c.valeur("SELECT count(*) FROM questions").toInt(), i);
+    }
+}
+
+void TestResultats::corruptFileIsSetAsideAndANewOneStarted()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(MagasinRésultats::nomFichier());
+    QByteArray abîmé = "SQLite format 3";
+    abîmé.append(4096, '\x5A');
+    {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(abîmé);
+    }
+    MagasinRésultats m(dossier.path());
+    jouer(m, "a", "Ali");
+    const Relevé r = m.lire();
+    QCOMPARE(r.size(), 1u);
+    QCOMPARE(r[0].questions.size(), 3u);
+    const QStringList mis = QDir(dossier.path()).entryList({"resultats.sqlite.abimee-*"}, QDir::Files);
+    QCOMPARE(mis.size(), 1);
+    QFile gardé(dossier.filePath(mis.front()));
+    QVERIFY(gardé.open(QIODevice::ReadOnly));
+    QCOMPARE(gardé.readAll(), abîmé);
+    const QStringList incidents = m.incidents();
+    QCOMPARE(incidents.size(), 1);
+    QVERIFY2(incidents.front().contains(QString::fromUtf8("abîmé")) && incidents.front().contains(mis.front()),
+             qPrintable(incidents.front()));
+    QVERIFY(m.incidents().isEmpty());
+}
+
+void TestResultats::lockedFileKeepsResultsInMemoryUntilFree()
+{
+    QTemporaryDir dossier;
+    { MagasinRésultats(dossier.path()).débuter(ensemble("vieux", "Ali")); }
+    auto autreCopie = std::make_unique<Connexion>(dossier.filePath(MagasinRésultats::nomFichier()));
+    QVERIFY(QSqlQuery(autreCopie->base).exec("BEGIN EXCLUSIVE"));
+
+    MagasinRésultats m(dossier.path());
+    jouer(m, "a", "Nina");
+    const Relevé r = m.lire();
+    // The old set from the file, the new one from memory.
+    QCOMPARE(élèves(r), (QStringList{"Ali", "Nina"}));
+    QCOMPARE(r.back().questions.size(), 3u);
+    QCOMPARE(r.back().état, FinEnsemble::terminé);
+    QVERIFY(m.enAttente() > 0);
+    const QStringList incidents = m.incidents();
+    QCOMPARE(incidents.size(), 1);
+    QVERIFY(incidents.front().contains(QString::fromUtf8("occupé")));
+
+    QVERIFY(QSqlQuery(autreCopie->base).exec("COMMIT"));
+    autreCopie.reset();
+    QVERIFY(attendreÉcrit(m));
+    Connexion c(m.chemin());
+    QCOMPARE(c.valeur("SELECT count(*) FROM questions").toInt(), 3);
+    QCOMPARE(m.incidents(), QStringList{QString::fromUtf8("Les résultats gardés en mémoire ont ensuite été écrits.")});
+}
+
+void TestResultats::unopenableFolderKeepsResultsInMemory()
+{
+    QTemporaryDir dossier;
+    // A file where the folder should be: nothing can be created under it.
+    QFile bouchon(dossier.filePath("pas-un-dossier"));
+    QVERIFY(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    MagasinRésultats m(bouchon.fileName());
+    jouer(m, "a", "Ali");
+    const Relevé r = m.lire();
+    QCOMPARE(r.size(), 1u);
+    QCOMPARE(r[0].questions.size(), 3u);
+    QCOMPARE(m.incidents().size(), 1);
+    QVERIFY(m.enAttente() > 0);
+}
+
+void TestResultats::migrationFromTheFirstVersionKeepsTheRows()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(MagasinRésultats::nomFichier());
+    {
+        Connexion v1(chemin);
+        QSqlQuery q(v1.base);
+        for (const QString &instruction : migrations()[0])
+            QVERIFY2(q.exec(instruction), qPrintable(q.lastError().text()));
+        QVERIFY(q.exec("PRAGMA user_version = 1"));
+        QVERIFY(q.exec("INSERT INTO ensembles VALUES ('a', 'Ali', 'Heures entières, de 0h à 12h', "
+                       "'2025-01-06T10:00:00.000', '2025-01-06T10:20:00.000', 1, 17.5)"));
+        QVERIFY(q.exec("INSERT INTO questions (ensemble, quand, niveau, heure_cible, minutes_cible, reponse, "
+                       "reponse_heure, reponse_minutes, verdict, juste) VALUES ('a', '2025-01-06T10:01:00.000', 1, "
+                       "3, 0, '15 h 0', 15, 0, 'Hmatin 2', 1)"));
+    }
+    MagasinRésultats m(dossier.path());
+    const Relevé r = m.lire();
+    QCOMPARE(r.size(), 1u);
+    QCOMPARE(r[0].score, 17.5);
+    QCOMPARE(r[0].questions.size(), 1u);
+    QCOMPARE(r[0].questions[0].verdict, QString("Hmatin 2"));
+    QCOMPARE(r[0].questions[0].message, QString());
+    m.noter("a", question(5, true));
+    QCOMPARE(m.lire()[0].questions.back().message, QString("Super !"));
+    Connexion c(chemin);
+    QCOMPARE(c.valeur("PRAGMA user_version").toInt(), versionActuelle());
+}
+
+void TestResultats::firstName_data()
+{
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("gardé");
+    QTest::newRow("blanks trimmed") << "  Zoé \t" << "Zoé";
+    QTest::newRow("any letters") << "Αλέξανδρος Ŋoa 李" << "Αλέξανδρος Ŋoa 李";
+    QTest::newRow("40 kept") << QString(40, 'a') << QString(40, 'a');
+    QTest::newRow("41 cut") << QString(41, 'b') << QString(40, 'b');
+    QTest::newRow("cut never splits an accent typed apart")
+        << QString(39, 'c') + QString::fromUtf8("e\u0301") + "d" << QString(39, 'c') + QString::fromUtf8("e\u0301");
+    QTest::newRow("cut never splits a character outside the BMP")
+        << QString(39, 'e') + QString::fromUtf8("\U0001F600\U0001F600") << QString(39, 'e') + QString::fromUtf8("\U0001F600");
+    QTest::newRow("blank at the cut trimmed") << QString(39, 'f') + "  g" << QString(39, 'f');
+    QTest::newRow("only blanks") << "   " << "";
+}
+
+void TestResultats::firstName()
+{
+    QFETCH(QString, saisi);
+    QFETCH(QString, gardé);
+    QCOMPARE(prénomNettoyé(saisi), gardé);
+}
+
+void TestResultats::csvField_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("champ");
+    QTest::newRow("plain") << "Zoé" << "\"Zoé\"";
+    QTest::newRow("empty") << "" << "\"\"";
+    QTest::newRow("semicolon and quote") << "a;\"b\"" << "\"a;\"\"b\"\"\"";
+    QTest::newRow("equals") << "=1+1" << "\"'=1+1\"";
+    QTest::newRow("plus") << "+33 1" << "\"'+33 1\"";
+    QTest::newRow("minus") << "-2+3" << "\"'-2+3\"";
+    QTest::newRow("at") << "@SUM(A1)" << "\"'@SUM(A1)\"";
+    QTest::newRow("tab") << "\t=1" << "\"'\t=1\"";
+    QTest::newRow("carriage return") << "\r=1" << "\"'\r=1\"";
+    QTest::newRow("inside is left") << "a=b-c" << "\"a=b-c\"";
+}
+
+void TestResultats::csvField()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, champ);
+    QCOMPARE(champCsv(texte), champ);
+}
+
+void TestResultats::csvMatchesTheFixture()
+{
+    Relevé r;
+    EnsembleJoué a = ensemble("a", QString::fromUtf8("Zoé"));
+    a.état = FinEnsemble::terminé;
+    a.fin = lundi.addSecs(600);
+    a.score = 13.3;
+    a.questions = {question(1, true), question(2, false, 19, 30)};
+    EnsembleJoué b = ensemble("b", QStringLiteral("=HYPERLINK(\"http://example.invalid\";\"clic\")"), lundi.addDays(1));
+    b.ensemble = QString::fromUtf8("Heures et minutes, difficiles, heures négatives");
+    b.état = FinEnsemble::abandonné;
+    b.fin = lundi.addDays(1).addSecs(60);
+    b.score = 0;
+    QuestionJugée moins = question(1, false, 5, 40);
+    moins.quand = lundi.addDays(1).addSecs(20);
+    moins.heureCible = 4;
+    moins.minutesCible = 40;
+    moins.verdict = QString::fromUtf8("HeuresNégatives 6");
+    moins.message = QStringLiteral("L'heure est fausse mais les minutes sont justes.");
+    QuestionJugée boîtes = question(2, false);
+    boîtes.quand = lundi.addDays(1).addSecs(45);
+    boîtes.niveau = 3;
+    boîtes.réponse = QStringLiteral("7 h 30 ; 8 h 5");
+    boîtes.heureRéponse = boîtes.minutesRéponse = std::nullopt;
+    boîtes.verdict = QStringLiteral("Niveau3 2");
+    boîtes.message.clear();
+    b.questions = {moins, boîtes};
+    r = {a, b};
+
+    QFile fixture(QFINDTESTDATA("data/resultats.csv"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QCOMPARE(csvRésultats(r), fixture.readAll());
+}
+
+void TestResultats::exportWritesAllOrNothing()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("export.csv");
+    QVERIFY(écrireFichier(chemin, "premier").isEmpty());
+    QVERIFY(écrireFichier(chemin, "second").isEmpty());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("second"));
+
+    // A folder that cannot take a file: a plain file stands in its place.
+    const QString erreur = écrireFichier(chemin + "/export.csv", "jamais");
+    QVERIFY(erreur.contains(QString::fromUtf8("Rien n'a été enregistré")));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.csv"});
+}
+
+void TestResultats::mistakeKinds_data()
+{
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("heureCible");
+    QTest::addColumn<int>("minutesCible");
+    QTest::addColumn<int>("heure");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("juste");
+    QTest::addColumn<unsigned>("genres");
+    QTest::newRow("right") << "Hmatin 1" << 3 << 0 << 15 << 0 << true << 0u;
+    QTest::newRow("hour") << "Hmatin 6" << 3 << 0 << 5 << 0 << false << unsigned(heureFausse);
+    QTest::newRow("minutes") << "HmatinetMinutes 3" << 7 << 30 << 7 << 35 << false << unsigned(minutesFausses);
+    QTest::newRow("hour and minutes") << "HmatinetMinutes 6" << 7 << 30 << 9 << 35 << false
+                                      << unsigned(heureFausse | minutesFausses);
+    QTest::newRow("afternoon for morning") << "HmatinsoirMinutes 2" << 7 << 30 << 19 << 30 << false
+                                           << unsigned(matinAprèsMidi);
+    QTest::newRow("morning for afternoon, minutes too") << "HmatinsoirMinutes 5" << 19 << 30 << 7 << 0 << false
+                                                        << unsigned(matinAprèsMidi | minutesFausses);
+    QTest::newRow("a day round") << "HmatinHaprèsmidi 6" << 23 << 0 << 1 << 0 << false << unsigned(heureFausse);
+    QTest::newRow("moins, hour written") << "HeuresNégatives 6" << 4 << 40 << 5 << 40 << false
+                                         << unsigned(moins | heureFausse);
+    QTest::newRow("moins le quart") << "MoinsLeQuart 3" << 8 << 45 << 8 << 15 << false
+                                    << unsigned(moins | minutesFausses);
+}
+
+void TestResultats::mistakeKinds()
+{
+    QFETCH(QString, verdict);
+    QFETCH(int, heureCible);
+    QFETCH(int, minutesCible);
+    QFETCH(int, heure);
+    QFETCH(int, minutes);
+    QFETCH(bool, juste);
+    QFETCH(unsigned, genres);
+    QuestionJugée q;
+    q.verdict = verdict;
+    q.heureCible = heureCible;
+    q.minutesCible = minutesCible;
+    q.heureRéponse = heure;
+    q.minutesRéponse = minutes;
+    q.juste = juste;
+    QCOMPARE(genresDe(q), genres);
+    // Several boxes chosen at level 3: not one time, so both parts count as wrong.
+    q.heureRéponse.reset();
+    QCOMPARE(genresDe(q), juste ? 0u : (genres & moins) | heureFausse | minutesFausses);
+}
+
+void TestResultats::summaryPerChild()
+{
+    Relevé r;
+    EnsembleJoué a = ensemble("a", "Ali");
+    a.questions = {question(1, true), question(2, false, 7, 35), question(3, false, 19, 30)};
+    EnsembleJoué b = ensemble("b", "Nina");
+    b.questions = {question(1, false, 8, 30)};
+    EnsembleJoué c = ensemble("c", "Ali");
+    c.questions = {question(1, false, 9, 45)};
+    r = {a, b, c};
+    const RésuméÉlève s = résumer(r, "Ali");
+    QCOMPARE(s.questions, 4);
+    QCOMPARE(s.fausses, 3);
+    QCOMPARE(s.total, (Décompte{1, 2, 1, 0}));
+    QCOMPARE(s.parEnsemble.size(), 2u);
+    QCOMPARE(s.parEnsemble[0], (Décompte{0, 1, 1, 0}));
+    QCOMPARE(s.parEnsemble[1], (Décompte{1, 1, 0, 0}));
+}
+
+QTEST_GUILESS_MAIN(TestResultats)
+#include "test_resultats.moc"
