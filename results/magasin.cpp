@@ -19,7 +19,7 @@ namespace {
 // How long the writer waits before trying a file that refused a write again.
 constexpr auto nouvelEssai = std::chrono::seconds(3);
 
-enum class Panne { aucune, occupée, lectureSeule, pleine, abîmée, refusée, autre };
+enum class Panne { aucune, occupée, lectureSeule, pleine, abîmée, refusée, rejetée, autre };
 
 Panne panneDe(const QSqlError &erreur)
 {
@@ -31,13 +31,16 @@ Panne panneDe(const QSqlError &erreur)
     case 8: return Panne::lectureSeule;
     case 13: return Panne::pleine;
     case 11: case 26: return Panne::abîmée;
-    case 19: return Panne::refusée; // a question of a set erased meanwhile: it can never be written
+    case 19: // a question of a set erased meanwhile: it can never be written
+        return erreur.databaseText().contains(QLatin1String("FOREIGN KEY")) ? Panne::refusée : Panne::rejetée;
     default: return Panne::autre;
     }
 }
 
 QString texteDate(const QDateTime &d) { return d.isValid() ? d.toString(Qt::ISODateWithMs) : QString(); }
 QDateTime dateTexte(const QVariant &v) { return QDateTime::fromString(v.toString(), Qt::ISODateWithMs); }
+// An empty text is bound as one, never as NULL.
+QVariant texte(const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 QVariant optionnel(const std::optional<int> &n) { return n ? QVariant(*n) : QVariant(QMetaType(QMetaType::Int)); }
 
 EnsembleJoué *trouver(Relevé &r, const QString &clé)
@@ -209,7 +212,7 @@ private:
         const EnsembleJoué &e = d.ensemble;
         q.prepare("INSERT OR IGNORE INTO ensembles (cle, eleve, ensemble, debut, etat, score) "
                   "VALUES (?, ?, ?, ?, ?, ?)");
-        for (const QVariant &v : {QVariant(e.clé), QVariant(e.élève), QVariant(e.ensemble),
+        for (const QVariant &v : {texte(e.clé), texte(e.élève), texte(e.ensemble),
                                   QVariant(texteDate(e.début)), QVariant(int(e.état)), QVariant(e.score)})
             q.addBindValue(v);
         return q.exec();
@@ -219,10 +222,10 @@ private:
         const QuestionJugée &j = x.question;
         q.prepare("INSERT INTO questions (ensemble, quand, niveau, heure_cible, minutes_cible, reponse, "
                   "reponse_heure, reponse_minutes, verdict, message, juste) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (const QVariant &v : {QVariant(x.clé), QVariant(texteDate(j.quand)), QVariant(j.niveau),
-                                  QVariant(j.heureCible), QVariant(j.minutesCible), QVariant(j.réponse),
-                                  optionnel(j.heureRéponse), optionnel(j.minutesRéponse), QVariant(j.verdict),
-                                  QVariant(j.message), QVariant(int(j.juste))})
+        for (const QVariant &v : {texte(x.clé), texte(texteDate(j.quand)), QVariant(j.niveau),
+                                  QVariant(j.heureCible), QVariant(j.minutesCible), texte(j.réponse),
+                                  optionnel(j.heureRéponse), optionnel(j.minutesRéponse), texte(j.verdict),
+                                  texte(j.message), QVariant(int(j.juste))})
             q.addBindValue(v);
         return q.exec();
     }
@@ -266,6 +269,8 @@ QString texteIncident(Panne p, const QString &chemin, const QString &misDeCôté
         return QString::fromUtf8("Le fichier des résultats « %1 » ne peut pas être ouvert ou écrit : les "
                                  "résultats sont gardés en mémoire.")
             .arg(chemin);
+    case Panne::rejetée:
+        return QString::fromUtf8("Un résultat n'a pas pu être enregistré : le fichier l'a refusé.");
     case Panne::aucune: case Panne::refusée: break;
     }
     return {};
@@ -405,7 +410,10 @@ void MagasinRésultats::boucle()
                 ouvrir();
                 p = connexion.panne == Panne::aucune ? connexion.écrire(e) : connexion.panne;
             }
-            if (p == Panne::refusée)
+            // Written again it would fail again, and hold back everything after it.
+            if (p == Panne::rejetée)
+                signaler(p);
+            if (p == Panne::refusée || p == Panne::rejetée)
                 p = Panne::aucune;
             else
                 signaler(p);

@@ -114,7 +114,9 @@ void TestResultats::setsAndQuestionsComeBackAsWritten()
         MagasinRésultats m(dossier.path());
         jouer(m, "a", QString::fromUtf8("Zoé"));
         m.débuter(ensemble("b", QString::fromUtf8("Zoé"), lundi.addDays(1)));
-        m.noter("b", question(1, false, 19, 30));
+        QuestionJugée sansMessage = question(1, false, 19, 30);
+        sansMessage.message = QString(); // as level 3 gives it
+        m.noter("b", sansMessage);
         m.clore("b", FinEnsemble::abandonné, lundi.addDays(1).addSecs(90), 0);
     }
     QVERIFY(QFile::exists(dossier.filePath(MagasinRésultats::nomFichier())));
@@ -135,6 +137,7 @@ void TestResultats::setsAndQuestionsComeBackAsWritten()
     QCOMPARE(q.verdict, QString("HmatinetMinutes 3"));
     QVERIFY(!q.juste);
     QCOMPARE(r[1].état, FinEnsemble::abandonné);
+    QCOMPARE(r[1].questions.size(), 1u);
     QCOMPARE(r[1].questions.front().heureRéponse, std::optional(19));
 
     Connexion c(relu.chemin());

@@ -61,6 +61,15 @@ void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charg
     s.dialogues.informer = [this](QWidget *, const QString &texte, const QString &titre) {
         informations << titre + "|" + texte;
     };
+    s.dialogues.choisirDansListe = [this](QWidget *, const QString &titre, const QString &, const QStringList &items,
+                                          const QString &, bool) {
+        listesProposées << titre + "|" + items.join(',');
+        return choixDansListe;
+    };
+    s.dialogues.choisirFichier = [this](QWidget *, const QString &, const QString &, const QString &) {
+        return fichierExport;
+    };
+    s.dossierRésultats = dossierRésultats.path();
     s.cheminProgramme = QStringLiteral(CADRELIA_SOURCE_DATA) + "cadrelia";
     s.cheminRéglage = cheminRéglage;
     w = std::make_unique<MémoireRH>(std::move(s));

@@ -5,6 +5,7 @@
 #include "support/dossierreglage.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
 #include <memory>
 
@@ -44,12 +45,16 @@ int fleursOuvertes(const MémoireRH &w);
 
 struct Fenêtre {
     std::unique_ptr<DossierRéglage> dossierPropre; // the settings folder when the test gives none
+    QTemporaryDir dossierRésultats;                 // the results database of this window alone
     HorlogeFixe *horloge;
     AléatoireScripté *aléatoire;
     LecteurEnregistreur *lecteur;
     QStringList questions; // the Yes/No questions asked
     bool réponseOuiNon = false;
     QStringList informations;
+    std::optional<QString> choixDansListe; // what the child or teacher picks in a list; none: cancelled
+    QStringList listesProposées;           // title|items of every list shown
+    QString fichierExport;                 // the path chosen in the export dialog; empty: cancelled
     std::unique_ptr<MémoireRH> w;
 
     // Builds the window as the program does; the program folder is the source tree's data folder.

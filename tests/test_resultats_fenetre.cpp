@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The results as the window keeps them, on a real SQLite file: sets played through the real window,
+// a crash in the middle of a set, the menu, the child's name, erasing, exporting and the results window.
+
+#include "feedback/score.h"
+#include "results/fenetres/fenetreresultats.h"
+#include "results/magasin.h"
+#include "support/doubles.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTableWidget>
+#include <QtTest>
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+const char *const variablePlantage = "CADRELIA_PLANTER_APRES";
+const char *const variableDossier = "CADRELIA_DOSSIER_RESULTATS";
+
+void clic(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+// Go, Vérification and Suivant at level 1: one question judged.
+void uneQuestion(MémoireRH &w)
+{
+    for (int i = 0; i < 3; ++i)
+        clic(w.départ);
+}
+
+// Presses the question button to the end of the set, choosing a box where a level-3 check needs one.
+void finirEnsemble(MémoireRH &w)
+{
+    while (w.compteurDépart < 72 && w.départ->isEnabled()) {
+        if (w.niveau.Caption() == "3" && w.départ->Caption() == QString::fromUtf8("Vérification"))
+            clic(w.réponse[0]);
+        clic(w.départ);
+    }
+}
+
+bool toutÉcrit(MagasinRésultats &m) { return QTest::qWaitFor([&] { return m.enAttente() == 0; }, 10000); }
+
+// The child process of the crash test: a window on the given folder, questions played, then killed.
+int jouerPuisMourir(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    Services s;
+    s.horloge = std::make_unique<HorlogeFixe>();
+    s.aléatoire = std::make_unique<AléatoireScripté>();
+    s.lecteur = std::make_unique<LecteurEnregistreur>();
+    s.cheminProgramme = QStringLiteral(CADRELIA_SOURCE_DATA) + "cadrelia";
+    s.dossierRésultats = qEnvironmentVariable(variableDossier);
+    MémoireRH w(std::move(s));
+    w.Form_Load();
+    w.show();
+    w.matinh_Click();
+    for (int i = 0; i < qEnvironmentVariableIntValue(variablePlantage); ++i)
+        uneQuestion(w);
+    // The child thinks about the next question: the writer has had its time.
+    if (!toutÉcrit(*w.résultats))
+        return 2;
+    ::kill(::getpid(), SIGKILL);
+    return 3;
+}
+
+} // namespace
+
+class TestResultatsFenetre : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void resultsMenuComesLastWithItsItems();
+    void wholeSetIsStoredWithItsQuestionsAndScore();
+    void crashAfterQuestionSevenKeepsSeven();
+    void choosingAnotherSetAbandonsTheOneUnderWay();
+    void childsNameIsChosenTrimmedAndKept();
+    void erasingAsksFirstNoLeavesEverything();
+    void exportWritesTheSpreadsheetOrSaysWhy();
+    void resultsWindowShowsSetsQuestionsAndMistakes();
+    void damagedFileIsToldInTheResultsWindowOnly();
+};
+
+void TestResultatsFenetre::resultsMenuComesLastWithItsItems()
+{
+    Fenêtre f;
+    const QList<QAction *> racines = f.w->barreMenus->actions();
+    QCOMPARE(racines.back()->text(), QString::fromUtf8("Résultats"));
+    QStringList articles;
+    for (QAction *a : racines.back()->menu()->actions())
+        if (!a->isSeparator())
+            articles << a->text();
+    QCOMPARE(articles, (QStringList{QString::fromUtf8("Élève…"), "Voir les résultats", QString::fromUtf8("Exporter…"),
+                                    QString::fromUtf8("Effacer les résultats…")}));
+    // The menus before it are left as they were.
+    QCOMPARE(racines[racines.size() - 2]->text(), QString("A propos de"));
+}
+
+void TestResultatsFenetre::wholeSetIsStoredWithItsQuestionsAndScore()
+{
+    Fenêtre f;
+    f.w->show();
+    f.aléatoire->tirages = {0.1, 0.7, 0.35, 0.9, 0.2, 0.55};
+    f.w->matinmin_Click();
+    finirEnsemble(*f.w);
+    QVERIFY(!f.w->Frame3->isHidden());
+    QCOMPARE(f.w->nbJustes + f.w->nbFaux, 24);
+
+    MagasinRésultats &m = *f.w->résultats;
+    QVERIFY(toutÉcrit(m));
+    // Read back from the file by a store of its own, as the next start of the program would.
+    MagasinRésultats relu(f.dossierRésultats.path());
+    const Relevé r = relu.lire();
+    QCOMPARE(r.size(), 1u);
+    const EnsembleJoué &e = r[0];
+    QCOMPARE(e.état, FinEnsemble::terminé);
+    QCOMPARE(e.élève, f.w->élève);
+    QCOMPARE(e.ensemble, QString::fromUtf8("Heures et minutes, simples, de 0h à 12h"));
+    QCOMPARE(e.questions.size(), 24u);
+    QCOMPARE(e.score, dixièmesScore(f.w->nbJustes, f.w->nbFaux, f.w->compteurDépart) / 10.0);
+    int justes = 0;
+    QList<int> niveaux;
+    for (const QuestionJugée &q : e.questions) {
+        justes += q.juste ? 1 : 0;
+        niveaux << q.niveau;
+        QVERIFY2(!q.verdict.isEmpty() && !q.réponse.isEmpty(), qPrintable(q.verdict + "|" + q.réponse));
+        QVERIFY(q.quand >= e.début && q.quand <= e.fin);
+    }
+    QCOMPARE(justes, f.w->nbJustes);
+    QCOMPARE(niveaux.count(1), 9);
+    QCOMPARE(niveaux.count(2), 8);
+    QCOMPARE(niveaux.count(3), 7);
+    QVERIFY(e.questions.front().verdict.startsWith("HmatinetMinutes "));
+    QVERIFY(e.questions[10].verdict.startsWith("ChoixHeuresMinutes "));
+    QVERIFY(e.questions.back().verdict.startsWith("Niveau3 "));
+    QVERIFY(m.incidents().isEmpty());
+}
+
+void TestResultatsFenetre::crashAfterQuestionSevenKeepsSeven()
+{
+    QTemporaryDir dossier;
+    QProcess enfant;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(variablePlantage, "7");
+    env.insert(variableDossier, dossier.path());
+    enfant.setProcessEnvironment(env);
+    enfant.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(enfant.waitForFinished(60000));
+    QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
+    // Killed with its journal open.
+    QVERIFY(QFile::exists(dossier.filePath(MagasinRésultats::nomFichier() + "-wal")));
+
+    MagasinRésultats relu(dossier.path());
+    const Relevé r = relu.lire();
+    QCOMPARE(r.size(), 1u);
+    QCOMPARE(r[0].état, FinEnsemble::enCours);
+    QCOMPARE(r[0].questions.size(), 7u);
+    QVERIFY(relu.incidents().isEmpty());
+}
+
+void TestResultatsFenetre::choosingAnotherSetAbandonsTheOneUnderWay()
+{
+    Fenêtre f;
+    f.w->show();
+    f.w->soirh_Click();
+    uneQuestion(*f.w);
+    uneQuestion(*f.w);
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    const Relevé r = f.w->résultats->lire();
+    QCOMPARE(r.size(), 2u);
+    QCOMPARE(r[0].état, FinEnsemble::abandonné);
+    QCOMPARE(r[0].questions.size(), 2u);
+    QVERIFY(r[0].fin.isValid());
+    QCOMPARE(r[1].état, FinEnsemble::enCours);
+    QCOMPARE(r[1].questions.size(), 1u);
+    // Choosing a set without playing it keeps nothing.
+    f.w->soirh_Click();
+    f.w->matinh_Click();
+    QCOMPARE(f.w->résultats->lire().size(), 2u);
+}
+
+void TestResultatsFenetre::childsNameIsChosenTrimmedAndKept()
+{
+    Fenêtre f;
+    f.w->show();
+    const QString compte = f.w->élève;
+    f.choixDansListe = std::nullopt;
+    f.w->choixÉlève_Click();
+    QCOMPARE(f.w->élève, compte);
+    f.choixDansListe = QString::fromUtf8("  Zoé  ");
+    f.w->choixÉlève_Click();
+    QCOMPARE(f.w->élève, QString::fromUtf8("Zoé"));
+    f.choixDansListe = QString("   ");
+    f.w->choixÉlève_Click();
+    QCOMPARE(f.w->élève, QString::fromUtf8("Zoé"));
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    f.choixDansListe = QString(50, 'x');
+    f.w->choixÉlève_Click();
+    QCOMPARE(f.w->élève, QString(40, 'x'));
+    // The set under way stays with the child who started it; the list offers the names kept.
+    f.w->choixÉlève_Click();
+    QCOMPARE(f.listesProposées.back(), QString::fromUtf8("Élève|%1,Zoé").arg(QString(40, 'x')));
+    QCOMPARE(f.w->résultats->lire().front().élève, QString::fromUtf8("Zoé"));
+}
+
+void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
+{
+    Fenêtre f;
+    f.w->show();
+    for (const char *nom : {"Ali", "Nina"}) {
+        f.choixDansListe = QString::fromUtf8(nom);
+        f.w->choixÉlève_Click();
+        f.w->matinh_Click();
+        uneQuestion(*f.w);
+    }
+    f.choixDansListe = QString("Ali");
+    f.réponseOuiNon = false;
+    f.w->effacerRésultats_Click();
+    QCOMPARE(f.listesProposées.back(), QString::fromUtf8("Effacer les résultats|Tous les élèves,Ali,Nina"));
+    QCOMPARE(f.questions.back(), QString::fromUtf8("Effacer les résultats|Effacer les résultats de Ali ? Ils ne "
+                                                   "pourront pas être retrouvés."));
+    QCOMPARE(élèves(f.w->résultats->lire()), (QStringList{"Ali", "Nina"}));
+
+    f.réponseOuiNon = true;
+    f.w->effacerRésultats_Click();
+    QCOMPARE(élèves(f.w->résultats->lire()), QStringList{"Nina"});
+    // Nina's set goes on being kept.
+    uneQuestion(*f.w);
+    QCOMPARE(f.w->résultats->lire().front().questions.size(), 2u);
+
+    f.choixDansListe = QString::fromUtf8("Tous les élèves");
+    f.w->effacerRésultats_Click();
+    QVERIFY(f.questions.back().contains("de tous les élèves"));
+    QVERIFY(f.w->résultats->lire().empty());
+}
+
+void TestResultatsFenetre::exportWritesTheSpreadsheetOrSaysWhy()
+{
+    Fenêtre f;
+    f.w->show();
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    uneQuestion(*f.w);
+    QTemporaryDir dossier;
+    f.fichierExport = dossier.filePath("classe.csv");
+    f.w->exporterRésultats_Click();
+    QFile csv(f.fichierExport);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray contenu = csv.readAll();
+    QVERIFY(contenu.startsWith("\xEF\xBB\xBF\"\xC3\x89l\xC3\xA8ve\";"));
+    QCOMPARE(contenu.count("\r\n"), 3);
+    QVERIFY(f.informations.back().startsWith(QString::fromUtf8("Exporter|Les résultats ont été exportés")));
+
+    f.fichierExport = dossier.filePath("classe.csv/dedans.csv");
+    f.w->exporterRésultats_Click();
+    QVERIFY(f.informations.back().contains(QString::fromUtf8("Rien n'a été enregistré")));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"classe.csv"});
+
+    // Cancelled: nothing written, nothing said.
+    const qsizetype dits = f.informations.size();
+    f.fichierExport.clear();
+    f.w->exporterRésultats_Click();
+    QCOMPARE(f.informations.size(), dits);
+}
+
+void TestResultatsFenetre::resultsWindowShowsSetsQuestionsAndMistakes()
+{
+    Fenêtre f;
+    f.w->show();
+    f.choixDansListe = QString("Ali");
+    f.w->choixÉlève_Click();
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    uneQuestion(*f.w);
+    f.w->voirRésultats_Click();
+    FenêtreRésultats *v = f.w->fenêtreRésultats;
+    QVERIFY(v && v->isVisible());
+    QCOMPARE(v->choixÉlève->currentText(), QString("Ali"));
+    QCOMPARE(v->tableEnsembles->rowCount(), 1);
+    QCOMPARE(v->tableEnsembles->item(0, 3)->text(), QString("en cours"));
+    QCOMPARE(v->tableQuestions->rowCount(), 2);
+    QVERIFY(v->résumé->text().startsWith("2 questions"));
+    QVERIFY(v->incidents->isHidden());
+    // The window follows what is played while it is open, when asked again.
+    uneQuestion(*f.w);
+    f.w->voirRésultats_Click();
+    QCOMPARE(f.w->fenêtreRésultats, v);
+    QCOMPARE(v->tableQuestions->rowCount(), 3);
+    // The child saw nothing of it.
+    QVERIFY(f.informations.isEmpty());
+}
+
+void TestResultatsFenetre::damagedFileIsToldInTheResultsWindowOnly()
+{
+    Fenêtre f;
+    {
+        QFile abîmé(f.dossierRésultats.filePath(MagasinRésultats::nomFichier()));
+        QVERIFY(abîmé.open(QIODevice::WriteOnly));
+        abîmé.write(QByteArray(8192, '\x07'));
+    }
+    f.w->show();
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    QVERIFY(f.informations.isEmpty() && f.questions.isEmpty());
+    f.w->voirRésultats_Click();
+    FenêtreRésultats *v = f.w->fenêtreRésultats;
+    QVERIFY(!v->incidents->isHidden());
+    QVERIFY(v->incidents->text().contains(QString::fromUtf8("abîmé")));
+    QCOMPARE(v->tableQuestions->rowCount(), 1);
+    QCOMPARE(QDir(f.dossierRésultats.path()).entryList({"resultats.sqlite.abimee-*"}).size(), 1);
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(variablePlantage))
+        return jouerPuisMourir(argc, argv);
+    QApplication application(argc, argv);
+    TestResultatsFenetre test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_resultats_fenetre.moc"
