@@ -125,7 +125,7 @@ public:
         if (!base.isOpen())
             return r;
         QSqlQuery q(base);
-        if (!q.exec("SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles ORDER BY debut, cle"))
+        if (!q.exec("SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles ORDER BY debut, rowid"))
             return r;
         QHash<QString, std::size_t> rang;
         while (q.next()) {
