@@ -64,10 +64,9 @@ file(READ ${paquet_sources}/description.txt CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from the binary; the platform plugins, fonts and Qt's French translations it loads
-# at run time cannot be seen there.
+# The libraries come from the binary; the platform plugins, the SQLite driver, fonts and Qt's French
+# translations it loads at run time cannot be seen there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The SQLite driver of Qt SQL is a plugin: shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
