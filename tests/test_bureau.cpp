@@ -194,7 +194,8 @@ void TestBureau::aboutBoxWideEnoughForItsTitle()
 {
     traduireAvec(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     Fenêtre f;
-    f.w->dialogues = {demanderParBoîte, informerParBoîte};
+    f.w->dialogues.demanderOuiNon = demanderParBoîte;
+    f.w->dialogues.informer = informerParBoîte;
     f.w->show();
     BoîteVue vue;
     regarderPuisRépondre(vue, [](QMessageBox *boîte) { QTest::keyClick(boîte, Qt::Key_Return); });
