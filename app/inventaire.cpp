@@ -441,7 +441,7 @@ void MémoireRH::construirePageoption()
     // A dialog of the main window, which task lists leave out.
     Pageoption = new DialogueOption(this, Qt::Dialog | Qt::FramelessWindowHint);
     Pageoption->setModal(true);
-    Pageoption->setWindowTitle(QStringLiteral("Option")); // for screen readers; it has no title bar
+    Pageoption->setWindowTitle("Option"); // for screen readers; it has no title bar
     Pageoption->setFixedSize(3840 / 15, 1830 / 15);
     Pageoption->setAutoFillBackground(true);
     QPalette p = Pageoption->palette();

@@ -7,6 +7,7 @@
 #include "exercises/niveaux.h"
 #include "results/releve.h"
 
+#include <optional>
 #include <span>
 
 namespace {
@@ -112,22 +113,19 @@ void MémoireRH::départ_Click()
     const QString n = niveau.Caption();
     // The instruction of a level shows at its first question only, with its cue; at level 1 every later
     // press has a cue of its own.
-    using Cue = void (MémoireRH::*)();
-    auto consigne = [this](bool premièreQuestion, const char *texte, Cue cue, Cue sinon) {
+    auto consigne = [this](bool premièreQuestion, const char *texte, Bruit cue, std::optional<Bruit> sinon) {
         if (premièreQuestion) {
             Label6->setCaption(QString::fromUtf8(texte));
             Label6->show();
-            (this->*cue)();
+            jouer(cue);
         } else {
             Label6->hide();
             Label6->setCaption("");
             if (sinon)
-                (this->*sinon)();
+                jouer(*sinon);
         }
     };
-    const auto consigneRéglage = [&] {
-        consigne(compteurDépart == 1, consigneNiveau1, &MémoireRH::bruit5, &MémoireRH::bruit6);
-    };
+    const auto consigneRéglage = [&] { consigne(compteurDépart == 1, consigneNiveau1, Bruit::bruit5, Bruit::bruit6); };
 
     if (ensembleSimple() && n == "1") {
         Text3->setEnabled(true);
@@ -157,7 +155,7 @@ void MémoireRH::départ_Click()
         Text3->setEnabled(false);
         Command2->hide();
         Command3->hide();
-        consigne(compteurDépart == 28, consigneNiveau2, &MémoireRH::bruit13, nullptr);
+        consigne(compteurDépart == 28, consigneNiveau2, Bruit::bruit13, std::nullopt);
         if (état == légendeGo) {
             apparenceActive();
             Frame1->show();
@@ -176,7 +174,7 @@ void MémoireRH::départ_Click()
         }
     } else if (ensembleSimple() && n == "3") {
         Image4->hide();
-        consigne(compteurDépart == 52, consigneNiveau3, &MémoireRH::bruit14, nullptr);
+        consigne(compteurDépart == 52, consigneNiveau3, Bruit::bruit14, std::nullopt);
         Frame1->hide();
         Command2->hide();
         Command3->hide();
