@@ -154,7 +154,7 @@ void FenêtreRésultats::montrerEnsemble()
         const QuestionJugée &q = questions[std::size_t(i)];
         const QString verdict = q.message.isEmpty() ? q.verdict : q.message;
         remplirLigne(tableQuestions, i,
-                     {QLocale().toString(q.quand.time(), QLocale::LongFormat), QString::number(q.niveau),
+                     {q.quand.time().toString("HH:mm:ss"), QString::number(q.niveau),
                       QStringLiteral("%1 h %2").arg(q.heureCible).arg(q.minutesCible, 2, 10, QLatin1Char('0')),
                       q.réponse, verdict, q.juste ? QStringLiteral("oui") : QStringLiteral("non")});
     }
