@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
+#include <utility>
 #include <pulse/pulseaudio.h>
 
 namespace {
@@ -41,6 +42,12 @@ void signer(SonPCM &son)
         qToLittleEndian(qint16((quint8(son.échantillons[i]) - 128) << 8), signés.data() + 2 * i);
     son.échantillons = std::move(signés);
     son.bitsParÉchantillon = 16;
+}
+
+void lâcher(pa_operation *opération)
+{
+    if (opération)
+        pa_operation_unref(opération);
 }
 
 pa_sample_spec formatPulse(const SonPCM &son)
@@ -176,6 +183,8 @@ void LecteurPulse::veillerConnexion()
 void LecteurPulse::libérerContexte()
 {
     abandonnerLecture();
+    if (pa_stream *repos = std::exchange(m_fluxAuRepos, nullptr))
+        abandonnerFlux(repos);
     if (!m_contexte)
         return;
     pa_context_set_state_callback(m_contexte, nullptr, nullptr);
@@ -201,6 +210,17 @@ void LecteurPulse::lancer()
 void LecteurPulse::créerFlux()
 {
     const pa_sample_spec format = formatPulse(*m_lecture->son);
+    if (pa_stream *repos = std::exchange(m_fluxAuRepos, nullptr)) {
+        if (pa_stream_get_state(repos) == PA_STREAM_READY
+            && pa_sample_spec_equal(pa_stream_get_sample_spec(repos), &format)) {
+            m_lecture->flux = repos;
+            pa_stream_set_write_callback(repos, &LecteurPulse::surDemandeÉcriture, this);
+            lâcher(pa_stream_cork(repos, 0, nullptr, nullptr));
+            écrire(pa_stream_writable_size(repos));
+            return;
+        }
+        abandonnerFlux(repos);
+    }
     pa_stream *flux = pa_stream_new(m_contexte, "Son", &format, nullptr);
     if (!flux) {
         terminer();
@@ -228,15 +248,29 @@ void LecteurPulse::abandonnerLecture()
         pa_operation_cancel(m_lecture->vidage);
         pa_operation_unref(m_lecture->vidage);
     }
-    if (pa_stream *flux = m_lecture->flux) {
-        pa_stream_set_write_callback(flux, nullptr, nullptr);
-        // A stream the server has not yet confirmed cannot be disconnected: that waits for the confirmation.
-        if (pa_stream_get_state(flux) == PA_STREAM_CREATING)
-            m_fluxEnCréation.push_back(flux);
-        pa_stream_set_state_callback(flux, &LecteurPulse::surÉtatFluxAbandonné, this);
-        surÉtatFluxAbandonné(flux, this);
-    }
+    if (m_lecture->flux)
+        abandonnerFlux(m_lecture->flux);
     m_lecture.reset();
+}
+
+void LecteurPulse::abandonnerFlux(pa_stream *flux)
+{
+    pa_stream_set_write_callback(flux, nullptr, nullptr);
+    // A stream the server has not yet confirmed cannot be disconnected: that waits for the confirmation.
+    if (pa_stream_get_state(flux) == PA_STREAM_CREATING)
+        m_fluxEnCréation.push_back(flux);
+    pa_stream_set_state_callback(flux, &LecteurPulse::surÉtatFluxAbandonné, this);
+    surÉtatFluxAbandonné(flux, this);
+}
+
+void LecteurPulse::mettreAuRepos()
+{
+    // Corked, a stream neither keeps the sink awake nor hears anything the server might fill it with.
+    pa_stream *flux = std::exchange(m_lecture->flux, nullptr);
+    m_lecture.reset();
+    pa_stream_set_write_callback(flux, nullptr, nullptr);
+    lâcher(pa_stream_cork(flux, 1, nullptr, nullptr));
+    m_fluxAuRepos = flux;
 }
 
 void LecteurPulse::surÉtatFluxAbandonné(pa_stream *flux, void *lecteur)
@@ -298,8 +332,12 @@ void LecteurPulse::surÉtatContexte(pa_context *contexte, void *lecteur)
 void LecteurPulse::surÉtatFlux(pa_stream *flux, void *lecteur)
 {
     auto *soi = static_cast<LecteurPulse *>(lecteur);
-    if (soi->m_lecture && flux == soi->m_lecture->flux && !PA_STREAM_IS_GOOD(pa_stream_get_state(flux)))
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(flux)))
+        return;
+    if (soi->m_lecture && flux == soi->m_lecture->flux)
         soi->terminer();
+    else if (flux == soi->m_fluxAuRepos)
+        soi->abandonnerFlux(std::exchange(soi->m_fluxAuRepos, nullptr));
 }
 
 void LecteurPulse::surDemandeÉcriture(pa_stream *flux, std::size_t octets, void *lecteur)
@@ -318,8 +356,7 @@ void LecteurPulse::surVidage(pa_stream *flux, int, void *lecteur)
     pa_operation_unref(soi->m_lecture->vidage);
     soi->m_lecture->vidage = nullptr;
     soi->terminer();
-    // A stream left connected once drained keeps PipeWire's graph running and the sink awake.
-    soi->abandonnerLecture();
+    soi->mettreAuRepos();
 }
 
 std::unique_ptr<LecteurSon> créerLecteurSon()

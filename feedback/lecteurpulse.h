@@ -55,6 +55,8 @@ private:
     void créerFlux();
     void libérerContexte();
     void abandonnerLecture();
+    void abandonnerFlux(pa_stream *flux);
+    void mettreAuRepos();
     void écrire(std::size_t octetsDemandés);
     void terminer();
 
@@ -69,6 +71,9 @@ private:
     Horloge::time_point m_dernièreConnexion;
     std::optional<Lecture> m_lecture;
     std::vector<pa_stream *> m_fluxEnCréation; // streams of cut cues that the server has yet to confirm
+    // The stream of the last cue that played to its end, corked, for the next cue in the same format:
+    // a new stream costs pipewire-pulse about 15 ms, which would open a gap between chained files.
+    pa_stream *m_fluxAuRepos = nullptr;
 
     // The window's side.
     QHash<QString, std::shared_ptr<const SonPCM>> m_cache;
