@@ -11,8 +11,11 @@ namespace {
 
 // A cue counts as finished this long after its own length even if the server never said so.
 constexpr auto kMargeFin = std::chrono::milliseconds(500);
-// A connection attempt that hangs is given up after this, when a cue asks; one that failed is retried at once.
+// When a cue asks, a connection attempt that hangs is given up after this...
 constexpr auto kDélaiReconnexion = std::chrono::seconds(2);
+// ...and one that failed is tried again after this: a server that has come back is reached by almost the
+// first cue after it, and a burst of cues with no server costs next to nothing.
+constexpr auto kDélaiNouvelEssai = std::chrono::milliseconds(100);
 // What a cue asks of the server, as PULSE_LATENCY_MSEC would: the default of about 200 ms makes PipeWire
 // run its whole graph on a 43 ms beat, which puts a tenth of a second between the words of the spoken time.
 constexpr pa_usec_t kLatence = 20 * PA_USEC_PER_MSEC;
@@ -173,10 +176,10 @@ void LecteurPulse::connecter()
 void LecteurPulse::veillerConnexion()
 {
     const pa_context_state_t état = m_contexte ? pa_context_get_state(m_contexte) : PA_CONTEXT_FAILED;
-    // A server that has come back is reached by the first cue after it; failing to reach none costs
-    // next to nothing, since connecting never waits.
-    if (!PA_CONTEXT_IS_GOOD(état)
-        || (état != PA_CONTEXT_READY && Horloge::now() - m_dernièreConnexion >= kDélaiReconnexion))
+    if (état == PA_CONTEXT_READY)
+        return;
+    const auto délai = PA_CONTEXT_IS_GOOD(état) ? std::chrono::milliseconds(kDélaiReconnexion) : kDélaiNouvelEssai;
+    if (Horloge::now() - m_dernièreConnexion >= délai)
         connecter();
 }
 
