@@ -27,7 +27,7 @@ QString écranCourant()
 
 } // namespace
 
-CopieUnique::CopieUnique(const QString &chemin) : chemin(chemin) {}
+CopieUnique::CopieUnique(const QString &cheminServeur) : chemin(cheminServeur) {}
 
 QString CopieUnique::cheminParDéfaut()
 {

@@ -12,7 +12,7 @@ class QLocalSocket;
 class CopieUnique {
 public:
     // The socket's full path; by default one per user and display, in the user's runtime folder.
-    explicit CopieUnique(const QString &chemin = cheminParDéfaut());
+    explicit CopieUnique(const QString &cheminServeur = cheminParDéfaut());
 
     // True when a running copy has answered that its window came forward: this process should end.
     // Otherwise this copy takes the name, unless a copy that does not answer still holds it.

@@ -381,9 +381,10 @@ void MémoireRH::construireÉléments()
 
 void MémoireRH::placerAide()
 {
-    constexpr double t = 60, w = 9135, h = 7335;
-    RichTextBox1->setGeometry(int(std::lround(RichTextBox1Left / twipsParPixel)), int(std::lround(t / twipsParPixel)),
-                              int(std::lround(w / twipsParPixel)), int(std::lround(h / twipsParPixel)));
+    constexpr double haut = 60, largeur = 9135, hauteur = 7335;
+    RichTextBox1->setGeometry(int(std::lround(RichTextBox1Left / twipsParPixel)),
+                              int(std::lround(haut / twipsParPixel)), int(std::lround(largeur / twipsParPixel)),
+                              int(std::lround(hauteur / twipsParPixel)));
 }
 
 void MémoireRH::construireMenus()

@@ -324,7 +324,7 @@ private:
     void placerAiguillesMaintenant();
     void nommerPériode(RèglePériode règle, double heure);
     void nommerPériodeExercice();
-    void clignoterRéponseCorrecte(Étiquette *réponse, int &phase);
+    void clignoterRéponseCorrecte(Étiquette *boîte, int &phase);
     void clignoterPériode(Étiquette *mot);
     Étiquette *motDePériode(int indice);
     void placerGus(const Cellule &source, RègleGus règle);

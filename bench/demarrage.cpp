@@ -23,8 +23,7 @@ double maintenantSecondes()
 
 class PremièreImage : public QObject {
 public:
-    PremièreImage(QWidget *fenêtre, int durée, std::function<void()> ensuite)
-        : durée(durée), ensuite(std::move(ensuite))
+    PremièreImage(QWidget *fenêtre, int délai, std::function<void()> puis) : durée(délai), ensuite(std::move(puis))
     {
         fenêtre->installEventFilter(this);
     }

@@ -122,11 +122,11 @@ void MémoireRH::nommerPériodeExercice()
     }
 }
 
-void MémoireRH::clignoterRéponseCorrecte(Étiquette *réponse, int &phase)
+void MémoireRH::clignoterRéponseCorrecte(Étiquette *boîte, int &phase)
 {
-    if (réponse->isHidden())
+    if (boîte->isHidden())
         return;
-    réponse->setBackColor(phase == 0 ? bleuNuit : rouge);
+    boîte->setBackColor(phase == 0 ? bleuNuit : rouge);
     phase = 1 - phase;
 }
 

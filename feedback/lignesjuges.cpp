@@ -11,6 +11,7 @@ constexpr unsigned aiguillesEtGus = aiguillesIndice | gusIndice;
 
 // Rows are tried from the top; a row's parenthesised half of the condition is implied by the rows above it.
 
+// clang-format off
 constexpr LigneJuge Hmatin[] = {
     {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
     {heurePlus(-12), zéro, "Super ! ", "", Bruit::bruit3, ouverte, aucunIndice},
@@ -165,6 +166,7 @@ constexpr PhraseQuart phrasesQuart[] = {
     {"et demie", 30, false},
     {"moins le quart", 45, true},
 };
+// clang-format on
 
 } // namespace
 

@@ -167,8 +167,8 @@ struct Jeton {
 
 class LecteurRtf {
 public:
-    LecteurRtf(const QByteArray &rtf, qsizetype début, SortieRtf &sortie)
-        : données(reinterpret_cast<const uchar *>(rtf.constData())), taille(rtf.size()), pos(début), sortie(sortie)
+    LecteurRtf(const QByteArray &rtf, qsizetype début, SortieRtf &cible)
+        : données(reinterpret_cast<const uchar *>(rtf.constData())), taille(rtf.size()), pos(début), sortie(cible)
     {
         QStringDecoder occidental = décodeurPour(pageCourante);
         décodeur = occidental.isValid() ? std::move(occidental) : QStringDecoder(QStringConverter::Latin1);

@@ -27,7 +27,7 @@ template <class Regard> QVector<int> changements(MémoireRH &w, int ticks, Regar
 class RelevéPeintures : public QObject {
 public:
     QHash<QObject *, QRegion> peint;
-    RelevéPeintures(QWidget *repère, std::initializer_list<QWidget *> éléments) : repère(repère)
+    RelevéPeintures(QWidget *origine, std::initializer_list<QWidget *> éléments) : repère(origine)
     {
         for (QWidget *w : éléments)
             w->installEventFilter(this);

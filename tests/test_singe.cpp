@@ -15,7 +15,7 @@ struct Action {
 
 class Singe {
 public:
-    Singe(Fenêtre &f, quint32 graine) : f(f), w(*f.w), hasard(graine) {}
+    Singe(Fenêtre &fenêtre, quint32 graine) : f(fenêtre), w(*fenêtre.w), hasard(graine) {}
 
     // One random action among those a child can reach now; returns its name.
     QString agir()

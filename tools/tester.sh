@@ -13,7 +13,7 @@ suite() {
   (cd "$dossier" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$coeurs")
 }
 
-suite "$racine/build" -DCMAKE_BUILD_TYPE=Release
+suite "$racine/build" -DCMAKE_BUILD_TYPE=Release -DCADRELIA_WERROR=ON
 "$racine/tools/verifier_paquet.sh" "$racine/build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  suite "$racine/build-sanitizers" -DCMAKE_BUILD_TYPE=Debug -DCADRELIA_SANITIZE=ON
+  suite "$racine/build-sanitizers" -DCMAKE_BUILD_TYPE=Debug -DCADRELIA_SANITIZE=ON -DCADRELIA_WERROR=ON

@@ -22,6 +22,7 @@ struct DispositionFrame1 {
     std::optional<double> correctMGauche;
 };
 
+// clang-format off
 constexpr DispositionFrame1 heuresEntièresLettres{
     .cadreGauche = 5070, .cadreHaut = 950, .cadreLargeur = 4150,
     .légendeH = "heure(s)", .hGauche = 1650, .hHaut = 420, .hPolice = 12, .montrerLabelH = false,
@@ -51,6 +52,7 @@ constexpr DispositionFrame1 autresChiffres{
     .légendeMin = "min", .minGauche = 2040, .minHaut = 300, .minPolice = 24, .minVisible = true,
     .boiteHVisible = true, .boiteMVisible = true, .combo1Visible = false, .combo2Visible = false,
     .correctMGauche = 1380};
+// clang-format on
 
 // Line break inside an answer box, as in the program's other texts.
 const QString sautDeLigne = "\n\r";

@@ -15,6 +15,7 @@ struct MotHeure {
 };
 
 // Indexed by the hour. The feminine agrees with "heure"; 21 takes blanks, the other compounds hyphens.
+// clang-format off
 constexpr std::array<MotHeure, 25> heures{{
     {"zéro", " heure"},          // 0
     {"une", " heure"},           // 1
@@ -85,6 +86,7 @@ constexpr PhraseMoins phrasesMoins[] = {
 
 // Tens from twenty on; below twenty a number reads as its hour word.
 constexpr const char *dizaines[] = {"vingt", "trente", "quarante", "cinquante", "soixante"};
+// clang-format on
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+// clang-format off
 inline const QStringList nombresEnLettres = {
     "zéro", "une", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf",
     "dix", "onze", "douze", "treize", "quatorze", "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf",
@@ -18,3 +19,4 @@ inline const QStringList nombresEnLettres = {
     "cinquante-six", "cinquante-sept", "cinquante-huit", "cinquante-neuf",
     "soixante", "soixante et une", "soixante-deux", "soixante-trois", "soixante-quatre", "soixante-cinq",
     "soixante-six", "soixante-sept", "soixante-huit", "soixante-neuf"};
+// clang-format on
