@@ -79,7 +79,7 @@ struct SurLeRelevé {
 // The writer's own connection; lives and dies in the writer thread.
 class Connexion {
 public:
-    Connexion(const QString &chemin) : chemin(chemin), nom(QUuid::createUuid().toString()) {}
+    Connexion(const QString &cheminBase) : chemin(cheminBase), nom(QUuid::createUuid().toString()) {}
     ~Connexion() { fermer(); }
 
     Panne panne = Panne::autre; // none once the file is open and up to date
@@ -298,8 +298,9 @@ QString texteÉtat(FinEnsemble état)
     return {};
 }
 
-MagasinRésultats::MagasinRésultats(const QString &dossier)
-    : dossier(dossier), cheminBase(QDir(dossier).filePath(nomFichier())), écrivain([this] { boucle(); })
+MagasinRésultats::MagasinRésultats(const QString &dossierDonnées)
+    : dossier(dossierDonnées), cheminBase(QDir(dossierDonnées).filePath(nomFichier())),
+      écrivain([this] { boucle(); })
 {
 }
 

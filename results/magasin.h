@@ -17,7 +17,7 @@
 class MagasinRésultats {
 public:
     // The file is "resultats.sqlite" in that folder, created with the folder when missing.
-    explicit MagasinRésultats(const QString &dossier);
+    explicit MagasinRésultats(const QString &dossierDonnées);
     // Writes what it still can, then closes the file.
     ~MagasinRésultats();
     MagasinRésultats(const MagasinRésultats &) = delete;

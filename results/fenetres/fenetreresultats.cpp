@@ -40,8 +40,8 @@ QString texteScore(double score) { return QLocale().toString(score, 'f', qRound(
 
 } // namespace
 
-FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &magasin)
-    : QDialog(parent, Qt::Window), magasin(magasin)
+FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &source)
+    : QDialog(parent, Qt::Window), magasin(source)
 {
     setWindowTitle(QString::fromUtf8("Résultats"));
     incidents = new QLabel;

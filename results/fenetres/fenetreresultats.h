@@ -15,7 +15,7 @@ class QTableWidget;
 
 class FenêtreRésultats : public QDialog {
 public:
-    FenêtreRésultats(QWidget *parent, MagasinRésultats &magasin);
+    FenêtreRésultats(QWidget *parent, MagasinRésultats &source);
     // Reads the database again; the child shown stays chosen.
     void actualiser();
 

@@ -59,10 +59,10 @@ void MémoireRH::exporterRésultats_Click()
 void MémoireRH::effacerRésultats_Click()
 {
     const QString tous = QString::fromUtf8(tousLesÉlèves);
-    const QStringList choix = QStringList{tous} + élèves(résultats->lire());
+    const QStringList proposés = QStringList{tous} + élèves(résultats->lire());
     const std::optional<QString> qui =
-        dialogues.choisirDansListe(this, "Effacer les résultats", "Effacer les résultats de :", choix, tous, false);
-    if (!qui || !choix.contains(*qui))
+        dialogues.choisirDansListe(this, "Effacer les résultats", "Effacer les résultats de :", proposés, tous, false);
+    if (!qui || !proposés.contains(*qui))
         return;
     const bool toutEffacer = *qui == tous;
     const QString question = toutEffacer
