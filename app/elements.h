@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The element layer: Qt widgets that behave like the window's elements.
 // Places are twips held as real numbers (a Left of 512.5 reads back 512.5) and drawn at 15 twips a pixel.

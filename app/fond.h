@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The client area: paints the window's background picture and reports mouse moves over bare ground.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's elements as loaded: places in twips, looks and initial states.
 
 #include "app/etats.h"

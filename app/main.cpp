@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/bureau.h"
 #include "app/copieunique.h"
 #include "app/lignedecommande.h"

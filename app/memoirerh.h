@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window. Every screen is a set of these elements shown, hidden, moved or re-captioned;
 // the procedures are grouped below by subsystem, each defined in that subsystem's folder. In each group the

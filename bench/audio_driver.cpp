@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a fixed programme of cues through the real player and logs, on the monotonic clock,
 // when each was asked for; audio_bench.sh records the sink meanwhile and matches the two.
 // Usage: audio_driver SOUND_FOLDER LOG

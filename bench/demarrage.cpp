@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts either the program's window or a bare Qt window with a menu bar, reports the moment of its first
 // painted frame, stays up for a while, then reports its CPU time and peak memory.
 // Usage: demarrage programme|question|nu <seconds to stay up after the first frame>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Cold start to first painted frame, peak memory and CPU of the live clock, beside a bare Qt window.
 
 Usage: bench/demarrage.py <build folder> [runs] [seconds of live clock]

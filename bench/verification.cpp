@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handler time of the "Vérification" press: a set is played through again and again, offscreen, and
 // each judging press of the button is timed.
 // Usage: verification [presses]   (run with QT_QPA_PLATFORM=offscreen)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing the hands, the hour of the hands from the minutes since 0 h, and turning them five minutes at a
 // time, by button, key or to a target.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free end of a hand.
 
 #include "clock/cadran.h"

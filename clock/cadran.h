@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dial's geometry: the program's own value of pi and the lengths of the hands, in twips.
 

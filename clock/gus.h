@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Places of Gus on the day strip and steps of the caterpillar, in twips.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live clock, the naming of the period of the day, and the blinking of the exercise timer.
 
 #include "app/etats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight exercise sets of the menu "Choix de l'exercice" and the choice of one of them.
 
 #include "app/etats.h"

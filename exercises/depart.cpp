@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question button: every press moves the question through "Go", "Vérification" and "Suivant",
 // and the count of presses decides the level of the set.
 

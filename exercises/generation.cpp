@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random target of each question and which target labels the child sees.
 
 #include "app/etats.h"

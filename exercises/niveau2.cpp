@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level 2: the child reads the clock and picks the hour (and the minutes) in drop-down lists,
 // in digits (boiteH, boiteM) or in words (Combo1, Combo2); the two boxes of a pair always agree.
 

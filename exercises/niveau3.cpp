@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level 3: the child picks the time the clock shows among nine written answers, one right and eight wrong.
 
 #include "app/etats.h"

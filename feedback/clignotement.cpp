@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hints of a wrong answer: the hint hands on the asked time and Gus's hint above the asked hour.
 // They are only placed here; Timer1 makes them blink until the next question.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flower field and the score.
 
 #include "app/etats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The judges of the clock settings at "Vérification": the driver calls all eight, and only the one of the
 // current set acts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cue player: plays WAV files through the PulseAudio server without ever blocking the window.
 

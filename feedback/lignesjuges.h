@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the judges of the clock settings (level 1) and of the choices in the lists (level 2).
 // Each judge takes the first row whose condition holds: it gives the message, the cue, the flower and

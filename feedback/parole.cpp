@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spoken time: "il est", the hour, the minutes, and at 0 h 00 or 12 h 00 the word for it,
 // one recording after the other, each started once the player has finished the one before.
 

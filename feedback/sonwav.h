@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding of the cue files: uncompressed PCM WAV, 8, 16 or 24 bits, mono or stereo.
 

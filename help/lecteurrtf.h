@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the rich-text help document: text, character and paragraph formatting only. Nothing in the file is
 // run, fetched, linked or embedded; damaged files give what could be read before the damage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads and what the keyboard reaches: names of the visible elements, the question
 // button and the answer boxes pressed from the keyboard, the menu bar entered with Alt or F10.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help document over the window, and the about box.
 
 #include "help/aide.h"

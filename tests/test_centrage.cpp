@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing the target labels under the dial.
 
 #include "support/doubles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hints of a wrong answer: where the hint hands and Gus's hint are put, and what the timer then blinks.
 
 #include "support/doubles.h"

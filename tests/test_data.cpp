@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the program loads at run time: every one it can ask for must be in
 // data/, under its exact name, and usable as it stands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long runs with a fixed clock advanced by the test: two days of the live clock, one day of training
 // with the forward arrow held down. Memory must not grow after the first minute, and the hands and
 // the flowers must still be right at the end.

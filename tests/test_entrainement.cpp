@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Training mode: the time of the hands written out, the displays hidden by a click, the Enter key,
 // and the "Montrer plus" switches.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word forms of the level-2 lists and correction, the level-3 answers and the training display.
 
 #include "support/doubles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gus on the day strip, the hour change of the hands, the training flowers and the caterpillar.
 
 #include "clock/gus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live clock, "Horloge active", the period label of the exercise timer and its blinking hints.
 
 #include "clock/cadran.h"

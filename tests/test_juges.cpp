@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight judges of the clock settings: for each row of each judge, the message, the cue, the flower
 // and the hints it leaves for the timer to blink.
 

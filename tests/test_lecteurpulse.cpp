@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cue player: WAV decoding, silence without a server, and real playback on the null sink of a private
 // PulseAudio or PipeWire server.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-1 target in French words, and the draws of the quarters and "moins" sets.
 
 #include "support/doubles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level 2: the hour and minute lists, the pairs of boxes kept together, and the judgement of the choice.
 
 #include "support/doubles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level 3: the nine answers, choosing boxes with the mouse or the keyboard, and the pictures of the judgement.
 
 #include "support/doubles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digits-or-words option: the settings file, its dialog, and switching what is on screen.
 
 #include "support/doubles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program under damaged data: a copy of data/ with files missing, emptied, corrupted or replaced by
 // something that cannot be read, played through with the real sound player; and settings files that are
 // not what the program wrote. Nothing may crash, nothing is reported to the child, nothing is lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spoken time: the chain of recordings said by the loudspeaker button, one after the other.
 
 #include "feedback/lecteurpulse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flowers of the answers, the score out of 20 and the end-of-set panel.
 
 #include "feedback/score.h"

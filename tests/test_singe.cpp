@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded monkey: thousands of random things a child can do, with the timers ticking in between,
 // and after each one the invariants of the window are checked.
 

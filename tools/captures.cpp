@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window offscreen into PNG files, one per screen a child can see.
 // Usage: captures <output folder>   (run with QT_QPA_PLATFORM=offscreen)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every picture of a data folder to PNG, at its own size and at twice that size,
 // so the artwork can be looked at without starting the program.
 // Usage: render_pictures <data folder> <output folder>

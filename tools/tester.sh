@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite, headless: once as released, then checks the Debian
-# package built from that, then once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks that every source names its licence, builds everything and runs the whole test suite, headless:
+# once as released, then checks the Debian package built from that, then once under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/tools/paquets.sh"
+"$racine/tools/verifier_licences.sh"
 coeurs=$(nproc)
 
 suite() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Training: the hands turn freely and their time is written under the dial, in digits or in words.
 
 #include "app/memoirerh.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Montrer plus": two switches that print the minutes and the afternoon hours on the dial.
 
 #include "app/etats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching every time on screen between digits and words, without drawing a new target.
 
 #include "app/etats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Centring arithmetic of the labels under the dial.
 
 #include "words/centrage.h"

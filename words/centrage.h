@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Placing the target labels under the dial: Lefts in twips from the labels' widths.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word forms of the level-2 lists and correction, the level-3 answers and the training display.
 
 #include "app/etats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-1 target in French words, and the two draws whose minutes are a phrase.
 
 #include "app/memoirerh.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digits-or-words option: switching every display at once, and remembering the choice.
 
 #include "words/option.h"

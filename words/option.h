@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The digits-or-words option: its one-byte settings file in the working directory, and its dialog.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The French words of the hours and the minutes, in the forms each display writes them.
 // Every lookup answers nothing for a value outside its table: the caller then keeps its caption.

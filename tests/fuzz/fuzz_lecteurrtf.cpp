@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the RTF reader. Built and run by run_fuzz.sh, outside the test suite.
 
 #include "help/documentrtf.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the RTF reader's libFuzzer target with the address and undefined-behaviour
 # sanitizers and runs it.
 #   tests/fuzz/run_fuzz.sh [seconds] [merge]

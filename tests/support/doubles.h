@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Doubles of the window's outside services, and a fixture that builds the real window with them.
 

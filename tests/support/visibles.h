@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether an element, or every element of a group, is shown or hidden. "Shown" means not hidden by the
 // program: offscreen, the window itself may never be on screen.
