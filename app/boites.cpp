@@ -2,6 +2,7 @@
 #include "app/boites.h"
 
 #include "app/bureau.h"
+#include "app/elements.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -15,6 +16,8 @@ public:
     Boîte(Icon icône, const QString &titre, const QString &texte, StandardButtons boutons, QWidget *parent)
         : QMessageBox(icône, titre, texte, boutons, parent)
     {
+        // The box grows with the scene.
+        setFont(policeÀÉchelle(font()));
         // Qt leaves room for the title in a small font and none for the window manager's icon and buttons;
         // a row as wide as they need holds the box open.
         QFont gras = font();

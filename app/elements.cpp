@@ -11,13 +11,7 @@
 
 namespace {
 
-int pixels(double twips) { return int(std::lround(twips / twipsParPixel)); }
-
-QRect rectPixels(double l, double t, double w, double h)
-{
-    const int x = pixels(l), y = pixels(t);
-    return QRect(x, y, pixels(l + w) - x, pixels(t + h) - y);
-}
+double échelleCourante = 1.0;
 
 void colorer(QWidget *w, QPalette::ColorRole rôle, QColor c)
 {
@@ -58,12 +52,55 @@ QString texteAffiché(QString texte)
 
 } // namespace
 
+double échelleScène() { return échelleCourante; }
+
+void setÉchelleScène(double nouvelle) { échelleCourante = nouvelle; }
+
+int pixelsScène(double twips) { return int(std::lround(twips * échelleCourante / twipsParPixel)); }
+
+QRect rectPixels(double l, double t, double w, double h)
+{
+    const int x = pixelsScène(l), y = pixelsScène(t);
+    return QRect(x, y, pixelsScène(l + w) - x, pixelsScène(t + h) - y);
+}
+
+QFont policeÀÉchelle(QFont f)
+{
+    if (échelleCourante != 1.0)
+        f.setPointSizeF(f.pointSizeF() * échelleCourante);
+    return f;
+}
+
 void Place::placer(double l, double t, double w, double h)
 {
     gauche = l;
     haut = t;
     largeur = w;
     hauteur = h;
+    appliquerPlace();
+}
+
+void Place::appliquerPlace() { widget->setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
+
+void Place::setPolice(const QFont &f)
+{
+    nominale = f;
+    policePropre = true;
+    widget->setFont(policeÀÉchelle(f));
+    policeChangée();
+}
+
+void Place::setFontSize(double points)
+{
+    QFont f = policePropre ? nominale : widget->font();
+    f.setPointSizeF(points);
+    setPolice(f);
+}
+
+void Place::rééchelonner()
+{
+    if (policePropre)
+        widget->setFont(policeÀÉchelle(nominale));
     appliquerPlace();
 }
 
@@ -82,7 +119,7 @@ double Cellule::valeur() const { return valeurTexte(texte); }
 
 // --- Étiquette
 
-Étiquette::Étiquette(QWidget *parent) : QLabel(parent)
+Étiquette::Étiquette(QWidget *parent) : QLabel(parent), Place(this)
 {
     setTextFormat(Qt::PlainText);
     setIndent(0);
@@ -133,7 +170,6 @@ void Étiquette::setBorderStyle(int style)
 {
     bordure = style;
     setFrameStyle(style ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    setLineWidth(1);
     ajusterTaille();
 }
 
@@ -145,16 +181,6 @@ void Étiquette::setAutoSize(bool oui)
 }
 
 void Étiquette::setWordWrap(bool oui) { QLabel::setWordWrap(oui); ajusterTaille(); }
-
-void Étiquette::setFontSize(double points)
-{
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
-    ajusterTaille();
-}
-
-double Étiquette::FontSize() const { return font().pointSizeF(); }
 
 void Étiquette::setAlignement(Qt::Alignment a) { setAlignment(a | Qt::AlignTop); }
 
@@ -183,10 +209,20 @@ void Étiquette::setVisible(bool visible)
     QLabel::setVisible(visible);
 }
 
+// Measured at 100 %: the twips of a label do not depend on the scale it is drawn at.
+QFont Étiquette::policeÀCent() const
+{
+    if (policePropre)
+        return nominale;
+    QFont f = font();
+    f.setPointSizeF(f.pointSizeF() / échelleCourante);
+    return f;
+}
+
 void Étiquette::mesurer()
 {
     tailleÀRevoir = false;
-    const QFontMetricsF m(font());
+    const QFontMetricsF m(policeÀCent());
     const QStringList lignes = text().split('\n');
     const double bord = bordure ? 2 : 0;
     if (wordWrap()) {
@@ -205,14 +241,20 @@ void Étiquette::mesurer()
 
 double Étiquette::largeurTexte() const
 {
-    const QFontMetricsF m(font());
+    const QFontMetricsF m(policeÀCent());
     double large = 0;
     for (const QString &l : text().split('\n'))
         large = std::max(large, m.horizontalAdvance(l));
     return (std::ceil(large) + (bordure ? 2 : 0)) * twipsParPixel;
 }
 
-void Étiquette::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
+void Étiquette::appliquerPlace()
+{
+    const int trait = std::max(1, int(std::lround(échelleCourante)));
+    if (lineWidth() != trait)
+        setLineWidth(trait);
+    Place::appliquerPlace();
+}
 
 void Étiquette::mousePressEvent(QMouseEvent *e)
 {
@@ -283,8 +325,8 @@ void Ligne::setExtrémités(double ax1, double ay1, double ax2, double ay2)
 
 void Ligne::recadrer()
 {
-    const double marge = épaisseur / 2.0 + 2;
-    const QRectF r = QRectF(QPointF(x1, y1) / twipsParPixel, QPointF(x2, y2) / twipsParPixel).normalized();
+    const double marge = épaisseur * échelleCourante / 2.0 + 2, pixel = twipsParPixel / échelleCourante;
+    const QRectF r = QRectF(QPointF(x1, y1) / pixel, QPointF(x2, y2) / pixel).normalized();
     setGeometry(r.adjusted(-marge, -marge, marge, marge).toAlignedRect());
     update();
 }
@@ -293,28 +335,28 @@ void Ligne::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPen stylo(couleur, épaisseur, trait, trait == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
+    QPen stylo(couleur, épaisseur * échelleCourante, trait, trait == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
     p.setPen(stylo);
     const QPointF origine = pos();
-    p.drawLine(QPointF(x1, y1) / twipsParPixel - origine, QPointF(x2, y2) / twipsParPixel - origine);
+    const double pixel = twipsParPixel / échelleCourante;
+    p.drawLine(QPointF(x1, y1) / pixel - origine, QPointF(x2, y2) / pixel - origine);
 }
 
 // --- Forme
 
-Forme::Forme(QWidget *parent, Genre g) : QWidget(parent), genre(g)
+Forme::Forme(QWidget *parent, Genre g) : QWidget(parent), Place(this), genre(g)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Forme::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
 
 void Forme::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double m = épaisseur / 2.0;
+    const double trait = épaisseur * échelleCourante, m = trait / 2.0;
     const QRectF r = QRectF(rect()).adjusted(m, m, -m, -m);
-    p.setPen(QPen(couleur, épaisseur));
+    p.setPen(QPen(couleur, trait));
     p.setBrush(remplissage.isValid() ? QBrush(remplissage) : Qt::NoBrush);
     if (genre == Cercle)
         p.drawEllipse(r);
@@ -324,9 +366,8 @@ void Forme::paintEvent(QPaintEvent *)
 
 // --- Image
 
-Image::Image(QWidget *parent) : QWidget(parent) {}
+Image::Image(QWidget *parent) : QWidget(parent), Place(this) {}
 
-void Image::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
 
 void Image::LoadPicture(const QString &chemin)
 {
@@ -401,7 +442,7 @@ QImage rendreImage(const QString &chemin, QSize taille, qreal échelle)
 
 // --- Bouton
 
-Bouton::Bouton(QWidget *parent) : QPushButton(parent)
+Bouton::Bouton(QWidget *parent) : QPushButton(parent), Place(this)
 {
     connect(this, &QPushButton::clicked, this, [this] {
         if (Click)
@@ -409,16 +450,9 @@ Bouton::Bouton(QWidget *parent) : QPushButton(parent)
     });
 }
 
-void Bouton::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
 
 void Bouton::setBackColor(QColor c) { colorer(this, QPalette::Button, c); }
 
-void Bouton::setFontSize(double points)
-{
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
-}
 
 void Bouton::setImages(const QString &auRepos, const QString &appuyé)
 {
@@ -456,7 +490,7 @@ void Bouton::appliquerImage()
 {
     if (imageRepos.isEmpty())
         return;
-    const QSize taille = size() - QSize(8, 8);
+    const QSize taille = size() - QSize(8, 8) * échelleCourante;
     if (taille.isEmpty())
         return;
     const QImage image = rendreImage(isDown() ? imageAppui : imageRepos, taille, devicePixelRatioF());
@@ -490,7 +524,7 @@ void Bouton::resizeEvent(QResizeEvent *e)
 
 // --- ListeDéroulante
 
-ListeDéroulante::ListeDéroulante(QWidget *parent) : QComboBox(parent)
+ListeDéroulante::ListeDéroulante(QWidget *parent) : QComboBox(parent), Place(this)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -505,7 +539,6 @@ ListeDéroulante::ListeDéroulante(QWidget *parent) : QComboBox(parent)
     });
 }
 
-void ListeDéroulante::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
 
 void ListeDéroulante::setText(const QString &texte)
 {
@@ -538,12 +571,6 @@ void ListeDéroulante::setForeColor(QColor c)
     colorer(this, QPalette::ButtonText, c);
 }
 
-void ListeDéroulante::setFontSize(double points)
-{
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
-}
 
 void ListeDéroulante::keyReleaseEvent(QKeyEvent *e)
 {
@@ -561,7 +588,7 @@ void ListeDéroulante::focusInEvent(QFocusEvent *e)
 
 // --- ZoneTexte
 
-ZoneTexte::ZoneTexte(QWidget *parent) : QTextEdit(parent)
+ZoneTexte::ZoneTexte(QWidget *parent) : QTextEdit(parent), Place(this)
 {
     setAcceptRichText(false);
     setFrameStyle(QFrame::NoFrame);
@@ -569,7 +596,6 @@ ZoneTexte::ZoneTexte(QWidget *parent) : QTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void ZoneTexte::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
 
 void ZoneTexte::setText(const QString &texte)
 {
@@ -598,12 +624,6 @@ void ZoneTexte::setForeColor(QColor c)
     setPalette(p);
 }
 
-void ZoneTexte::setFontSize(double points)
-{
-    QFont f = font();
-    f.setPointSizeF(points);
-    setFont(f);
-}
 
 void ZoneTexte::keyPressEvent(QKeyEvent *e)
 {
@@ -617,19 +637,18 @@ void ZoneTexte::keyPressEvent(QKeyEvent *e)
 
 // --- Cadre
 
-Cadre::Cadre(QWidget *parent) : QFrame(parent)
+Cadre::Cadre(QWidget *parent) : QFrame(parent), Place(this)
 {
     setAutoFillBackground(true);
     setFrameStyle(QFrame::NoFrame);
 }
 
-void Cadre::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
 
 void Cadre::setBackColor(QColor c) { colorer(this, QPalette::Window, c); }
 
 // --- BoutonOption
 
-BoutonOption::BoutonOption(QWidget *parent) : QRadioButton(parent)
+BoutonOption::BoutonOption(QWidget *parent) : QRadioButton(parent), Place(this)
 {
     connect(this, &QRadioButton::clicked, this, [this] {
         if (Click)
@@ -637,7 +656,6 @@ BoutonOption::BoutonOption(QWidget *parent) : QRadioButton(parent)
     });
 }
 
-void BoutonOption::appliquerPlace() { setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
 
 void BoutonOption::setValue(bool oui) { setChecked(oui); }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The element layer: Qt widgets that behave like the window's elements.
-// Places are twips held as real numbers (a Left of 512.5 reads back 512.5) and drawn at 15 twips a pixel.
+// Places are twips held as real numbers (a Left of 512.5 reads back 512.5) and drawn at 15 twips a pixel
+// times the scene's scale; fonts and pens are given as at 100 % and drawn at that scale too.
 
 #include "words/nombres.h"
 
@@ -25,9 +26,17 @@ class QSvgRenderer;
 
 constexpr double twipsParPixel = 15.0;
 
+// The scale of the whole scene, 1 at 100 %. Only the window changes it, then re-applies its elements.
+double échelleScène();
+void setÉchelleScène(double échelle);
+// Pixels at the scene's scale.
+int pixelsScène(double twips);
+QRect rectPixels(double l, double t, double w, double h);
+QFont policeÀÉchelle(QFont f);
+
 using Gestionnaire = std::function<void()>;
 
-// Place in twips; the widget's pixel geometry follows every change.
+// Place in twips and font as at 100 %; the widget's pixel geometry and font follow every change.
 class Place {
 public:
     double Left() const { return gauche; }
@@ -39,10 +48,20 @@ public:
     void setWidth(double v) { largeur = v; appliquerPlace(); }
     void setHeight(double v) { hauteur = v; appliquerPlace(); }
     void placer(double l, double t, double w, double h);
+    void setPolice(const QFont &f);
+    void setFontSize(double points);
+    double FontSize() const { return nominale.pointSizeF(); }
+    // Draws the element again at the scene's current scale.
+    virtual void rééchelonner();
 
 protected:
+    explicit Place(QWidget *lui) : widget(lui) {}
     virtual ~Place() = default;
-    virtual void appliquerPlace() = 0;
+    virtual void appliquerPlace();
+    virtual void policeChangée() {}
+    QWidget *widget;
+    QFont nominale;
+    bool policePropre = false; // otherwise the font is the parent's
     double gauche = 0, haut = 0, largeur = 0, hauteur = 0;
 };
 
@@ -83,8 +102,6 @@ public:
     int BorderStyle() const { return bordure; }
     void setAutoSize(bool oui);
     void setWordWrap(bool oui);
-    void setFontSize(double points);
-    double FontSize() const;
     void setAlignement(Qt::Alignment a);
     // An autosize label normally keeps its Left; this one keeps its right edge instead.
     void setCroîtÀGauche(bool oui) { croîtÀGauche = oui; }
@@ -104,6 +121,7 @@ public:
 
 protected:
     void appliquerPlace() override;
+    void policeChangée() override { ajusterTaille(); }
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
@@ -113,6 +131,7 @@ protected:
 
 private:
     void ajusterTaille();
+    QFont policeÀCent() const;
     void mesurer();
     void résoudreTaille() const;
     bool tailleÀRevoir = false, croîtÀGauche = false;
@@ -140,12 +159,12 @@ public:
     void setBorderColor(QColor c) { couleur = c; update(); }
     void setBorderWidth(int pixels) { épaisseur = pixels; recadrer(); }
     void setBorderStyle(Qt::PenStyle style) { trait = style; update(); }
+    void recadrer();
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    void recadrer();
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     QColor couleur = Qt::black;
     int épaisseur = 1;
@@ -162,7 +181,6 @@ public:
     void setBorderWidth(int pixels) { épaisseur = pixels; update(); }
 
 protected:
-    void appliquerPlace() override;
     void paintEvent(QPaintEvent *) override;
 
 private:
@@ -182,7 +200,6 @@ public:
     const QString &fichier() const { return nomFichier; }
 
 protected:
-    void appliquerPlace() override;
     void paintEvent(QPaintEvent *) override;
 
 private:
@@ -201,7 +218,6 @@ public:
     QString Caption() const { return text(); }
     void setCaption(const QString &texte) { setText(texte); }
     void setBackColor(QColor c);
-    void setFontSize(double points);
     // The loudspeaker kind of button: one picture at rest, another while pressed.
     void setImages(const QString &auRepos, const QString &appuyé);
     // The window's default button: the Enter key presses it, wherever the focus is in its window.
@@ -209,7 +225,6 @@ public:
     Gestionnaire Click, MouseDown, MouseUp;
 
 protected:
-    void appliquerPlace() override;
     bool eventFilter(QObject *cible, QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -234,12 +249,10 @@ public:
     QString List(int index) const { return itemText(index); }
     void setBackColor(QColor c);
     void setForeColor(QColor c);
-    void setFontSize(double points);
     Gestionnaire Change, Click, GotFocus;
     std::function<void(int touche)> KeyUp;
 
 protected:
-    void appliquerPlace() override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
 
@@ -255,12 +268,10 @@ public:
     void setMaxLength(int n) { longueurMax = n; }
     void setBackColor(QColor c);
     void setForeColor(QColor c);
-    void setFontSize(double points);
     void setCentré(bool oui) { centré = oui; }
     std::function<void(int touche)> KeyDown;
 
 protected:
-    void appliquerPlace() override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
@@ -274,8 +285,6 @@ public:
     void setBackColor(QColor c);
     QString Caption;
 
-protected:
-    void appliquerPlace() override;
 };
 
 class BoutonOption : public QRadioButton, public Place {
@@ -286,8 +295,6 @@ public:
     void setForeColor(QColor c);
     Gestionnaire Click;
 
-protected:
-    void appliquerPlace() override;
 };
 
 // A menu item whose check mark only code sets; it lives as long as its action.

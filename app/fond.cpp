@@ -11,16 +11,18 @@ Fond::Fond(QWidget *parent, QString cheminImage) : QWidget(parent), chemin(std::
     setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xE0, 0x60, 0xC0));
+    p.setColor(QPalette::Window, couleurFond);
     setPalette(p);
 }
 
 void Fond::paintEvent(QPaintEvent *e)
 {
-    // Rendered once at the screen's resolution: the ticks of the clock repaint small parts of it.
+    // Rendered once at the screen's resolution and the scene's scale: the ticks of the clock repaint small parts
+    // of it. The picture is a pixel wider than the window.
     const qreal échelle = devicePixelRatioF();
-    if (rendu.isNull() || rendu.devicePixelRatio() != échelle)
-        rendu = rendreImage(chemin, QSize(620, 551), échelle);
+    const QSize taille = (QSizeF(620, 551) * échelleScène()).toSize();
+    if (rendu.isNull() || rendu.devicePixelRatio() != échelle || rendu.deviceIndependentSize().toSize() != taille)
+        rendu = rendreImage(chemin, taille, échelle);
     if (rendu.isNull())
         return;
     QPainter p(this);

@@ -2,9 +2,12 @@
 #pragma once
 // The client area: paints the window's background picture and reports mouse moves over bare ground.
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 #include <functional>
+
+inline const QColor couleurFond(0xE0, 0x60, 0xC0);
 
 class Fond : public QWidget {
 public:

@@ -33,7 +33,7 @@ void créer(const DéfÉtiquette &d)
     auto *é = new Étiquette(d.parent);
     *d.cible = é;
     é->setVisible(!(d.drapeaux & caché));
-    é->setFont(police(d.famille, d.points, d.drapeaux & gras, d.drapeaux & italique));
+    é->setPolice(police(d.famille, d.points, d.drapeaux & gras, d.drapeaux & italique));
     if (d.encre != aucune)
         é->setForeColor(couleur(d.encre));
     if (d.fond != aucune)
@@ -79,7 +79,7 @@ Bouton *bouton(QWidget *parent, double l, double t, double w, double h, const ch
     b->setCaption(QString::fromUtf8(légende));
     b->setAccessibleName(b->Caption());
     b->setBackColor(couleur(fond));
-    b->setFont(f);
+    b->setPolice(f);
     return b;
 }
 
@@ -87,7 +87,7 @@ ListeDéroulante *liste(QWidget *parent, double l, double t, double w, double h,
                        const QStringList &éléments, const char *texte)
 {
     auto *c = placé(new ListeDéroulante(parent), l, t, w, h);
-    c->setFont(police(Famille::Arial, points, true));
+    c->setPolice(police(Famille::Arial, points, true));
     c->setBackColor(couleur(fond));
     c->setForeColor(couleur(encre));
     c->addItems(éléments);
@@ -110,7 +110,7 @@ ZoneTexte *texteFin(QWidget *parent, double t, double h, int encre, const char *
     z->setEnabled(false);
     z->setBackColor(couleur(0xFFE0C0));
     z->setForeColor(couleur(encre));
-    z->setFont(police(Famille::SansSerif, 13.5));
+    z->setPolice(police(Famille::SansSerif, 13.5));
     z->setCentré(true);
     z->setText(QString::fromUtf8(texte));
     return z;
@@ -298,7 +298,7 @@ void MémoireRH::construireÉléments()
     // Level 2 frame.
     Frame1 = cadre(zone, 6000, 1680, 3015, 915, 0x00C000);
     Frame1->Caption = "Choisis la bonne heure ! ";
-    Frame1->setFont(police(Fam::SansSerif, 12));
+    Frame1->setPolice(police(Fam::SansSerif, 12));
     boiteH = liste(Frame1, 80, 360, 735, 450, 0xFFE0C0, 0xFF0000, 14.25, nombres(23, 1), "0");
     boiteM = liste(Frame1, 1320, 360, 675, 450, 0xC0FFFF, 0x0000FF, 14.25, nombres(55, 5), "0");
     Combo1 = liste(Frame1, 60, 390, 1545, 360, 0xFFE0C0, 0xFF0000, 9.75, nombres(23, 1), "zéro");
@@ -383,9 +383,7 @@ void MémoireRH::construireÉléments()
 void MémoireRH::placerAide()
 {
     constexpr double haut = 60, largeur = 9135, hauteur = 7335;
-    RichTextBox1->setGeometry(int(std::lround(RichTextBox1Left / twipsParPixel)),
-                              int(std::lround(haut / twipsParPixel)), int(std::lround(largeur / twipsParPixel)),
-                              int(std::lround(hauteur / twipsParPixel)));
+    RichTextBox1->setGeometry(rectPixels(RichTextBox1Left, haut, largeur, hauteur));
 }
 
 void MémoireRH::construireMenus()
@@ -454,7 +452,7 @@ void MémoireRH::construirePageoption()
     CouL->Caption = "Option";
     CouL->setFrameStyle(QFrame::Box | QFrame::Plain);
     auto *titre = new Étiquette(CouL);
-    titre->setFont(police(Famille::SansSerif, 8.25, true));
+    titre->setPolice(police(Famille::SansSerif, 8.25, true));
     titre->setForeColor(couleur(0x0000C0));
     titre->setBackColor(couleur(0xFFFFC0));
     titre->placer(120, 0, 600, 210);
@@ -473,7 +471,7 @@ void MémoireRH::construirePageoption()
     Op2->setText("Lettres");
     Op2->setForeColor(couleur(0xC04000));
     for (BoutonOption *o : {Op1, Op2})
-        o->setFont(police(Famille::SansSerif, 8.25, true));
+        o->setPolice(police(Famille::SansSerif, 8.25, true));
     Command8 = bouton(CouL, 1590, 1470, 645, 255, "OK", 0xFFC080, police(Famille::SansSerif, 8.25, true));
     // A dialog is a window of its own: it does not inherit the program's pointer.
     for (QWidget *w : std::initializer_list<QWidget *>{Op1, Op2, Command8})

@@ -2,6 +2,7 @@
 #include "app/memoirerh.h"
 
 #include "app/accessibilite.h"
+#include "app/affichage.h"
 #include "app/bureau.h"
 #include "app/dossierprogramme.h"
 #include "app/fond.h"
@@ -23,10 +24,13 @@ MémoireRH::MémoireRH(Services services)
                                               : services.dossierRésultats)),
       élève(prénomParDéfaut())
 {
+    fichierAffichage = std::move(services.fichierAffichage);
+    // Each window starts at 100 %; the remembered zoom is applied once it is built.
+    setÉchelleScène(1.0);
     // Seen only by task lists and screen readers: the window has no title bar.
     setWindowTitle("CADRELIA");
     setAccessibleName("CADRELIA");
-    setFont(police(Famille::SansSerif, 8.25, true));
+    setFont(policeFenêtre());
     // Read from the program's own path here, before the elements load their pictures.
     dossierProg = dossierProgramme(services.cheminProgramme);
     dossierImages = dossierProg;
@@ -35,11 +39,8 @@ MémoireRH::MémoireRH(Services services)
     construireMenus();
     rendreMenusAccessiblesAuClavier(barreMenus);
     // The client area holds the whole background, so that the day strip and Gus are seen in full.
-    const int hauteurMenus = barreMenus->sizeHint().height();
-    setFixedSize(9285 / 15, hauteurMenus + 551);
-    barreMenus->setGeometry(0, 0, width(), hauteurMenus);
+    hauteurMenusÀCent = barreMenus->sizeHint().height();
     auto *fond = new Fond(this, dossierProg + "fond.svg");
-    fond->setGeometry(0, hauteurMenus, width(), height() - hauteurMenus);
     fond->MouseMove = [this] { Form_MouseMove(); };
     zone = fond;
     setWindowIcon(QIcon(QPixmap::fromImage(rendreImage(dossierProg + "icone.svg", QSize(64, 64)))));
@@ -50,6 +51,9 @@ MémoireRH::MémoireRH(Services services)
     construireÉléments();
     construirePageoption();
     relierGestionnaires();
+    construireRaccourcisAffichage();
+    placerScène();
+    lireAffichage();
 
     if (QScreen *écran = screen())
         centrerSur(this, écran->availableGeometry());

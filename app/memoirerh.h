@@ -126,6 +126,16 @@ public:
     void ramenerDevant();
     QWidget *zone; // the client area under the menu bar, with the background; places are relative to it
     QMenuBar *barreMenus;
+    // Zoom and full screen (app/affichage.cpp): one scale for the whole scene, remembered per user.
+    int zoom = 100; // percent, outside full screen
+    // The nearest step at most that large which fits the screen; remembered.
+    void setZoom(int pourcent);
+    void zoomPlus();
+    void zoomMoins();
+    void basculerPleinÉcran();
+    // Draws the whole scene at that scale, the twips unchanged.
+    void appliquerÉchelle(double échelle);
+    QString fichierAffichage; // where the zoom is remembered; empty remembers nothing
     // Outside services.
     std::unique_ptr<HorlogeSystème> horloge;
     std::unique_ptr<GénérateurAléatoire> aléatoire;
@@ -310,11 +320,24 @@ public:
     QString élève;       // the child whose results are kept
     FenêtreRésultats *fenêtreRésultats = nullptr;
 
+protected:
+    void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
 private:
     // The project's own helpers that only the window's procedures call.
 
     // Window and life cycle.
     void construireMenus();
+    void construireRaccourcisAffichage();
+    void lireAffichage();
+    void retenirAffichage() const;
+    void placerScène();
+    void disposerScène();
+    QSize tailleScène() const;
+    int hauteurMenusÀCent = 0;
+    class QShortcut *sortiePleinÉcran = nullptr;
     void construireÉléments();
     void construirePageoption();
     void relierGestionnaires();
@@ -381,6 +404,7 @@ private:
     // Help.
     void placerAide();
     void fermerAide();
+    void chargerAideÀÉchelle();
 
     // Results.
     QString cléEnsemble; // of the set being played; empty between sets

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 namespace {
 
@@ -48,5 +49,7 @@ Services Services::réels()
     s.dialogues = {demanderParBoîte, informerParBoîte, choisirParBoîte, choisirFichierParBoîte};
     s.cheminProgramme = QCoreApplication::applicationFilePath();
     s.cheminRéglage = fichierRéglage;
+    s.fichierAffichage =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/cadrelia/affichage.conf";
     return s;
 }

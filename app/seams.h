@@ -62,6 +62,8 @@ struct Services {
     QString cheminRéglage;
     // Where the results database lives; empty: the user's data folder.
     QString dossierRésultats;
+    // The per-user file where the zoom and full screen are remembered; empty remembers nothing.
+    QString fichierAffichage;
 
     static Services réels();
 };

@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -35,6 +37,44 @@ bool chargerAide(const QString &chemin, QTextDocument &doc)
     return false;
 }
 
+void agrandirDocument(QTextDocument &doc, double échelle)
+{
+    if (échelle == 1.0)
+        return;
+    QFont défaut = doc.defaultFont();
+    if (défaut.pointSizeF() > 0) {
+        défaut.setPointSizeF(défaut.pointSizeF() * échelle);
+        doc.setDefaultFont(défaut);
+    }
+    for (QTextBlock bloc = doc.begin(); bloc.isValid(); bloc = bloc.next()) {
+        QTextCursor curseur(bloc);
+        QTextBlockFormat paragraphe = bloc.blockFormat();
+        paragraphe.setLeftMargin(paragraphe.leftMargin() * échelle);
+        paragraphe.setRightMargin(paragraphe.rightMargin() * échelle);
+        paragraphe.setTopMargin(paragraphe.topMargin() * échelle);
+        paragraphe.setBottomMargin(paragraphe.bottomMargin() * échelle);
+        paragraphe.setTextIndent(paragraphe.textIndent() * échelle);
+        curseur.setBlockFormat(paragraphe);
+        for (auto morceau = bloc.begin(); !morceau.atEnd(); ++morceau) {
+            const QTextFragment f = morceau.fragment();
+            QTextCharFormat format = f.charFormat();
+            if (!format.hasProperty(QTextFormat::FontPointSize))
+                continue;
+            format.setFontPointSize(format.fontPointSize() * échelle);
+            QTextCursor c(&doc);
+            c.setPosition(f.position());
+            c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+            c.setCharFormat(format);
+        }
+    }
+}
+
+void MémoireRH::chargerAideÀÉchelle()
+{
+    chargerAide(dossierProg.trimmed() + "Aide.rtf", *RichTextBox1->document());
+    agrandirDocument(*RichTextBox1->document(), échelleScène());
+}
+
 void MémoireRH::fermerAide()
 {
     aide->setCaption(légendeAide);
@@ -51,7 +91,7 @@ void MémoireRH::aide_Click()
     aide->setCaption(légendeFermerAide);
     RichTextBox1->show();
     RichTextBox1->raise();
-    chargerAide(dossierProg.trimmed() + "Aide.rtf", *RichTextBox1->document());
+    chargerAideÀÉchelle();
     RichTextBox1Left = 62;
     placerAide();
 }

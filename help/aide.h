@@ -12,3 +12,6 @@ constexpr qint64 tailleAideMax = 4 * 1024 * 1024;
 // Fills doc with the RTF document at chemin, or with a short message when it cannot be shown.
 // Returns whether the document itself was shown.
 bool chargerAide(const QString &chemin, QTextDocument &doc);
+
+// Draws a loaded document that many times larger: its fonts, margins and indents.
+void agrandirDocument(QTextDocument &doc, double échelle);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the window offscreen into PNG files, one per screen a child can see.
+// Renders the window offscreen into PNG files, one per screen a child can see, at 100 %, and a few at 200 %
+// and in full screen on 1920 x 1080. The clock and the draws are fixed, so that two runs give the same images.
 // Usage: captures <output folder>   (run with QT_QPA_PLATFORM=offscreen)
 
 #include "app/memoirerh.h"
@@ -7,10 +8,37 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QStyleFactory>
+#include <QTemporaryFile>
 #include <cstdio>
 
 namespace {
+
+class HorlogeArrêtée : public HorlogeSystème {
+public:
+    QTime maintenant() const override { return {10, 9, 30}; }
+    QString texteHeure() const override { return maintenant().toString("HH:mm:ss"); }
+};
+
+class TiragesFixes : public GénérateurAléatoire {
+public:
+    double Rnd() override { return générateur.generateDouble(); }
+    void réinitialiserDepuisHorloge() override { générateur.seed(1); }
+
+private:
+    QRandomGenerator générateur{1};
+};
+
+// The real sound, a fixed clock and fixed draws; no zoom remembered from the user's own settings.
+Services servicesFixes()
+{
+    Services s = Services::réels();
+    s.horloge = std::make_unique<HorlogeArrêtée>();
+    s.aléatoire = std::make_unique<TiragesFixes>();
+    s.fichierAffichage.clear();
+    return s;
+}
 
 struct Écran {
     const char *nom;
@@ -90,8 +118,22 @@ void entraîner(MémoireRH &w, bool enLettres, int heure, int minutes)
 
 } // namespace
 
+// Two offscreen screens: 1920 x 1080 for the full screen shots, a larger one where 200 % fits.
+void écranClasse(QTemporaryFile &description)
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !description.open())
+        return;
+    description.write(R"({"screens": [
+        {"name": "classe", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1},
+        {"name": "grand", "x": 1920, "y": 0, "width": 2560, "height": 1600, "logicalDpi": 96, "dpr": 1}]})");
+    description.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + description.fileName().toLocal8Bit());
+}
+
 int main(int argc, char *argv[])
 {
+    QTemporaryFile description;
+    écranClasse(description);
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QDir dossier(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("captures"));
@@ -168,12 +210,27 @@ int main(int argc, char *argv[])
              w.départ->setFocus(Qt::TabFocusReason);
          }},
     };
+    // At 200 % and in full screen: the start, a level-3 question, training and the help.
+    const char *const agrandis[] = {"01-horloge", "48-niveau3-lettres", "62-montrer-plus", "64-aide"};
     for (const Écran &écran : écrans) {
-        MémoireRH w;
-        w.Form_Load();
-        w.show();
-        écran.préparer(w);
-        enregistrer(w, dossier, écran.nom);
+        for (const char *taille : {"", "-200", "-plein-ecran"}) {
+            const bool agrandi = std::find_if(std::begin(agrandis), std::end(agrandis), [&](const char *n) {
+                                     return qstrcmp(n, écran.nom) == 0;
+                                 }) != std::end(agrandis);
+            if (*taille && !agrandi)
+                continue;
+            MémoireRH w(servicesFixes());
+            w.Form_Load();
+            if (qstrcmp(taille, "-200") == 0 && QGuiApplication::screens().size() > 1) {
+                w.setScreen(QGuiApplication::screens().at(1));
+                w.setZoom(200);
+            }
+            w.show();
+            if (qstrcmp(taille, "-plein-ecran") == 0)
+                w.basculerPleinÉcran();
+            écran.préparer(w);
+            enregistrer(w, dossier, (QByteArray(écran.nom) + taille).constData());
+        }
     }
     return 0;
 }

@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Zoom and full screen: the scene at every scale, the zoom keys, the remembered zoom, touch on the arrows.
+// Runs on one offscreen screen of 1366 x 768, a small laptop's.
+
+#include "app/affichage.h"
+#include "app/fond.h"
+#include "support/dossierreglage.h"
+#include "support/doubles.h"
+
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+struct PlaceTwips {
+    QWidget *widget;
+    double l, t, w, h;
+};
+
+// Every element of the window with a place in twips, read as the program reads it.
+QList<PlaceTwips> inventaire(MémoireRH &w)
+{
+    QList<PlaceTwips> places;
+    for (QWidget *enfant : w.findChildren<QWidget *>()) {
+        if (auto *é = dynamic_cast<Étiquette *>(enfant))
+            places.append({enfant, é->Left(), é->Top(), é->Width(), é->Height()});
+        else if (auto *p = dynamic_cast<Place *>(enfant))
+            places.append({enfant, p->Left(), p->Top(), p->Width(), p->Height()});
+    }
+    return places;
+}
+
+QString nom(const QWidget *w)
+{
+    const auto *é = dynamic_cast<const Étiquette *>(w);
+    return QString("%1 \"%2\"").arg(w->metaObject()->className(), é ? é->Caption() : w->accessibleName());
+}
+
+// A window of its own settings file; the messages it would show are recorded.
+struct FenêtreRéglée {
+    QStringList informations;
+    std::unique_ptr<MémoireRH> w;
+    explicit FenêtreRéglée(const QString &fichier, const DossierRéglage &réglage = DossierRéglage())
+    {
+        Services s;
+        s.cheminRéglage = réglage.chemin();
+        s.dialogues = {[this](QWidget *, const QString &texte, const QString &) {
+                           informations << texte;
+                           return false;
+                       },
+                       [this](QWidget *, const QString &texte, const QString &) { informations << texte; }};
+        s.horloge = std::make_unique<HorlogeFixe>();
+        s.aléatoire = std::make_unique<AléatoireScripté>();
+        s.lecteur = std::make_unique<LecteurEnregistreur>();
+        s.cheminProgramme = QStringLiteral(CADRELIA_SOURCE_DATA) + "cadrelia";
+        s.fichierAffichage = fichier;
+        w = std::make_unique<MémoireRH>(std::move(s));
+        w->Form_Load();
+    }
+};
+
+void écrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+} // namespace
+
+class TestAffichage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyElementAtItsTwipsTimesTheScale_data();
+    void everyElementAtItsTwipsTimesTheScale();
+    void handsAndPensFollowTheScale();
+    void validZoom_data();
+    void validZoom();
+    void zoomThatFits_data();
+    void zoomThatFits();
+    void zoomKeys_data();
+    void zoomKeys();
+    void rememberedZoom_data();
+    void rememberedZoom();
+    void zoomIsWrittenToItsOwnFileOnly();
+    void fullScreenCentresTheLargestScene();
+    void escapeLeavesFullScreenOnly();
+    void dialogsGrowWithTheScale();
+    void touchHoldOnTheForwardArrowSteps_data();
+    void touchHoldOnTheForwardArrowSteps();
+    void clicksOnLabelsAtEveryScale();
+};
+
+void TestAffichage::everyElementAtItsTwipsTimesTheScale_data()
+{
+    QTest::addColumn<double>("échelle");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void TestAffichage::everyElementAtItsTwipsTimesTheScale()
+{
+    QFETCH(double, échelle);
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    // Every label shown, so that the autosized ones are measured.
+    for (QWidget *enfant : w.findChildren<QWidget *>())
+        if (dynamic_cast<Étiquette *>(enfant))
+            enfant->show();
+    w.matinmin_Click();
+    w.départ_Click();
+    const QList<PlaceTwips> avant = inventaire(w);
+    w.appliquerÉchelle(échelle);
+    const QList<PlaceTwips> après = inventaire(w);
+    QVERIFY(avant.size() > 100);
+    QCOMPARE(après.size(), avant.size());
+    for (qsizetype i = 0; i < avant.size(); ++i) {
+        const PlaceTwips &a = avant[i], &p = après[i];
+        // The twips do not change, the autosized labels' anchors included.
+        QVERIFY2(a.l == p.l && a.t == p.t && a.w == p.w && a.h == p.h, qPrintable(nom(p.widget)));
+        const QRect g = p.widget->geometry();
+        const double k = échelle / twipsParPixel;
+        const bool àSaPlace = std::abs(g.x() - p.l * k) <= 1 && std::abs(g.y() - p.t * k) <= 1 &&
+                              std::abs(g.width() - p.w * k) <= 1 && std::abs(g.height() - p.h * k) <= 1;
+        QVERIFY2(àSaPlace, qPrintable(QString("%1 at (%2, %3, %4 x %5) for twips (%6, %7, %8 x %9)")
+                                          .arg(nom(p.widget))
+                                          .arg(g.x())
+                                          .arg(g.y())
+                                          .arg(g.width())
+                                          .arg(g.height())
+                                          .arg(p.l)
+                                          .arg(p.t)
+                                          .arg(p.w)
+                                          .arg(p.h)));
+    }
+    // The label that grows to the left keeps its right edge.
+    QCOMPARE(w.Label7->Left() + w.Label7->Width(), 2730.0 + 285);
+    QCOMPARE(w.zone->size(), QSize(std::lround(619 * échelle), std::lround(551 * échelle)));
+    QCOMPARE(w.Command2->font().pointSizeF(), 9.75 * échelle);
+    QCOMPARE(w.Command2->FontSize(), 9.75);
+}
+
+void TestAffichage::handsAndPensFollowTheScale()
+{
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    const QRect àCent = w.Line1->geometry();
+    w.appliquerÉchelle(2.0);
+    // The minute hand from its pivot to its free end, inside its widget at twice the size.
+    const QRect g = w.Line1->geometry();
+    for (QPointF bout : {QPointF(w.Line1->X1(), w.Line1->Y1()), QPointF(w.Line1->X2(), w.Line1->Y2())})
+        QVERIFY(g.contains((bout * 2 / twipsParPixel).toPoint()));
+    QVERIFY(g.width() >= 2 * 10);
+    // Back at 100 % the same widgets are where they were.
+    w.appliquerÉchelle(1.0);
+    QCOMPARE(w.Line1->geometry(), àCent);
+}
+
+void TestAffichage::validZoom_data()
+{
+    QTest::addColumn<QVariant>("retenu");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("a step") << QVariant("150") << 150;
+    QTest::newRow("the largest step") << QVariant(300) << 300;
+    QTest::newRow("missing") << QVariant() << 100;
+    QTest::newRow("between steps") << QVariant("130") << 100;
+    QTest::newRow("negative") << QVariant("-125") << 100;
+    QTest::newRow("too large") << QVariant("3000") << 100;
+    QTest::newRow("words") << QVariant("grand") << 100;
+    QTest::newRow("a list") << QVariant(QStringList{"150", "200"}) << 100;
+}
+
+void TestAffichage::validZoom()
+{
+    QFETCH(QVariant, retenu);
+    QFETCH(int, zoom);
+    QCOMPARE(zoomValide(retenu), zoom);
+}
+
+void TestAffichage::zoomThatFits_data()
+{
+    QTest::addColumn<int>("voulu");
+    QTest::addColumn<QSize>("disponible");
+    QTest::addColumn<int>("zoom");
+    // A menu bar of 20 pixels: the scene is 619 x 571 at 100 %.
+    QTest::newRow("300 % on a 1366 x 768 laptop") << 300 << QSize(1366, 740) << 125;
+    QTest::newRow("200 % on 1920 x 1080") << 200 << QSize(1920, 1050) << 175;
+    QTest::newRow("300 % on 4K") << 300 << QSize(3840, 2100) << 300;
+    QTest::newRow("150 % where it fits") << 150 << QSize(1920, 1050) << 150;
+    QTest::newRow("a screen smaller than 100 %") << 200 << QSize(600, 500) << 100;
+    QTest::newRow("exactly the width of 150 %") << 150 << QSize(929, 900) << 150;
+    QTest::newRow("a pixel short of 150 %") << 150 << QSize(928, 900) << 125;
+}
+
+void TestAffichage::zoomThatFits()
+{
+    QFETCH(int, voulu);
+    QFETCH(QSize, disponible);
+    QFETCH(int, zoom);
+    QCOMPARE(zoomQuiTient(voulu, disponible, 20), zoom);
+}
+
+void TestAffichage::zoomKeys_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("touches");
+    QTest::addColumn<int>("zoom");
+    const auto ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl and +") << QList<QKeyCombination>{ctrl | Qt::Key_Plus} << 125;
+    QTest::newRow("Ctrl and = of a QWERTY keyboard") << QList<QKeyCombination>{ctrl | Qt::Key_Equal} << 125;
+    QTest::newRow("Ctrl, Shift and + of an AZERTY keyboard")
+        << QList<QKeyCombination>{ctrl | Qt::ShiftModifier | Qt::Key_Plus} << 125;
+    QTest::newRow("Ctrl and + of the keypad") << QList<QKeyCombination>{ctrl | Qt::KeypadModifier | Qt::Key_Plus}
+                                              << 125;
+    QTest::newRow("no larger than the screen")
+        << QList<QKeyCombination>{ctrl | Qt::Key_Plus, ctrl | Qt::Key_Plus, ctrl | Qt::Key_Plus} << 125;
+    QTest::newRow("Ctrl and -") << QList<QKeyCombination>{ctrl | Qt::Key_Plus, ctrl | Qt::Key_Minus} << 100;
+    QTest::newRow("Ctrl and - of the keypad")
+        << QList<QKeyCombination>{ctrl | Qt::Key_Plus, ctrl | Qt::KeypadModifier | Qt::Key_Minus} << 100;
+    QTest::newRow("no smaller than 100 %") << QList<QKeyCombination>{ctrl | Qt::Key_Minus} << 100;
+    QTest::newRow("Ctrl and 0") << QList<QKeyCombination>{ctrl | Qt::Key_Plus, ctrl | Qt::Key_0} << 100;
+    QTest::newRow("Ctrl, Shift and 0 of an AZERTY keyboard")
+        << QList<QKeyCombination>{ctrl | Qt::Key_Plus, ctrl | Qt::ShiftModifier | Qt::Key_0} << 100;
+}
+
+void TestAffichage::zoomKeys()
+{
+    QFETCH(QList<QKeyCombination>, touches);
+    QFETCH(int, zoom);
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    for (QKeyCombination touche : touches)
+        QTest::keyClick(&w, touche.key(), touche.keyboardModifiers());
+    QCOMPARE(w.zoom, zoom);
+    QCOMPARE(échelleScène(), zoom / 100.0);
+    QCOMPARE(w.size(), QSize(std::lround(619 * zoom / 100.0), w.barreMenus->height() + std::lround(551 * zoom / 100.0)));
+    QVERIFY(w.screen()->availableGeometry().contains(w.geometry()));
+}
+
+void TestAffichage::rememberedZoom_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("125 %") << QByteArray("[affichage]\nzoom=125\n") << 125;
+    QTest::newRow("300 % reduced to what fits") << QByteArray("[affichage]\nzoom=300\n") << 125;
+    QTest::newRow("nonsense") << QByteArray("[affichage]\nzoom=beaucoup\n") << 100;
+    QTest::newRow("between steps") << QByteArray("[affichage]\nzoom=110\n") << 100;
+    QTest::newRow("not a settings file") << QByteArray("\x00\xff\xfe[[[\n=\n", 9) << 100;
+    QTest::newRow("empty") << QByteArray() << 100;
+}
+
+void TestAffichage::rememberedZoom()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(int, zoom);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("affichage.conf");
+    écrire(fichier, contenu);
+    FenêtreRéglée f(fichier);
+    QCOMPARE(f.w->zoom, zoom);
+    QCOMPARE(échelleScène(), zoom / 100.0);
+    QVERIFY(f.informations.isEmpty());
+}
+
+void TestAffichage::zoomIsWrittenToItsOwnFileOnly()
+{
+    const DossierRéglage travail(QByteArray(1, '\x01'));
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("cadrelia/affichage.conf");
+    {
+        // A missing file and a folder in its place give 100 % and no message.
+        FenêtreRéglée absent(fichier, travail);
+        QCOMPARE(absent.w->zoom, 100);
+        QVERIFY(QDir().mkpath(dossier.filePath("dossier")));
+        FenêtreRéglée dossierÀSaPlace(dossier.filePath("dossier"));
+        QCOMPARE(dossierÀSaPlace.w->zoom, 100);
+        QVERIFY(absent.informations.isEmpty() && dossierÀSaPlace.informations.isEmpty());
+        absent.w->setZoom(125);
+    }
+    FenêtreRéglée relu(fichier);
+    QCOMPARE(relu.w->zoom, 125);
+    QCOMPARE(travail.réglage(), QByteArray(1, '\x01'));
+}
+
+void TestAffichage::fullScreenCentresTheLargestScene()
+{
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("affichage.conf");
+    {
+        FenêtreRéglée f(fichier);
+        MémoireRH &w = *f.w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QTest::keyClick(&w, Qt::Key_F11);
+        QTRY_VERIFY(w.isFullScreen());
+        QTRY_COMPARE(w.size(), QSize(1366, 768));
+        const QRect scène = w.barreMenus->geometry().united(w.zone->geometry());
+        // As large as fits the height, centred across.
+        QVERIFY2(scène.height() <= 768 && scène.height() >= 766, qPrintable(QString::number(scène.height())));
+        QVERIFY(std::abs(scène.center().x() - 683) <= 1);
+        QCOMPARE(w.zone->width(), std::lround(619 * échelleScène()));
+        QVERIFY(échelleScène() > 1.25);
+        // The margins take the background's colour.
+        const QImage image = w.grab().toImage();
+        QCOMPARE(image.pixelColor(2, 384), couleurFond);
+        QCOMPARE(image.pixelColor(1363, 700), couleurFond);
+    }
+    // Remembered: the next window opens in full screen; F11 leaves it at the zoom it had.
+    FenêtreRéglée f(fichier);
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.isFullScreen());
+    w.activateWindow();
+    QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(!w.isFullScreen());
+    QCOMPARE(échelleScène(), 1.0);
+    QCOMPARE(w.size(), QSize(619, w.barreMenus->height() + 551));
+}
+
+void TestAffichage::escapeLeavesFullScreenOnly()
+{
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(!w.isFullScreen());
+    w.basculerPleinÉcran();
+    QTRY_VERIFY(w.isFullScreen());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QTRY_VERIFY(!w.isFullScreen());
+    QCOMPARE(w.size(), QSize(619, w.barreMenus->height() + 551));
+}
+
+void TestAffichage::dialogsGrowWithTheScale()
+{
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    w.aide_Click();
+    const QTextCharFormat àCent = QTextCursor(w.RichTextBox1->document()).charFormat();
+    const QSize aideÀCent = w.RichTextBox1->size();
+    w.appliquerÉchelle(2.0);
+    QCOMPARE(w.Pageoption->size(), QSize(512, 244));
+    QCOMPARE(w.RichTextBox1->size(), aideÀCent * 2);
+    const QTextCharFormat àDeux = QTextCursor(w.RichTextBox1->document()).charFormat();
+    QVERIFY(àCent.fontPointSize() > 0);
+    QCOMPARE(àDeux.fontPointSize(), 2 * àCent.fontPointSize());
+    QCOMPARE(policeÀÉchelle(QFont("Liberation Sans", 9)).pointSizeF(), 18.0);
+}
+
+void TestAffichage::touchHoldOnTheForwardArrowSteps_data()
+{
+    QTest::addColumn<bool>("toucher");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("finger") << true;
+}
+
+void TestAffichage::touchHoldOnTheForwardArrowSteps()
+{
+    QFETCH(bool, toucher);
+    static QPointingDevice *écranTactile = QTest::createTouchDevice();
+    Fenêtre f{QTime(14, 35, 0)};
+    MémoireRH &w = *f.w;
+    w.appliquerÉchelle(1.5);
+    w.ArrêtHorloge();
+    w.Timer4.setEnabled(false);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWidget *flèche = w.Command2;
+    const QPoint centre = flèche->mapTo(&w, flèche->rect().center());
+    if (toucher)
+        QTest::touchEvent(&w, écranTactile).press(0, centre, &w);
+    else
+        QTest::mousePress(flèche, Qt::LeftButton);
+    QCOMPARE(w.appuiAvance, 1);
+    for (int tick = 0; tick < 10; ++tick)
+        w.Timer4_Timer();
+    if (toucher)
+        QTest::touchEvent(&w, écranTactile).release(0, centre, &w);
+    else
+        QTest::mouseRelease(flèche, Qt::LeftButton);
+    QCOMPARE(w.appuiAvance, 0);
+    const int pas = w.minutesTotales;
+    QVERIFY(pas > 5);
+    w.Timer4_Timer();
+    QCOMPARE(w.minutesTotales, pas);
+}
+
+void TestAffichage::clicksOnLabelsAtEveryScale()
+{
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    w.appliquerÉchelle(2.0);
+    w.matinh_Click();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The far corner of the Go label, which lies outside it at 100 %.
+    const QPoint coin(w.départ->width() - 3, w.départ->height() - 3);
+    QVERIFY(coin.x() > 1755 / 15 && coin.y() > 525 / 15);
+    QTest::mouseClick(w.départ, Qt::LeftButton, {}, coin);
+    QCOMPARE(w.compteurDépart, 1);
+}
+
+int main(int argc, char *argv[])
+{
+    QTemporaryFile description;
+    if (description.open()) {
+        description.write(R"({"screens": [{"name": "portable", "x": 0, "y": 0, "width": 1366, "height": 768,
+                              "logicalDpi": 96, "dpr": 1}]})");
+        description.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + description.fileName().toLocal8Bit());
+    }
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    TestAffichage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_affichage.moc"
