@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString cléZoom = QStringLiteral("affichage/zoom"), cléPleinÉcran = QStringLiteral("affichage/pleinEcran");
+const QString cléZoom = "affichage/zoom", cléPleinÉcran = "affichage/pleinEcran";
 
 bool tient(double échelle, QSize place, int hauteurMenusÀCent)
 {

@@ -442,7 +442,7 @@ void MémoireRH::construirePageoption()
     Pageoption = new DialogueOption(this, Qt::Dialog | Qt::FramelessWindowHint);
     Pageoption->setModal(true);
     Pageoption->setWindowTitle("Option"); // for screen readers; it has no title bar
-    Pageoption->setFixedSize(3840 / 15, 1830 / 15);
+    Pageoption->setFixedSize(pixelsScène(3840), pixelsScène(1830));
     Pageoption->setAutoFillBackground(true);
     QPalette p = Pageoption->palette();
     p.setColor(QPalette::Window, couleur(0xFFFFC0));
