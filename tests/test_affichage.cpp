@@ -44,11 +44,11 @@ struct FenêtreRéglée {
     {
         Services s;
         s.cheminRéglage = réglage.chemin();
-        s.dialogues = {[this](QWidget *, const QString &texte, const QString &) {
-                           informations << texte;
-                           return false;
-                       },
-                       [this](QWidget *, const QString &texte, const QString &) { informations << texte; }};
+        s.dialogues.demanderOuiNon = [this](QWidget *, const QString &texte, const QString &) {
+            informations << texte;
+            return false;
+        };
+        s.dialogues.informer = [this](QWidget *, const QString &texte, const QString &) { informations << texte; };
         s.horloge = std::make_unique<HorlogeFixe>();
         s.aléatoire = std::make_unique<AléatoireScripté>();
         s.lecteur = std::make_unique<LecteurEnregistreur>();
