@@ -48,8 +48,13 @@ QTextBlockFormat blocDe(const QTextDocument &doc, const QString &mot)
     return doc.findBlock(positionDe(doc, mot)).blockFormat();
 }
 
-// Large enough for a 50 MB file in a debug build under load, far below a hang.
+// Large enough for a 50 MB file in a debug build under load, far below a hang; the address
+// sanitizer makes the reader several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 délaiMaxMs = 60'000;
+#else
 constexpr qint64 délaiMaxMs = 10'000;
+#endif
 
 const char *const documentFormaté =
     "{\\rtf1\\ansi\\deff0"
