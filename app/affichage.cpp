@@ -5,6 +5,7 @@
 
 #include "app/fond.h"
 #include "app/memoirerh.h"
+#include "results/fenetres/fenetreresultats.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -137,6 +138,8 @@ void MémoireRH::appliquerÉchelle(double échelle)
             ligne->recadrer();
     }
     Pageoption->setFixedSize(pixelsScène(3840), pixelsScène(1830));
+    if (fenêtreRésultats)
+        fenêtreRésultats->rééchelonner();
     placerAide();
     if (!RichTextBox1->isHidden())
         chargerAideÀÉchelle();

@@ -57,6 +57,7 @@ std::optional<QString> choisirParBoîte(QWidget *parent, const QString &titre, c
                                        const QStringList &items, const QString &actuel, bool libre)
 {
     QInputDialog boîte(parent);
+    boîte.setFont(policeÀÉchelle(boîte.font()));
     boîte.setWindowTitle(titre);
     boîte.setLabelText(texte);
     boîte.setComboBoxItems(items);

@@ -79,6 +79,9 @@ private Q_SLOTS:
     void exportWritesTheSpreadsheetOrSaysWhy();
     void resultsWindowShowsSetsQuestionsAndMistakes();
     void damagedFileIsToldInTheResultsWindowOnly();
+    void resultsWindowGrowsWithTheScene_data();
+    void resultsWindowGrowsWithTheScene();
+    void datesAreFrenchOnAnEnglishDesktop();
 };
 
 void TestResultatsFenetre::resultsMenuComesLastWithItsItems()
@@ -310,6 +313,55 @@ void TestResultatsFenetre::damagedFileIsToldInTheResultsWindowOnly()
     QVERIFY(v->incidents->text().contains(QString::fromUtf8("abîmé")));
     QCOMPARE(v->tableQuestions->rowCount(), 1);
     QCOMPARE(QDir(f.dossierRésultats.path()).entryList({"resultats.sqlite.abimee-*"}).size(), 1);
+}
+
+void TestResultatsFenetre::resultsWindowGrowsWithTheScene_data()
+{
+    QTest::addColumn<bool>("ouverteAvant");
+    QTest::addColumn<QList<double>>("échelles");
+    QTest::newRow("100 %") << false << QList<double>{1.0};
+    QTest::newRow("200 %, then opened") << false << QList<double>{2.0};
+    QTest::newRow("opened, then 200 %") << true << QList<double>{2.0};
+    QTest::newRow("opened, 200 %, back to 100 %") << true << QList<double>{2.0, 1.0};
+}
+
+void TestResultatsFenetre::resultsWindowGrowsWithTheScene()
+{
+    QFETCH(bool, ouverteAvant);
+    QFETCH(QList<double>, échelles);
+    Fenêtre f;
+    f.w->show();
+    if (ouverteAvant)
+        f.w->voirRésultats_Click();
+    for (double échelle : échelles)
+        f.w->appliquerÉchelle(échelle);
+    f.w->voirRésultats_Click();
+    FenêtreRésultats *v = f.w->fenêtreRésultats;
+    const double échelle = échelles.back();
+    QCOMPARE(v->size(), (QSizeF(720, 600) * échelle).toSize());
+    const QFont nominale = QApplication::font(v);
+    QCOMPARE(v->font().pointSizeF(), nominale.pointSizeF() * échelle);
+    // The tables' text grows with it.
+    const double rapport = double(QFontMetrics(v->tableQuestions->font()).height()) / QFontMetrics(nominale).height();
+    QVERIFY2(qAbs(rapport - échelle) < 0.25 * échelle, qPrintable(QString::number(rapport)));
+    f.w->appliquerÉchelle(1.0);
+}
+
+void TestResultatsFenetre::datesAreFrenchOnAnEnglishDesktop()
+{
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Fenêtre f;
+    f.w->show();
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    f.w->voirRésultats_Click();
+    const EnsembleJoué e = f.w->résultats->lire().front();
+    const QString date = f.w->fenêtreRésultats->tableEnsembles->item(0, 0)->text();
+    const QString heure = f.w->fenêtreRésultats->tableQuestions->item(0, 0)->text();
+    QLocale::setDefault(avant);
+    QCOMPARE(date, e.début.toString("dd/MM/yyyy HH:mm"));
+    QCOMPARE(heure, e.questions.front().quand.toString("HH:mm:ss"));
 }
 
 int main(int argc, char **argv)

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/fenetres/fenetreresultats.h"
 
+#include "app/elements.h"
+
 #include "results/erreurs.h"
 #include "results/fenetres/graphique.h"
 #include "results/magasin.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,7 +19,8 @@
 
 namespace {
 
-QString date(const QDateTime &d) { return QLocale().toString(d, QLocale::ShortFormat); }
+// The program speaks French whatever the desktop's language.
+QString date(const QDateTime &d) { return QLocale(QLocale::French).toString(d, QLocale::ShortFormat); }
 
 QTableWidget *table(const QStringList &titres)
 {
@@ -82,6 +86,7 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     colonne->addLayout(légende);
     colonne->addWidget(partage, 1);
     resize(720, 600);
+    rééchelonner();
 
     connect(choixÉlève, &QComboBox::currentIndexChanged, this, [this] { montrerÉlève(); });
     connect(tableEnsembles, &QTableWidget::itemSelectionChanged, this, [this] { montrerEnsemble(); });
@@ -105,6 +110,16 @@ void FenêtreRésultats::actualiser()
         choixÉlève->setCurrentIndex(std::max(0, choixÉlève->findText(avant)));
     }
     montrerÉlève();
+}
+
+void FenêtreRésultats::rééchelonner()
+{
+    const QSize avant = size();
+    setFont(policeÀÉchelle(QApplication::font(this)));
+    // The smallest size the layout allows follows the font before the window is sized.
+    layout()->activate();
+    resize((QSizeF(avant) * (échelleScène() / échelleMontrée)).toSize());
+    échelleMontrée = échelleScène();
 }
 
 void FenêtreRésultats::montrerÉlève()

@@ -18,6 +18,8 @@ public:
     FenêtreRésultats(QWidget *parent, MagasinRésultats &source);
     // Reads the database again; the child shown stays chosen.
     void actualiser();
+    // Follows the scene's scale: the font, and the size the teacher gave the window.
+    void rééchelonner();
 
     QComboBox *choixÉlève;
     QLabel *incidents, *résumé;
@@ -32,4 +34,5 @@ private:
     Relevé relevé;
     std::vector<const EnsembleJoué *> ensemblesMontrés;
     QStringList incidentsVus;
+    double échelleMontrée = 1.0;
 };
