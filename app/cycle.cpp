@@ -20,6 +20,7 @@ void MémoireRH::Form_Load()
     Timer1.setEnabled(false);
     indexFleur = 0;
     chenilleActive = 1;
+    réveillerTimer4();
     Randomize();
     phaseCorrectH = 0;
     phaseCorrectM = 0;

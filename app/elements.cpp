@@ -682,24 +682,50 @@ void ÉlémentMenu::setChecked(bool oui)
 
 // --- Minuterie
 
-Minuterie::Minuterie(QObject *propriétaire, int intervalleMs, bool actif)
+Minuterie::Minuterie(QObject *propriétaire, int intervalleMs, bool enMarche) : intervalle(intervalleMs)
 {
     timer.setInterval(intervalleMs);
     timer.setTimerType(intervalleMs < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
     QObject::connect(&timer, &QTimer::timeout, propriétaire, [this] {
+        dernierTick.start();
+        if (timer.interval() != intervalle)
+            timer.start(intervalle);
         if (Timer)
             Timer();
     });
-    if (actif)
-        timer.start();
+    setEnabled(enMarche);
 }
 
 void Minuterie::setEnabled(bool oui)
 {
-    if (oui && !timer.isActive())
-        timer.start();
-    else if (!oui)
+    if (oui == actif)
+        return;
+    actif = oui;
+    endormi = false;
+    if (oui) {
+        dernierTick.start();
+        timer.start(intervalle);
+    } else {
         timer.stop();
+    }
+}
+
+void Minuterie::dormir()
+{
+    if (!actif)
+        return;
+    timer.stop();
+    endormi = true;
+}
+
+int Minuterie::réveiller()
+{
+    if (!endormi)
+        return 0;
+    endormi = false;
+    const qint64 écoulé = dernierTick.elapsed();
+    timer.start(int(intervalle - écoulé % intervalle));
+    return int(écoulé / intervalle);
 }
 
 // --- Polices

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -317,13 +318,21 @@ private:
 
 class Minuterie {
 public:
-    Minuterie(QObject *propriétaire, int intervalleMs, bool actif);
-    bool Enabled() const { return timer.isActive(); }
+    Minuterie(QObject *propriétaire, int intervalleMs, bool enMarche);
+    bool Enabled() const { return actif; }
     void setEnabled(bool oui);
     Gestionnaire Timer;
+    // While a tick would do nothing the timer may sleep; it stays enabled. Waking keeps the ticks on their
+    // old beat and returns how many were skipped.
+    void dormir();
+    int réveiller();
 
 private:
     QTimer timer;
+    QElapsedTimer dernierTick;
+    int intervalle;
+    bool actif = false;
+    bool endormi = false;
 };
 
 // The program's fonts: the nearest free fonts for the window's original families.

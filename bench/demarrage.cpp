@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts either the program's window or a bare Qt window with a menu bar, reports the moment of its first
 // painted frame, stays up for a while, then reports its CPU time and peak memory.
-// Usage: demarrage programme|question|nu <seconds to stay up after the first frame>
-// "question" puts the program on an idle level-1 question (the hint timer running) once painted.
+// Usage: demarrage programme|horloge|question|nu <seconds to stay up after the first frame> [plein]
+// "horloge" chooses the live clock, "question" puts the program on an idle level-1 question (the hint timer
+// running) once painted; "plein" then switches the window to full screen.
 
 #include "app/memoirerh.h"
 
@@ -82,11 +83,19 @@ int main(int argc, char *argv[])
         auto *w = new MémoireRH;
         w->Form_Load();
         fenêtre.reset(w);
-        if (qstrcmp(argv[1], "question") == 0)
-            ensuite = [w] {
+        const bool question = qstrcmp(argv[1], "question") == 0;
+        const bool horloge = qstrcmp(argv[1], "horloge") == 0;
+        const bool plein = argc > 3 && qstrcmp(argv[3], "plein") == 0;
+        ensuite = [w, question, horloge, plein] {
+            if (question) {
                 w->matinmin_Click();
                 w->départ_Click();
-            };
+            } else if (horloge) {
+                w->Hactive_Click();
+            }
+            if (plein)
+                w->basculerPleinÉcran();
+        };
     }
     PremièreImage mesure(fenêtre.get(), durée, ensuite);
     fenêtre->show();

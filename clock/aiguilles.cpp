@@ -88,6 +88,7 @@ void MémoireRH::reaiguilles()
 void MémoireRH::Command2_MouseDown()
 {
     appuiAvance = 1;
+    réveillerTimer4();
     Text3->setFocus();
 }
 
@@ -95,6 +96,7 @@ void MémoireRH::Command3_MouseDown()
 {
     Text3->setFocus();
     appuiRecule = 1;
+    réveillerTimer4();
 }
 
 void MémoireRH::Command2_MouseUp()

@@ -66,6 +66,11 @@ void MémoireRH::Timer4_Timer()
             bougeChenille();
     }
     répéterAppui();
+    // A standing caterpillar and no held arrow: the next ticks would only count.
+    if (chenilleActive == 0 && appuiAvance == 0 && appuiRecule == 0)
+        Timer4.dormir();
 }
+
+void MémoireRH::réveillerTimer4() { compteChenille = (compteChenille + Timer4.réveiller()) % 2; }
 
 void MémoireRH::bougeChenille() { chenille->setLeft(pasChenille(chenille->Left())); }

@@ -46,6 +46,7 @@ void MémoireRH::UdeH_Click()
     Text3->setText("0");
     Text3->setFocus();
     chenilleActive = 1;
+    réveillerTimer4();
     TimerF.setEnabled(false);
     décocherEnsembles();
     Command5->show();

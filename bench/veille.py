@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""CPU of the live clock and of an idle level-1 question, at 100 % and in full screen, per 30 s.
+
+Usage: bench/veille.py <build folder> [reference build folder] [runs]
+Runs under the current display (a real X server with a window manager, for full screen). With a reference
+build the two are measured side by side, alternating, and the ratio is printed."""
+import os, statistics, subprocess, sys, tempfile
+
+builds = [sys.argv[1]] + ([sys.argv[2]] if len(sys.argv) > 2 and sys.argv[2] else [])
+runs = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+seconds = 30
+# Full screen is remembered per user: keep the bench's settings away from the real ones.
+env = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), HOME=tempfile.mkdtemp())
+
+
+def cpu(build, mode, duration, extra):
+    p = subprocess.run([f"{build}/bench/demarrage", mode, str(duration)] + extra, capture_output=True, text=True,
+                       timeout=duration + 60, env=env)
+    return next(float(l.split()[1]) for l in p.stdout.splitlines() if l.startswith("cpu "))
+
+
+cases = [(m, e) for m in ("horloge", "question") for e in ([], ["plein"])]
+figures = {}
+for _ in range(runs):
+    for case in cases:
+        for build in builds:  # side by side, alternating
+            mode, extra = case
+            start = cpu(build, mode, 0, extra)
+            figures.setdefault((build, case), []).append(cpu(build, mode, seconds, extra) - start)
+
+for mode, extra in cases:
+    name = f"{'live clock' if mode == 'horloge' else 'idle question'}, {'full screen' if extra else '100 %'}"
+    medians = [statistics.median(figures[(b, (mode, extra))]) for b in builds]
+    line = f"CPU s per {seconds} s, median of {runs}, {name}: " + " / ".join(f"{m:.3f}" for m in medians)
+    if len(medians) == 2 and medians[1] > 0:
+        line += f" (this build / reference {medians[0] / medians[1]:.2f})"
+    print(line)
