@@ -15,12 +15,12 @@ env = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), HOME=tempfile.mkdtemp
 
 
 def cpu(build, mode, duration, extra):
-    p = subprocess.run([f"{build}/bench/demarrage", mode, str(duration)] + extra, capture_output=True, text=True,
+    p = subprocess.run([f"{build}/bench/demarrage", mode, str(duration)] + list(extra), capture_output=True, text=True,
                        timeout=duration + 60, env=env)
     return next(float(l.split()[1]) for l in p.stdout.splitlines() if l.startswith("cpu "))
 
 
-cases = [(m, e) for m in ("horloge", "question") for e in ([], ["plein"])]
+cases = [(m, e) for m in ("horloge", "question") for e in ((), ("plein",))]
 figures = {}
 for _ in range(runs):
     for case in cases:

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void flowersOutsideTrainingLeaveThePeriodAlone();
     void caterpillarCrawlsEveryOtherTick();
     void caterpillarStandsDuringASet();
+    void idleTimerWakesForTheCaterpillarAndTheArrows();
 };
 
 void TestGus::levelOperations_data()
@@ -249,6 +250,25 @@ void TestGus::caterpillarStandsDuringASet()
     w.Timer4_Timer();
     w.Timer4_Timer();
     QVERIFY(w.chenille->Left() > 1566.67);
+}
+
+void TestGus::idleTimerWakesForTheCaterpillarAndTheArrows()
+{
+    Fenêtre f(QTime(10, 0, 0));
+    MémoireRH &w = *f.w;
+    w.matinmin_Click();
+    const double debout = w.chenille->Left();
+    QTest::qWait(200);
+    QCOMPARE(w.chenille->Left(), debout);
+    QVERIFY(w.Timer4.Enabled());
+    // A held arrow steps the hands again on the timer's ticks.
+    const int minutes = w.minutesTotales;
+    w.Command2_MouseDown();
+    QTRY_VERIFY_WITH_TIMEOUT(w.minutesTotales != minutes, 1000);
+    w.Command2_MouseUp();
+    QTest::qWait(120);
+    w.Hactive_Click();
+    QTRY_VERIFY_WITH_TIMEOUT(w.chenille->Left() != debout, 1000);
 }
 
 QTEST_MAIN(TestGus)
