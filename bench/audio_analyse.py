@@ -101,8 +101,17 @@ class Recording:
             if not self.audible(block):
                 continue
             first = block * BLOCK
-            # The tone must hold for the 10 ms after this block (which it may fill only in part).
-            if abs(self.frequency(first + BLOCK, first + 11 * BLOCK) - frequency) > FREQUENCY_TOLERANCE * 2 * frequency:
+            # The tone must hold for the 10 ms after this block (which it may fill only in part). A sound that ends
+            # sooner is judged on what it has: a few milliseconds of another tone followed by silence can count
+            # as many crossings as this tone.
+            window_end = first + 11 * BLOCK
+            audible_end = first + BLOCK
+            while audible_end < window_end and self.audible(audible_end // BLOCK):
+                audible_end += BLOCK
+            quiet = range(audible_end // BLOCK, audible_end // BLOCK + END_SILENCE_BLOCKS)
+            if audible_end < window_end and not any(self.audible(b) for b in quiet):
+                window_end = audible_end
+            if abs(self.frequency(first + BLOCK, window_end) - frequency) > FREQUENCY_TOLERANCE * 2 * frequency:
                 continue
             if block > 0 and not self.audible(block - 1):
                 return next((i for i in range(first, first + BLOCK) if abs(self.samples[i]) >= THRESHOLD), first)
@@ -186,8 +195,9 @@ def analyse(raw_path, times_path, log_path, folder, summary_path=None):
     recording = Recording(raw_path, times_path)
     sounds = read_sounds(folder)
     log = read_log(log_path)
-    cues = [e for e in log if e["kind"] not in ("create", "end")]
-    ends = {e["n"]: e["t"] for e in log if e["kind"] == "end"}
+    cues = [e for e in log if e["kind"] != "create" and not e["kind"].startswith("end")]
+    # "end-KIND N": finFichier() turned true for cue N of that kind ("end N" for a chain, in older logs).
+    ends = {(e["kind"][4:] or "chain", e["n"]): e["t"] for e in log if e["kind"].startswith("end")}
 
     for i, cue in enumerate(cues):
         frequency, duration, _ = sounds[cue["file"]]
@@ -253,23 +263,27 @@ def analyse(raw_path, times_path, log_path, folder, summary_path=None):
     print(f"  first cue of a burst heard for: {describe(cut_at)} (file lengths {lengths} ms)")
     summary["burst_cut"] = [c for c, f in zip(cut_at, firsts) if c < ms(f["duration"]) - 1]
 
-    chain = [c for c in cues if c["kind"] == "chain"]
-    ok &= report_group("chained files (finFichier polled every 10 ms)", chain)
-    summarise("chain", chain)
-    gaps, lags, overlaps = [], [], 0
-    for a, b in zip(chain, chain[1:]):
-        if b["n"] // 3 != a["n"] // 3 or a["onset"] is None or b["onset"] is None:
+    for kind, suffix, title in (("chain-same", "_same", "chained files in one format"),
+                                ("chain", "", "chained files, the last in another format")):
+        chain = [c for c in cues if c["kind"] == kind]
+        if not chain:
             continue
-        gap = (b["onset"] - a["end"]) / RATE
-        overlaps += gap < 0
-        gaps.append(ms(gap))
-    for c in chain:
-        if c["onset"] is not None and c["n"] in ends:
-            lags.append(ms(ends[c["n"]] - recording.time(c["end"], c["t"])))
-    print(f"  gap between chained files: {describe(gaps)}; overlaps: {overlaps}")
-    print(f"  finFichier() true after the last audible sample: {describe(lags)}")
-    ok &= overlaps == 0
-    summary.update(gaps=gaps, overlaps=overlaps, end_lags=lags)
+        ok &= report_group(f"{title} (finFichier polled every 10 ms)", chain)
+        summarise("chain" + suffix, chain)
+        gaps, lags, overlaps = [], [], 0
+        for a, b in zip(chain, chain[1:]):
+            if b["n"] // 3 != a["n"] // 3 or a["onset"] is None or b["onset"] is None:
+                continue
+            gap = (b["onset"] - a["end"]) / RATE
+            overlaps += gap < 0
+            gaps.append(ms(gap))
+        for c in chain:
+            if c["onset"] is not None and (kind, c["n"]) in ends:
+                lags.append(ms(ends[kind, c["n"]] - recording.time(c["end"], c["t"])))
+        print(f"  gap between chained files: {describe(gaps)}; overlaps: {overlaps}")
+        print(f"  finFichier() true after the last audible sample: {describe(lags)}")
+        ok &= overlaps == 0
+        summary.update({"gaps" + suffix: gaps, "overlaps" + suffix: overlaps, "end_lags" + suffix: lags})
 
     # Whatever the format, silence must follow a cue: no offset, no thump, no leftover.
     noisy, formats = [], {}
@@ -326,9 +340,12 @@ def table(columns):
         ("first cue after start-up, ms", lambda s: median_max(s["startup"]["latency"])),
         ("burst: second cue clean", lambda s: clean(s["burst"])),
         ("burst: first cue cut after, median ms", lambda s: spread(s["burst_cut"])),
-        ("chained files clean", lambda s: clean(s["chain"])),
-        ("gap between chained files, ms", lambda s: spread(s["gaps"])),
-        ("end of file seen after last sample, ms", lambda s: spread(s["end_lags"])),
+        ("chain in one format: files clean", lambda s: clean(s["chain_same"]) if "chain_same" in s else "-"),
+        ("chain in one format: gaps, ms", lambda s: spread(s.get("gaps_same", []))),
+        ("chain in one format: end seen after last sample, ms", lambda s: spread(s.get("end_lags_same", []))),
+        ("chain, last file in another format: files clean", lambda s: clean(s["chain"])),
+        ("chain, last file in another format: gaps, ms", lambda s: spread(s["gaps"])),
+        ("chain, last file in another format: end seen after, ms", lambda s: spread(s["end_lags"])),
         ("cues not followed by silence", lambda s: f"{s['after_noisy']}/{s['after_checked']}"),
         ("largest offset after a cue (of 32768)", lambda s: f"{s['after_offset']:.0f}"),
         ("stop+close+open+play call, median us", lambda s: f"{statistics.median(s['call_us']):.0f}"),

@@ -25,8 +25,10 @@ double secondes(Horloge::time_point instant)
 // in every sample format a school's own recording may have.
 const char *const kBrefs[] = {"f400.wav", "f560.wav", "f780.wav", "f1100.wav", "f1540.wav", "f2000.wav", "f2600.wav"};
 constexpr int kNombreBrefs = int(std::size(kBrefs));
-// The three files of a spoken chain.
-const char *const kChaîne[] = {"f300.wav", "f650.wav", "f1300.wav"};
+// The three files of a spoken chain: the recordings' own format throughout, like the spoken time,
+// or a last file in another format, like a school's own recording.
+const char *const kChaîne[] = {"f300.wav", "f650.wav", "f900.wav"};
+const char *const kChaîneMêlée[] = {"f300.wav", "f650.wav", "f1300.wav"};
 
 class Programme {
 public:
@@ -44,11 +46,11 @@ public:
     }
 
     // Polls the end of the file every 10 ms, as the spoken time does.
-    void attendreFin(int numéro, const char *fichier)
+    void attendreFin(const char *genre, int numéro, const char *fichier)
     {
         while (!m_lecteur->finFichier())
             std::this_thread::sleep_for(10ms);
-        std::fprintf(m_journal, "end %d %s %.9f %.9f\n", numéro, fichier, secondes(Horloge::now()), 0.0);
+        std::fprintf(m_journal, "end-%s %d %s %.9f %.9f\n", genre, numéro, fichier, secondes(Horloge::now()), 0.0);
     }
 
     void démarrer()
@@ -81,12 +83,12 @@ public:
         }
     }
 
-    void chaînes(int nombre)
+    void chaînes(const char *genre, const char *const (&fichiers)[3], int nombre)
     {
         for (int i = 0; i < nombre; ++i) {
             for (int j = 0; j < 3; ++j) {
-                jouer("chain", i * 3 + j, kChaîne[j]);
-                attendreFin(i * 3 + j, kChaîne[j]);
+                jouer(genre, i * 3 + j, fichiers[j]);
+                attendreFin(genre, i * 3 + j, fichiers[j]);
             }
             std::this_thread::sleep_for(400ms);
         }
@@ -115,7 +117,8 @@ int main(int argc, char **argv)
     programme.démarrer();
     programme.espacés(400);
     programme.rafales(7);
-    programme.chaînes(5);
+    programme.chaînes("chain-same", kChaîne, 10);
+    programme.chaînes("chain", kChaîneMêlée, 10);
     std::fclose(journal);
     return 0;
 }

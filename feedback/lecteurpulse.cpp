@@ -20,6 +20,10 @@ constexpr auto kDélaiNouvelEssai = std::chrono::milliseconds(100);
 // What a cue asks of the server, as PULSE_LATENCY_MSEC would: the default of about 200 ms makes PipeWire
 // run its whole graph on a 43 ms beat, which puts a tenth of a second between the words of the spoken time.
 constexpr pa_usec_t kLatence = 20 * PA_USEC_PER_MSEC;
+// The format of the program's own recordings: a stream in it is made ready at each connection.
+constexpr pa_sample_spec kFormatDesEnregistrements{PA_SAMPLE_S16LE, 22050, 1};
+// Formats beyond this, the least recently played gives up its corked stream.
+constexpr std::size_t kFluxAuReposMax = 8;
 constexpr qint64 kTailleFichierMax = 32 * 1024 * 1024;
 constexpr qsizetype kTailleCacheMax = 64 * 1024 * 1024;
 
@@ -187,7 +191,7 @@ void LecteurPulse::veillerConnexion()
 void LecteurPulse::libérerContexte()
 {
     abandonnerLecture();
-    if (pa_stream *repos = std::exchange(m_fluxAuRepos, nullptr))
+    for (pa_stream *repos : std::exchange(m_fluxAuRepos, {}))
         abandonnerFlux(repos);
     if (!m_contexte)
         return;
@@ -214,33 +218,60 @@ void LecteurPulse::lancer()
 void LecteurPulse::créerFlux()
 {
     const pa_sample_spec format = formatPulse(*m_lecture->son);
-    if (pa_stream *repos = std::exchange(m_fluxAuRepos, nullptr)) {
-        if (pa_stream_get_state(repos) == PA_STREAM_READY
-            && pa_sample_spec_equal(pa_stream_get_sample_spec(repos), &format)) {
-            m_lecture->flux = repos;
-            pa_stream_set_write_callback(repos, &LecteurPulse::surDemandeÉcriture, this);
-            lâcher(pa_stream_cork(repos, 0, nullptr, nullptr));
-            écrire(pa_stream_writable_size(repos));
-            return;
-        }
-        abandonnerFlux(repos);
-    }
-    pa_stream *flux = pa_stream_new(m_contexte, "Son", &format, nullptr);
+    pa_stream *flux = reprendreAuRepos(format);
+    if (!flux)
+        flux = nouveauFlux(format, false);
     if (!flux) {
         terminer();
         return;
     }
     m_lecture->flux = flux;
-    pa_stream_set_state_callback(flux, &LecteurPulse::surÉtatFlux, this);
     pa_stream_set_write_callback(flux, &LecteurPulse::surDemandeÉcriture, this);
+    // A stream still being set up is written to once ready.
+    if (pa_stream_get_state(flux) == PA_STREAM_READY)
+        écrire(pa_stream_writable_size(flux));
+}
+
+pa_stream *LecteurPulse::nouveauFlux(const pa_sample_spec &format, bool bouché)
+{
+    pa_stream *flux = pa_stream_new(m_contexte, "Son", &format, nullptr);
+    if (!flux)
+        return nullptr;
+    pa_stream_set_state_callback(flux, &LecteurPulse::surÉtatFlux, this);
     pa_buffer_attr tampon;
     tampon.maxlength = uint32_t(-1);
     tampon.tlength = uint32_t(pa_usec_to_bytes(kLatence, &format));
     tampon.prebuf = uint32_t(-1);
     tampon.minreq = uint32_t(-1);
     tampon.fragsize = uint32_t(-1);
+    const auto drapeaux = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | (bouché ? PA_STREAM_START_CORKED : 0));
     // The server converts the file's own rate and channels to the sink's.
-    pa_stream_connect_playback(flux, nullptr, &tampon, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr);
+    pa_stream_connect_playback(flux, nullptr, &tampon, drapeaux, nullptr, nullptr);
+    return flux;
+}
+
+pa_stream *LecteurPulse::reprendreAuRepos(const pa_sample_spec &format)
+{
+    const auto trouvé = std::find_if(m_fluxAuRepos.begin(), m_fluxAuRepos.end(), [&format](pa_stream *flux) {
+        return pa_sample_spec_equal(pa_stream_get_sample_spec(flux), &format);
+    });
+    if (trouvé == m_fluxAuRepos.end())
+        return nullptr;
+    pa_stream *flux = *trouvé;
+    m_fluxAuRepos.erase(trouvé);
+    return flux;
+}
+
+void LecteurPulse::préparerFlux()
+{
+    // A cue already waiting in that format makes its own stream, which will stay for the next ones.
+    if (m_lecture) {
+        const pa_sample_spec attendu = formatPulse(*m_lecture->son);
+        if (pa_sample_spec_equal(&attendu, &kFormatDesEnregistrements))
+            return;
+    }
+    if (pa_stream *flux = nouveauFlux(kFormatDesEnregistrements, true))
+        m_fluxAuRepos.push_back(flux);
 }
 
 void LecteurPulse::abandonnerLecture()
@@ -274,7 +305,16 @@ void LecteurPulse::mettreAuRepos()
     m_lecture.reset();
     pa_stream_set_write_callback(flux, nullptr, nullptr);
     lâcher(pa_stream_cork(flux, 1, nullptr, nullptr));
-    m_fluxAuRepos = flux;
+    // pipewire-pulse reads a whole cycle past the end of a drained stream; the next cue written after
+    // it would lose as much of its beginning. A flush brings the writing back to where reading stands.
+    lâcher(pa_stream_flush(flux, nullptr, nullptr));
+    if (pa_stream *ancien = reprendreAuRepos(*pa_stream_get_sample_spec(flux)))
+        abandonnerFlux(ancien);
+    m_fluxAuRepos.push_back(flux);
+    if (m_fluxAuRepos.size() > kFluxAuReposMax) {
+        abandonnerFlux(m_fluxAuRepos.front());
+        m_fluxAuRepos.erase(m_fluxAuRepos.begin());
+    }
 }
 
 void LecteurPulse::surÉtatFluxAbandonné(pa_stream *flux, void *lecteur)
@@ -312,6 +352,9 @@ void LecteurPulse::écrire(std::size_t octetsDemandés)
         return;
     pa_stream_write(lecture.flux, échantillons.constData() + lecture.octetsÉcrits, std::size_t(morceau), nullptr, 0,
                     PA_SEEK_RELATIVE);
+    // A stream from the corked ones starts with the cue already queued, whole.
+    if (lecture.octetsÉcrits == 0 && pa_stream_is_corked(lecture.flux) == 1)
+        lâcher(pa_stream_cork(lecture.flux, 0, nullptr, nullptr));
     lecture.octetsÉcrits += morceau;
     if (lecture.octetsÉcrits == échantillons.size())
         lecture.vidage = pa_stream_drain(lecture.flux, &LecteurPulse::surVidage, this);
@@ -325,23 +368,35 @@ void LecteurPulse::terminer()
 void LecteurPulse::surÉtatContexte(pa_context *contexte, void *lecteur)
 {
     auto *soi = static_cast<LecteurPulse *>(lecteur);
-    if (contexte != soi->m_contexte || !soi->m_lecture)
+    if (contexte != soi->m_contexte)
         return;
-    if (PA_CONTEXT_IS_GOOD(pa_context_get_state(contexte)))
-        soi->lancer();
-    else
-        soi->terminer();
+    const pa_context_state_t état = pa_context_get_state(contexte);
+    if (soi->m_lecture) {
+        if (PA_CONTEXT_IS_GOOD(état))
+            soi->lancer();
+        else
+            soi->terminer();
+    }
+    if (état == PA_CONTEXT_READY)
+        soi->préparerFlux();
 }
 
 void LecteurPulse::surÉtatFlux(pa_stream *flux, void *lecteur)
 {
     auto *soi = static_cast<LecteurPulse *>(lecteur);
-    if (PA_STREAM_IS_GOOD(pa_stream_get_state(flux)))
+    const pa_stream_state_t état = pa_stream_get_state(flux);
+    const bool enLecture = soi->m_lecture && flux == soi->m_lecture->flux;
+    if (enLecture && état == PA_STREAM_READY && soi->m_lecture->octetsÉcrits == 0)
+        soi->écrire(pa_stream_writable_size(flux));
+    if (PA_STREAM_IS_GOOD(état))
         return;
-    if (soi->m_lecture && flux == soi->m_lecture->flux)
+    if (enLecture) {
         soi->terminer();
-    else if (flux == soi->m_fluxAuRepos)
-        soi->abandonnerFlux(std::exchange(soi->m_fluxAuRepos, nullptr));
+    } else if (const auto repos = std::find(soi->m_fluxAuRepos.begin(), soi->m_fluxAuRepos.end(), flux);
+               repos != soi->m_fluxAuRepos.end()) {
+        soi->m_fluxAuRepos.erase(repos);
+        soi->abandonnerFlux(flux);
+    }
 }
 
 void LecteurPulse::surDemandeÉcriture(pa_stream *flux, std::size_t octets, void *lecteur)

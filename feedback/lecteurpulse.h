@@ -14,10 +14,11 @@
 
 struct pa_context;
 struct pa_operation;
+struct pa_sample_spec;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
-// One audio thread and one server connection for the program; one playback stream per cue.
+// One audio thread and one server connection for the program; a playback stream per format, kept corked between cues.
 // Without a server every cue is silence and finFichier() answers true.
 class LecteurPulse : public LecteurSon {
 public:
@@ -54,6 +55,9 @@ private:
     void veillerConnexion();
     void lancer();
     void créerFlux();
+    pa_stream *nouveauFlux(const pa_sample_spec &format, bool bouché);
+    pa_stream *reprendreAuRepos(const pa_sample_spec &format);
+    void préparerFlux();
     void libérerContexte();
     void abandonnerLecture();
     void abandonnerFlux(pa_stream *flux);
@@ -72,9 +76,10 @@ private:
     Horloge::time_point m_dernièreConnexion;
     std::optional<Lecture> m_lecture;
     std::vector<pa_stream *> m_fluxEnCréation; // streams of cut cues that the server has yet to confirm
-    // The stream of the last cue that played to its end, corked, for the next cue in the same format:
-    // a new stream costs pipewire-pulse about 15 ms, which would open a gap between chained files.
-    pa_stream *m_fluxAuRepos = nullptr;
+    // Corked streams, one per format, the least recently played first: the streams of the cues that played
+    // to their end, and one made ready at connection in the recordings' format. A cue in one of these formats
+    // only writes and uncorks: a new stream costs pipewire-pulse 15 to 20 ms before its first sample.
+    std::vector<pa_stream *> m_fluxAuRepos;
 
     // The window's side.
     QHash<QString, std::shared_ptr<const SonPCM>> m_cache;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <vector>
 #include <sys/socket.h>
@@ -94,6 +95,32 @@ int crête(const QByteArray &échantillons)
     for (qsizetype i = 0; i + 1 < échantillons.size(); i += 2)
         plusGrande = std::max(plusGrande, std::abs(int(qFromLittleEndian<qint16>(échantillons.constData() + i))));
     return plusGrande;
+}
+
+// Lengths in milliseconds of the sounds in a recording (16-bit mono at 48 kHz), each from its first to its
+// last sample above a sixteenth of full scale; 10 ms below that separate two sounds.
+std::vector<double> longueursEntendues(const QByteArray &échantillons)
+{
+    constexpr int kSeuil = 2048;
+    constexpr qsizetype kSéparation = 480;
+    std::vector<double> longueurs;
+    qsizetype début = -1;
+    qsizetype dernier = -1;
+    for (qsizetype i = 0; i + 1 < échantillons.size(); i += 2) {
+        if (std::abs(int(qFromLittleEndian<qint16>(échantillons.constData() + i))) < kSeuil)
+            continue;
+        const qsizetype trame = i / 2;
+        if (début >= 0 && trame - dernier > kSéparation) {
+            longueurs.push_back((dernier - début + 1) / 48.0);
+            début = -1;
+        }
+        if (début < 0)
+            début = trame;
+        dernier = trame;
+    }
+    if (début >= 0)
+        longueurs.push_back((dernier - début + 1) / 48.0);
+    return longueurs;
 }
 
 void écrireFichier(const QString &chemin, const QByteArray &octets)
@@ -583,6 +610,55 @@ private Q_SLOTS:
         QVERIFY2(crête(après) <= 256, qPrintable(QString::number(crête(après))));
         // Nor does the drained stream go on playing on the server.
         QCOMPARE(serveur->enLecture(), 0);
+    }
+
+    // Each cue of a run, whatever format came before it, is heard from its first sample to its last:
+    // a stream kept from an earlier cue must neither skip the beginning of the next one nor play it in
+    // another cue's format.
+    void everyCueHeardWhole_data()
+    {
+        QTest::addColumn<Genre>("genre");
+        QTest::addColumn<QList<int>>("fréquences");
+        for (const auto &[nomServeur, genre] : {std::pair{"PulseAudio", Genre::PulseAudio}, {"PipeWire", Genre::PipeWire}}) {
+            QTest::addRow("%s, one format", nomServeur) << genre << QList<int>{22050, 22050, 22050, 22050};
+            QTest::addRow("%s, formats in turn", nomServeur) << genre << QList<int>{22050, 48000, 11025, 22050, 48000, 11025};
+        }
+    }
+
+    void everyCueHeardWhole()
+    {
+        QFETCH(Genre, genre);
+        QFETCH(QList<int>, fréquences);
+        ServeurPrivé *serveur = this->serveur(genre);
+        if (!serveur)
+            QSKIP("this sound server could not be started here");
+        constexpr double kDurée = 200;
+        for (const int fréquence : std::set<int>(fréquences.begin(), fréquences.end()))
+            écrireFichier(chemin(qPrintable(QString("ton%1.wav").arg(fréquence))), tonWav(fréquence, kDurée / 1000, fréquence == 11025 ? 8 : 16));
+        qputenv("PULSE_SERVER", serveur->adresse());
+        LecteurPulse lecteur;
+        qputenv("PULSE_SERVER", "unix:/nonexistent-cadrelia/native");
+
+        QTest::qWait(200);
+        serveur->entendu();
+        for (const int fréquence : fréquences) {
+            jouer(lecteur, chemin(qPrintable(QString("ton%1.wav").arg(fréquence))));
+            QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), 1500);
+            QTest::qWait(50);
+        }
+        QTest::qWait(100);
+        const std::vector<double> longueurs = longueursEntendues(serveur->entendu());
+        QCOMPARE(longueurs.size(), std::size_t(fréquences.size()));
+        // PipeWire's resampler keeps back up to 3 ms of a cue's end. A PulseAudio sink rewinds what it had
+        // rendered ahead when a stream starts, and its monitor drops the new version of that block: the
+        // recording misses up to the recorder's 10 ms of each beginning, though the sink plays it.
+        const double tolérance = genre == Genre::PipeWire ? 3.0 : 10.0;
+        for (std::size_t i = 0; i < longueurs.size(); ++i)
+            QVERIFY2(std::abs(longueurs[i] - kDurée) <= tolérance,
+                     qPrintable(QString("cue %1 heard for %2 ms").arg(i).arg(longueurs[i])));
+        // The streams kept for later are corked, at most one per format.
+        QCOMPARE(serveur->enLecture(), 0);
+        QVERIFY(serveur->compter("sink-inputs") <= int(std::set<int>(fréquences.begin(), fréquences.end()).size()));
     }
 
     void reconnectsAfterTheServerComesBack_data() { ajouterServeurs(); }
