@@ -282,6 +282,13 @@ void LecteurPulse::abandonnerLecture()
     if (m_lecture->vidage) {
         pa_operation_cancel(m_lecture->vidage);
         pa_operation_unref(m_lecture->vidage);
+        m_lecture->vidage = nullptr;
+    }
+    // A cut cue's stream goes silent corked and waits for the next cue in its format: pipewire-pulse
+    // makes and removes streams slowly, and a burst of cues would otherwise do both for each one.
+    if (m_lecture->flux && pa_stream_get_state(m_lecture->flux) == PA_STREAM_READY) {
+        mettreAuRepos();
+        return;
     }
     if (m_lecture->flux)
         abandonnerFlux(m_lecture->flux);
@@ -305,8 +312,9 @@ void LecteurPulse::mettreAuRepos()
     m_lecture.reset();
     pa_stream_set_write_callback(flux, nullptr, nullptr);
     lâcher(pa_stream_cork(flux, 1, nullptr, nullptr));
-    // pipewire-pulse reads a whole cycle past the end of a drained stream; the next cue written after
-    // it would lose as much of its beginning. A flush brings the writing back to where reading stands.
+    // The flush drops what a cut cue still had queued. After a drain it matters too: pipewire-pulse reads a
+    // whole cycle past the end of a drained stream, and the next cue written after it would lose as much of
+    // its beginning; the flush brings the writing back to where reading stands.
     lâcher(pa_stream_flush(flux, nullptr, nullptr));
     if (pa_stream *ancien = reprendreAuRepos(*pa_stream_get_sample_spec(flux)))
         abandonnerFlux(ancien);

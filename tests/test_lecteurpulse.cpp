@@ -553,18 +553,19 @@ private Q_SLOTS:
         // Stop leaves nothing playing, here or on the server.
         jouer(lecteur, m_ton);
         QTest::qWait(50);
-        QCOMPARE(serveur->compter("sink-inputs"), 1);
+        QCOMPARE(serveur->enLecture(), 1);
         lecteur.stop();
         QVERIFY(lecteur.finFichier());
-        QTRY_COMPARE_WITH_TIMEOUT(serveur->compter("sink-inputs"), 0, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(serveur->enLecture(), 0, 1000);
 
-        // Cues cut each other: the server must not keep the streams of the old ones.
+        // Cues cut each other: the server keeps a stream per format, not one per cue, and plays only the last.
         for (int i = 0; i < 300; ++i) {
             jouer(lecteur, i % 2 ? m_ton : m_tonCourt);
             QTest::qWait(1);
         }
         QTest::qWait(100);
-        QCOMPARE(serveur->compter("sink-inputs"), 1);
+        QVERIFY(serveur->compter("sink-inputs") <= 2);
+        QCOMPARE(serveur->enLecture(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 1000);
     }
 
