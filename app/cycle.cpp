@@ -20,7 +20,7 @@ void MémoireRH::Form_Load()
     Timer1.setEnabled(false);
     indexFleur = 0;
     chenilleActive = 1;
-    réveillerTimer4();
+    Timer4.réveiller();
     Randomize();
     phaseCorrectH = 0;
     phaseCorrectM = 0;

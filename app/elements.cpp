@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -687,6 +688,11 @@ Minuterie::Minuterie(QObject *propriétaire, int intervalleMs, bool enMarche) : 
     timer.setInterval(intervalleMs);
     timer.setTimerType(intervalleMs < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
     QObject::connect(&timer, &QTimer::timeout, propriétaire, [this] {
+        if (endormi) {
+            endormi = false;
+            if (Réveil)
+                Réveil(sautésAuRéveil);
+        }
         dernierTick.start();
         if (timer.interval() != intervalle)
             timer.start(intervalle);
@@ -710,22 +716,28 @@ void Minuterie::setEnabled(bool oui)
     }
 }
 
-void Minuterie::dormir()
+void Minuterie::dormir(int prochainTick)
 {
     if (!actif)
         return;
-    timer.stop();
     endormi = true;
+    if (prochainTick > 0) {
+        sautésAuRéveil = prochainTick - 1;
+        timer.start(int(std::max<qint64>(0, prochainTick * intervalle - dernierTick.elapsed())));
+    } else {
+        timer.stop();
+    }
 }
 
-int Minuterie::réveiller()
+void Minuterie::réveiller()
 {
     if (!endormi)
-        return 0;
+        return;
     endormi = false;
     const qint64 écoulé = dernierTick.elapsed();
     timer.start(int(intervalle - écoulé % intervalle));
-    return int(écoulé / intervalle);
+    if (Réveil)
+        Réveil(int(écoulé / intervalle));
 }
 
 // --- Polices

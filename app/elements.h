@@ -322,10 +322,12 @@ public:
     bool Enabled() const { return actif; }
     void setEnabled(bool oui);
     Gestionnaire Timer;
-    // While a tick would do nothing the timer may sleep; it stays enabled. Waking keeps the ticks on their
-    // old beat and returns how many were skipped.
-    void dormir();
-    int réveiller();
+    // While a tick would do nothing the timer may sleep; it stays enabled. It wakes by réveiller(), or by
+    // itself for the tick `prochainTick` intervals after the last one when that is given. Either way the
+    // ticks stay on their old beat, and Réveil is told how many were skipped.
+    void dormir(int prochainTick = 0);
+    void réveiller();
+    std::function<void(int sautés)> Réveil;
 
 private:
     QTimer timer;
@@ -333,6 +335,7 @@ private:
     int intervalle;
     bool actif = false;
     bool endormi = false;
+    int sautésAuRéveil = 0;
 };
 
 // The program's fonts: the nearest free fonts for the window's original families.

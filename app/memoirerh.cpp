@@ -104,6 +104,7 @@ void MémoireRH::relierGestionnaires()
     Timer1.Timer = [this] { Timer1_Timer(); };
     Timer2.Timer = [this] { Timer2_Timer(); };
     Timer4.Timer = [this] { Timer4_Timer(); };
+    Timer4.Réveil = [this](int sautés) { compteChenille = (compteChenille + sautés) % 2; };
     TimerF.Timer = [this] { TimerF_Timer(); };
 
     Command2->MouseDown = [this] { Command2_MouseDown(); };

@@ -172,8 +172,6 @@ public:
     void gusDéplacementMetSniveau2();
     void Label2_Change();
     void bougeChenille();
-    // Before anything that a tick of Timer4 acts on: the caterpillar crawling or an arrow held.
-    void réveillerTimer4();
     int heureFleurs = 0; // the hour of the hands when the training flowers were drawn
 
     // The project's own helpers of the clock face.

@@ -88,7 +88,7 @@ void MémoireRH::reaiguilles()
 void MémoireRH::Command2_MouseDown()
 {
     appuiAvance = 1;
-    réveillerTimer4();
+    Timer4.réveiller();
     Text3->setFocus();
 }
 
@@ -96,7 +96,7 @@ void MémoireRH::Command3_MouseDown()
 {
     Text3->setFocus();
     appuiRecule = 1;
-    réveillerTimer4();
+    Timer4.réveiller();
 }
 
 void MémoireRH::Command2_MouseUp()

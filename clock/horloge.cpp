@@ -62,7 +62,7 @@ void MémoireRH::Hactive_Click()
     Timer1.setEnabled(false);
     indexFleur = 0;
     chenilleActive = 1;
-    réveillerTimer4();
+    Timer4.réveiller();
 
     arrêterSon();
     TimerF.setEnabled(false);

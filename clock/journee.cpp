@@ -66,11 +66,14 @@ void MémoireRH::Timer4_Timer()
             bougeChenille();
     }
     répéterAppui();
-    // A standing caterpillar and no held arrow: the next ticks would only count.
-    if (chenilleActive == 0 && appuiAvance == 0 && appuiRecule == 0)
-        Timer4.dormir();
+    // With no arrow held, a tick that does not move the caterpillar only counts. Whatever makes the ticks
+    // act again (the caterpillar set crawling, an arrow pressed) wakes the timer first.
+    if (appuiAvance == 0 && appuiRecule == 0) {
+        if (chenilleActive == 0)
+            Timer4.dormir();
+        else if (compteChenille == 0)
+            Timer4.dormir(2);
+    }
 }
-
-void MémoireRH::réveillerTimer4() { compteChenille = (compteChenille + Timer4.réveiller()) % 2; }
 
 void MémoireRH::bougeChenille() { chenille->setLeft(pasChenille(chenille->Left())); }

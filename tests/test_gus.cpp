@@ -28,6 +28,8 @@ private Q_SLOTS:
     void caterpillarCrawlsEveryOtherTick();
     void caterpillarStandsDuringASet();
     void idleTimerWakesForTheCaterpillarAndTheArrows();
+    void sleepingTimerCountsTheTicksItSkips();
+    void crawlStepsOnEveryOtherTickWhileTheOddOnesSleep();
 };
 
 void TestGus::levelOperations_data()
@@ -269,6 +271,66 @@ void TestGus::idleTimerWakesForTheCaterpillarAndTheArrows()
     QTest::qWait(120);
     w.Hactive_Click();
     QTRY_VERIFY_WITH_TIMEOUT(w.chenille->Left() != debout, 1000);
+}
+
+void TestGus::sleepingTimerCountsTheTicksItSkips()
+{
+    QObject propriétaire;
+    Minuterie m(&propriétaire, 40, true);
+    QElapsedTimer depuis;
+    QVector<qint64> ticks;
+    QVector<int> sautés;
+    m.Réveil = [&](int n) { sautés << n; };
+    m.Timer = [&] {
+        ticks << depuis.elapsed();
+        if (ticks.size() == 1)
+            m.dormir(2);
+    };
+    depuis.start();
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.size(), 2, 2000);
+    // Woken by itself on the second beat, the one beat between told as skipped.
+    QCOMPARE(sautés, QVector<int>{1});
+    QVERIFY(ticks[1] - ticks[0] >= 79);
+
+    m.dormir();
+    QTest::qWait(130);
+    QCOMPARE(ticks.size(), 2);
+    m.réveiller();
+    QCOMPARE(sautés.size(), 2);
+    QVERIFY(sautés[1] >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() > 2, 1000);
+}
+
+void TestGus::crawlStepsOnEveryOtherTickWhileTheOddOnesSleep()
+{
+    Fenêtre f(QTime(10, 0, 0));
+    MémoireRH &w = *f.w;
+    // Count the ticks, run or skipped, without changing what they do.
+    int ticks = 0;
+    const Gestionnaire tick = w.Timer4.Timer;
+    const auto réveil = w.Timer4.Réveil;
+    w.Timer4.Timer = [&] { ++ticks; tick(); };
+    w.Timer4.Réveil = [&](int n) { ticks += n; réveil(n); };
+    w.Hactive_Click();
+    const int départ = ticks;
+    QVector<double> places{w.chenille->Left()};
+    QVector<qint64> instants;
+    QElapsedTimer montre;
+    montre.start();
+    while (montre.elapsed() < 1000) {
+        QTest::qWait(2);
+        if (w.chenille->Left() != places.last()) {
+            places << w.chenille->Left();
+            instants << montre.elapsed();
+        }
+    }
+    const int pas = int(places.size()) - 1;
+    QVERIFY2(pas >= 3, qPrintable(QString::number(pas)));
+    QVERIFY2(std::abs(pas - (ticks - départ) / 2) <= 1, qPrintable(QString("%1 steps, %2 ticks").arg(pas).arg(ticks - départ)));
+    for (int i = 1; i < instants.size(); ++i)
+        QVERIFY(instants[i] - instants[i - 1] >= 70);
+    for (int i = 1; i < places.size(); ++i)
+        QCOMPARE(places[i], pasChenille(places[i - 1]));
 }
 
 QTEST_MAIN(TestGus)

@@ -46,7 +46,7 @@ void MémoireRH::UdeH_Click()
     Text3->setText("0");
     Text3->setFocus();
     chenilleActive = 1;
-    réveillerTimer4();
+    Timer4.réveiller();
     TimerF.setEnabled(false);
     décocherEnsembles();
     Command5->show();
