@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts either the program's window or a bare Qt window with a menu bar, reports the moment of its first
 // painted frame, stays up for a while, then reports its CPU time and peak memory.
-// Usage: demarrage programme|horloge|question|nu <seconds to stay up after the first frame> [plein]
+// Usage: demarrage programme|horloge|question|nu|nu-chenille <seconds to stay up after the first frame> [plein]
 // "horloge" chooses the live clock, "question" puts the program on an idle level-1 question (the hint timer
-// running) once painted; "plein" then switches the window to full screen.
+// running) once painted; "plein" then switches the window to full screen. "nu-chenille" is the bare window
+// with only a caterpillar's crawl: what moving one small picture every 80 ms costs Qt by itself.
 
 #include "app/memoirerh.h"
 
@@ -68,7 +69,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const bool nu = argc > 1 && qstrcmp(argv[1], "nu") == 0;
+    const bool chenilleNue = argc > 1 && qstrcmp(argv[1], "nu-chenille") == 0;
+    const bool nu = chenilleNue || (argc > 1 && qstrcmp(argv[1], "nu") == 0);
     const int durée = argc > 2 ? std::atoi(argv[2]) : 0;
 
     std::unique_ptr<QWidget> fenêtre;
@@ -79,6 +81,18 @@ int main(int argc, char *argv[])
         auto *barre = new QMenuBar(fenêtre.get());
         for (const char *m : {"Choix", "Entraînement", "Horloge", "Montrer", "Score", "Aide", "A propos"})
             barre->addMenu(QString::fromUtf8(m))->addAction(QStringLiteral("article"));
+        if (chenilleNue) {
+            auto *chenille = new QWidget(fenêtre.get());
+            chenille->setGeometry(10, 460, 48, 48);
+            chenille->setAutoFillBackground(true);
+            chenille->setPalette(QPalette(Qt::darkGreen));
+            auto *pas = new QTimer(fenêtre.get());
+            pas->setTimerType(Qt::PreciseTimer);
+            QObject::connect(pas, &QTimer::timeout, chenille, [chenille] {
+                chenille->move(chenille->x() > 530 ? 10 : chenille->x() + 24, chenille->y());
+            });
+            pas->start(80);
+        }
     } else {
         auto *w = new MémoireRH;
         w->Form_Load();

@@ -4,7 +4,8 @@
 
 Usage: bench/veille.py <build folder> [reference build folder] [runs]
 Runs under the current display (a real X server with a window manager, for full screen). With a reference
-build the two are measured side by side, alternating, and the ratio is printed."""
+build the two are measured side by side, alternating, and the ratio is printed. Beside them, the floor: a bare Qt
+window that only moves one small picture every 80 ms, as the caterpillar crawls on the live clock."""
 import os, statistics, subprocess, sys, tempfile
 
 builds = [sys.argv[1]] + ([sys.argv[2]] if len(sys.argv) > 2 and sys.argv[2] else [])
@@ -21,10 +22,11 @@ def cpu(build, mode, duration, extra):
 
 
 cases = [(m, e) for m in ("horloge", "question") for e in ((), ("plein",))]
+plancher = ("nu-chenille", ())
 figures = {}
 for _ in range(runs):
-    for case in cases:
-        for build in builds:  # side by side, alternating
+    for case in cases + [plancher]:
+        for build in builds if case != plancher else builds[:1]:  # side by side, alternating
             mode, extra = case
             start = cpu(build, mode, 0, extra)
             figures.setdefault((build, case), []).append(cpu(build, mode, seconds, extra) - start)
@@ -36,3 +38,5 @@ for mode, extra in cases:
     if len(medians) == 2 and medians[1] > 0:
         line += f" (this build / reference {medians[0] / medians[1]:.2f})"
     print(line)
+print(f"CPU s per {seconds} s, median of {runs}, floor (bare Qt window, one picture moved every 80 ms): "
+      f"{statistics.median(figures[(builds[0], plancher)]):.3f}")
