@@ -740,6 +740,36 @@ void Minuterie::réveiller()
         Réveil(int(écoulé / intervalle));
 }
 
+namespace {
+
+class Guetteur : public QObject {
+public:
+    Guetteur(const QObject *sesTicks, std::function<void()> quandUnÉvénement)
+        : propre(sesTicks), réveil(std::move(quandUnÉvénement))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *cible, QEvent *) override
+    {
+        if (cible != propre)
+            réveil();
+        return false;
+    }
+
+private:
+    const QObject *propre;
+    std::function<void()> réveil;
+};
+
+} // namespace
+
+void Minuterie::réveillerÀChaqueÉvénement()
+{
+    guetteur = std::make_unique<Guetteur>(&timer, [this] { réveiller(); });
+    QCoreApplication::instance()->installEventFilter(guetteur.get());
+}
+
 // --- Polices
 
 QFont police(Famille famille, double points, bool gras, bool italique)

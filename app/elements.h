@@ -328,6 +328,9 @@ public:
     void dormir(int prochainTick = 0);
     void réveiller();
     std::function<void(int sautés)> Réveil;
+    // Asleep, it also wakes for any event of the application but its own ticks: whatever could give it
+    // something to do again (a click, a key, another timer, a sound ending) arrives as one.
+    void réveillerÀChaqueÉvénement();
 
 private:
     QTimer timer;
@@ -336,6 +339,7 @@ private:
     bool actif = false;
     bool endormi = false;
     int sautésAuRéveil = 0;
+    std::unique_ptr<QObject> guetteur;
 };
 
 // The program's fonts: the nearest free fonts for the window's original families.

@@ -101,7 +101,13 @@ void MémoireRH::relierGestionnaires()
     renvoiH.Change = [this] { renvoiH_Change(); };
     affichageMMS.Change = [this] { affichageMMS_Change(); };
 
-    Timer1.Timer = [this] { Timer1_Timer(); };
+    Timer1.Timer = [this] {
+        Timer1_Timer();
+        if (!unIndiceClignote())
+            Timer1.dormir();
+    };
+    Timer1.Réveil = [this](int sautés) { compterTicksSautés(sautés); };
+    Timer1.réveillerÀChaqueÉvénement();
     Timer2.Timer = [this] { Timer2_Timer(); };
     Timer4.Timer = [this] { Timer4_Timer(); };
     Timer4.Réveil = [this](int sautés) { compteChenille = (compteChenille + sautés) % 2; };

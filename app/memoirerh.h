@@ -351,6 +351,8 @@ private:
     void clignoterRéponseCorrecte(Étiquette *boîte, int &phase);
     void clignoterPériode(Étiquette *mot);
     Étiquette *motDePériode(int indice);
+    bool unIndiceClignote() const;
+    void compterTicksSautés(int sautés);
     void placerGus(const Cellule &source, RègleGus règle);
     void placerGusJournée(int heureDuJour);
 

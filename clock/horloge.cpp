@@ -142,6 +142,22 @@ void MémoireRH::clignoterPériode(Étiquette *mot)
 
 Étiquette *MémoireRH::motDePériode(int indice) { return indice == 1 ? matin : indice == 2 ? soir : nullptr; }
 
+// Without a blink, a tick of Timer1 only counts and names the period again from what it names it from.
+bool MémoireRH::unIndiceClignote() const
+{
+    return !CorrectH->isHidden() || !CorrectM->isHidden() || (clignoteMatinSoir >= 1 && clignoteMatinSoir <= 3) ||
+           clignoteRapide == 1 || clignoteRapide == 2 || clignoteM == 1 || clignoteH == 1;
+}
+
+// The counters go on as if the skipped ticks had run, so that blinks keep their beat.
+void MémoireRH::compterTicksSautés(int sautés)
+{
+    compteCorrect = (compteCorrect + sautés) % 10;
+    compteMatinSoir = (compteMatinSoir + sautés) % 10;
+    compteRapide = (compteRapide + sautés) % 5;
+    compteAiguilles = (compteAiguilles + sautés) % 6;
+}
+
 void MémoireRH::Timer1_Timer()
 {
     nommerPériodeExercice();

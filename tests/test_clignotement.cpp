@@ -64,6 +64,7 @@ private Q_SLOTS:
     void timerBlinksOnlyTheHintsTheJudgeGave();
     void timerBlinksTheHalfOfTheDay_data();
     void timerBlinksTheHalfOfTheDay();
+    void idleTimerSleepsUntilAnEventGivesItABlink();
 };
 
 void TestClignotement::hintHandsShowTheAskedTime_data()
@@ -259,6 +260,60 @@ void TestClignotement::timerBlinksTheHalfOfTheDay()
     QCOMPARE(couleurs, (QSet<QRgb>{QColor(Qt::white).rgb(), QColor(Qt::red).rgb()}));
     QVERIFY(gusVu);
     QCOMPARE(w.gusCorrect->Left(), gauche);
+}
+
+namespace {
+
+// Shows and hides of one widget, counted as they happen.
+class Apparitions : public QObject {
+public:
+    explicit Apparitions(QWidget *w) { w->installEventFilter(this); }
+    int nombre = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+            ++nombre;
+        return false;
+    }
+};
+
+// The event loop alone for a while, as when nobody touches the program.
+void laisserTourner(int ms, const std::function<void()> &auDébut = {})
+{
+    QEventLoop boucle;
+    if (auDébut)
+        QTimer::singleShot(0, &boucle, auDébut);
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+} // namespace
+
+void TestClignotement::idleTimerSleepsUntilAnEventGivesItABlink()
+{
+    Fenêtre f(QTime(14, 35, 0));
+    MémoireRH &w = *f.w;
+    w.matinsoirmin_Click();
+    w.départ_Click();
+    QVERIFY(w.Timer1.Enabled());
+    int ticks = 0;
+    const Gestionnaire tick = w.Timer1.Timer;
+    w.Timer1.Timer = [&] { ++ticks; tick(); };
+    laisserTourner(600);
+    // Awake it would have ticked 12 times; nothing blinks, so it slept.
+    QVERIFY2(ticks <= 4, qPrintable(QString::number(ticks)));
+
+    // A wrong answer judged in an event: the hint hands blink on the timer's own ticks.
+    Apparitions aiguilleIndice(w.PLine2);
+    laisserTourner(1000, [&] {
+        poser(f, matinsoirmin, "21", "15", "0");
+        w.Label2.setCaption("21");
+        w.Label1.setCaption("20");
+        w.testsHmatinsoirMinutes();
+    });
+    QVERIFY2(aiguilleIndice.nombre >= 2, qPrintable(QString::number(aiguilleIndice.nombre)));
 }
 
 QTEST_MAIN(TestClignotement)
