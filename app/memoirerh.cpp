@@ -101,11 +101,7 @@ void MémoireRH::relierGestionnaires()
     renvoiH.Change = [this] { renvoiH_Change(); };
     affichageMMS.Change = [this] { affichageMMS_Change(); };
 
-    Timer1.Timer = [this] {
-        Timer1_Timer();
-        if (!unIndiceClignote())
-            Timer1.dormir();
-    };
+    Timer1.Timer = [this] { Timer1_Timer(); };
     Timer1.Réveil = [this](int sautés) { compterTicksSautés(sautés); };
     Timer1.réveillerÀChaqueÉvénement();
     Timer2.Timer = [this] { Timer2_Timer(); };

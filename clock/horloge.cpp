@@ -142,7 +142,7 @@ void MémoireRH::clignoterPériode(Étiquette *mot)
 
 Étiquette *MémoireRH::motDePériode(int indice) { return indice == 1 ? matin : indice == 2 ? soir : nullptr; }
 
-// Without a blink, a tick of Timer1 only counts and names the period again from what it names it from.
+// Whether a tick of Timer1 can blink something; otherwise it only counts and gives the period the name it has.
 bool MémoireRH::unIndiceClignote() const
 {
     return !CorrectH->isHidden() || !CorrectM->isHidden() || (clignoteMatinSoir >= 1 && clignoteMatinSoir <= 3) ||
@@ -184,15 +184,19 @@ void MémoireRH::Timer1_Timer()
             clignoterPériode(motDePériode(clignoteRapide));
     }
 
-    if (compteAiguilles < 6)
-        return;
-    compteAiguilles = 0;
-    if (clignoteM == 1) {
-        gLine1->setVisible(phaseClignoteM == 1);
-        phaseClignoteM = 1 - phaseClignoteM;
+    if (compteAiguilles >= 6) {
+        compteAiguilles = 0;
+        if (clignoteM == 1) {
+            gLine1->setVisible(phaseClignoteM == 1);
+            phaseClignoteM = 1 - phaseClignoteM;
+        }
+        if (clignoteH == 1) {
+            PLine2->setVisible(phaseClignoteH == 0);
+            phaseClignoteH = 1 - phaseClignoteH;
+        }
     }
-    if (clignoteH == 1) {
-        PLine2->setVisible(phaseClignoteH == 0);
-        phaseClignoteH = 1 - phaseClignoteH;
-    }
+
+    // Any event wakes it again: whatever could start a blink or change the period's name arrives as one.
+    if (!unIndiceClignote())
+        Timer1.dormir();
 }
