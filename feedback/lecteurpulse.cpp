@@ -423,7 +423,8 @@ void LecteurPulse::surVidage(pa_stream *flux, int, void *lecteur)
     pa_operation_unref(soi->m_lecture->vidage);
     soi->m_lecture->vidage = nullptr;
     soi->terminer();
-    soi->mettreAuRepos();
+    // Only a stream still working is kept for the next cue in its format; a broken one would silence them all.
+    soi->abandonnerLecture();
 }
 
 std::unique_ptr<LecteurSon> créerLecteurSon()
