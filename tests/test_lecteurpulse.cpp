@@ -654,8 +654,11 @@ private Q_SLOTS:
         // rendered ahead when a stream starts, and its monitor drops the new version of that block: the
         // recording misses up to the recorder's 10 ms of each beginning, though the sink plays it.
         const double tolérance = genre == Genre::PipeWire ? 3.0 : 10.0;
+        // What must not happen is a cue heard short. On a loaded machine PipeWire once gave a cue one quantum
+        // (about 5 ms) more; that is no lost sound.
+        const double enPlus = genre == Genre::PipeWire ? tolérance + 6.0 : tolérance;
         for (std::size_t i = 0; i < longueurs.size(); ++i)
-            QVERIFY2(std::abs(longueurs[i] - kDurée) <= tolérance,
+            QVERIFY2(longueurs[i] >= kDurée - tolérance && longueurs[i] <= kDurée + enPlus,
                      qPrintable(QString("cue %1 heard for %2 ms").arg(i).arg(longueurs[i])));
         // The streams kept for later are corked, at most one per format.
         QCOMPARE(serveur->enLecture(), 0);
