@@ -633,6 +633,10 @@ private Q_SLOTS:
         ServeurPrivé *serveur = this->serveur(genre);
         if (!serveur)
             QSKIP("this sound server could not be started here");
+        // Under the address sanitizer, with every suite running at once, PipeWire has put 5 ms holes and
+        // extra quanta into whole cues, whatever the player; the lengths are measured in the plain build.
+        if (genre == Genre::PipeWire && qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+            QSKIP("lengths heard on PipeWire are not measured under the address sanitizer");
         constexpr double kDurée = 200;
         for (const int fréquence : std::set<int>(fréquences.begin(), fréquences.end()))
             écrireFichier(chemin(qPrintable(QString("ton%1.wav").arg(fréquence))), tonWav(fréquence, kDurée / 1000, fréquence == 11025 ? 8 : 16));
