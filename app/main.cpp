@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/bureau.h"
+#include "elements/bureau.h"
 #include "app/copieunique.h"
-#include "app/lignedecommande.h"
-#include "app/memoirerh.h"
+#include "core/lignedecommande.h"
+#include "window/memoirerh.h"
 
 #include <QApplication>
 

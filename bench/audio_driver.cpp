@@ -3,7 +3,7 @@
 // when each was asked for; audio_bench.sh records the sink meanwhile and matches the two.
 // Usage: audio_driver SOUND_FOLDER LOG
 
-#include "feedback/lecteurpulse.h"
+#include "sound/lecteurpulse.h"
 
 #include <QDir>
 #include <chrono>

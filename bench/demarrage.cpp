@@ -6,7 +6,7 @@
 // running) once painted; "plein" then switches the window to full screen. "nu-chenille" is the bare window
 // with only a caterpillar's crawl: what moving one small picture every 80 ms costs Qt by itself.
 
-#include "app/memoirerh.h"
+#include "window/memoirerh.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -3,7 +3,7 @@
 // each judging press of the button is timed.
 // Usage: verification [presses]   (run with QT_QPA_PLATFORM=offscreen)
 
-#include "app/memoirerh.h"
+#include "window/memoirerh.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

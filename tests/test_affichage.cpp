@@ -2,8 +2,8 @@
 // Zoom and full screen: the scene at every scale, the zoom keys, the remembered zoom, touch on the arrows.
 // Runs on one offscreen screen of 1366 x 768, a small laptop's.
 
-#include "app/affichage.h"
-#include "app/fond.h"
+#include "elements/zoom.h"
+#include "elements/fond.h"
 #include "support/dossierreglage.h"
 #include "support/doubles.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help document over the window, and the about box.
 
-#include "help/aide.h"
+#include "elements/aide.h"
 #include "support/doubles.h"
 #include "support/visibles.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hands of the dial: the 5-minute steps, press and hold, arrow keys, the move to a target.
 
-#include "clock/cadran.h"
+#include "core/cadran.h"
 #include "support/doubles.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a desktop: an ordinary top-level window, and one running copy per user and display.
 
-#include "app/boites.h"
-#include "app/bureau.h"
+#include "elements/boites.h"
+#include "elements/bureau.h"
 #include "app/copieunique.h"
 #include "support/doubles.h"
 

@@ -2,7 +2,7 @@
 // Placing the target labels under the dial.
 
 #include "support/doubles.h"
-#include "words/centrage.h"
+#include "core/centrage.h"
 
 #include <QtTest>
 

@@ -2,9 +2,9 @@
 // The files the program loads at run time: every one it can ask for must be in
 // data/, under its exact name, and usable as it stands.
 
-#include "feedback/catalogue.h"
-#include "feedback/sonwav.h"
-#include "help/documentrtf.h"
+#include "core/catalogue.h"
+#include "sound/sonwav.h"
+#include "elements/documentrtf.h"
 #include "support/sonie.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, reset and quit of the window, the dial's geometry and the play protocol of the cues.
 
-#include "clock/cadran.h"
+#include "core/cadran.h"
 #include "support/doubles.h"
 
 #include <QtTest>

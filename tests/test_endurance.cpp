@@ -3,7 +3,7 @@
 // with the forward arrow held down. Memory must not grow after the first minute, and the hands and
 // the flowers must still be right at the end.
 
-#include "clock/cadran.h"
+#include "core/cadran.h"
 #include "support/doubles.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "support/doubles.h"
 #include "support/mots.h"
-#include "words/centrage.h"
+#include "core/centrage.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Gus on the day strip, the hour change of the hands, the training flowers and the caterpillar.
 
-#include "clock/gus.h"
+#include "core/gus.h"
 #include "support/doubles.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live clock, "Horloge active", the period label of the exercise timer and its blinking hints.
 
-#include "clock/cadran.h"
+#include "core/cadran.h"
 #include "support/doubles.h"
 
 #include <QtTest>

@@ -2,8 +2,8 @@
 // The cue player: WAV decoding, silence without a server, and real playback on the null sink of a private
 // PulseAudio or PipeWire server.
 
-#include "feedback/lecteurpulse.h"
-#include "feedback/sonwav.h"
+#include "sound/lecteurpulse.h"
+#include "sound/sonwav.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help/documentrtf.h"
+#include "elements/documentrtf.h"
 
 #include <QDir>
 #include <QElapsedTimer>

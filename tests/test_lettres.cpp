@@ -3,7 +3,7 @@
 
 #include "support/doubles.h"
 #include "support/mots.h"
-#include "words/tables.h"
+#include "core/tables.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

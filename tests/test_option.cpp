@@ -3,7 +3,7 @@
 
 #include "support/doubles.h"
 #include "support/visibles.h"
-#include "words/option.h"
+#include "core/reglage.h"
 
 #include <QtTest>
 

@@ -3,11 +3,11 @@
 // something that cannot be read, played through with the real sound player; and settings files that are
 // not what the program wrote. Nothing may crash, nothing is reported to the child, nothing is lost.
 
-#include "feedback/score.h"
-#include "feedback/lecteurpulse.h"
+#include "core/score.h"
+#include "sound/lecteurpulse.h"
 #include "support/doubles.h"
 #include "support/visibles.h"
-#include "words/option.h"
+#include "core/reglage.h"
 
 #include <QCryptographicHash>
 #include <QDir>

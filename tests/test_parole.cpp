@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spoken time: the chain of recordings said by the loudspeaker button, one after the other.
 
-#include "feedback/lecteurpulse.h"
+#include "sound/lecteurpulse.h"
 #include "support/doubles.h"
 #include "support/visibles.h"
 

@@ -2,8 +2,8 @@
 // The results as the window keeps them, on a real SQLite file: sets played through the real window,
 // a crash in the middle of a set, the menu, the child's name, erasing, exporting and the results window.
 
-#include "feedback/score.h"
-#include "results/fenetres/fenetreresultats.h"
+#include "core/score.h"
+#include "reports/fenetreresultats.h"
 #include "results/magasin.h"
 #include "support/doubles.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The flowers of the answers, the score out of 20 and the end-of-set panel.
 
-#include "feedback/score.h"
+#include "core/score.h"
 #include "support/doubles.h"
 #include "support/visibles.h"
 

@@ -3,7 +3,7 @@
 // and in full screen on 1920 x 1080. The clock and the draws are fixed, so that two runs give the same images.
 // Usage: captures <output folder>   (run with QT_QPA_PLATFORM=offscreen)
 
-#include "app/memoirerh.h"
+#include "window/memoirerh.h"
 
 #include <QApplication>
 #include <QDir>

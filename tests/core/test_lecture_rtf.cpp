@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader on its own: what it writes, run by run and paragraph by paragraph, with no document behind it.
 
-#include "help/lecteurrtf.h"
+#include "core/lecteurrtf.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the data is found, and the two arguments answered without a display.
 
-#include "app/dossierprogramme.h"
+#include "core/dossierprogramme.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the clock face and the day strip: the period names, the places of Gus, the caterpillar.
 
-#include "clock/gus.h"
-#include "clock/periode.h"
+#include "core/gus.h"
+#include "core/periode.h"
 
 #include <QtTest>
 

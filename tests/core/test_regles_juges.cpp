@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The judge tables and their one engine, the cues of the catalogue, the level of a press and the score text.
 
-#include "exercises/niveaux.h"
-#include "feedback/catalogue.h"
-#include "feedback/lignesjuges.h"
-#include "feedback/score.h"
+#include "core/niveaux.h"
+#include "core/catalogue.h"
+#include "core/lignesjuges.h"
+#include "core/score.h"
 
 #include <QLocale>
 #include <QtTest>

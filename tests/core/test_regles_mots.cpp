@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of the texts under the dial: numbers as captions hold them, signs, centring.
 
-#include "words/centrage.h"
-#include "words/nombres.h"
-#include "words/tables.h"
+#include "core/centrage.h"
+#include "core/nombres.h"
+#include "core/tables.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the RTF reader. Built and run by run_fuzz.sh, outside the test suite.
 
-#include "help/documentrtf.h"
+#include "elements/documentrtf.h"
 
 #include <QGuiApplication>
 #include <QTextBlock>

@@ -18,7 +18,7 @@ mkdir -p "$travail/corpus" "$travail/artefacts"
 clang++ -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -fsanitize-coverage-allowlist="$ici/allowlist.txt" \
-    -I"$racine" "$ici/fuzz_lecteurrtf.cpp" "$racine/help/lecteurrtf.cpp" "$racine/help/documentrtf.cpp" \
+    -I"$racine" "$ici/fuzz_lecteurrtf.cpp" "$racine/core/lecteurrtf.cpp" "$racine/elements/documentrtf.cpp" \
     $(pkg-config --cflags --libs Qt6Gui) -o "$cible"
 
 export QT_QPA_PLATFORM=offscreen

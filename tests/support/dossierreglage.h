@@ -3,7 +3,7 @@
 // A fresh temporary folder for the settings file "DizE.win", so that no file lying around a test
 // changes what it sees, and no test writes into the source or build tree.
 
-#include "words/option.h"
+#include "core/reglage.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -2,7 +2,7 @@
 #pragma once
 // Doubles of the window's outside services, and a fixture that builds the real window with them.
 
-#include "app/memoirerh.h"
+#include "window/memoirerh.h"
 #include "support/dossierreglage.h"
 
 #include <QStringList>

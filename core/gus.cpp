@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Places of Gus on the day strip and steps of the caterpillar.
+
+#include "core/gus.h"
+
+#include <QString>
+
+std::optional<double> placeGus(RègleGus règle, int heure)
+{
+    if (heure < 0 || heure > 23)
+        return std::nullopt;
+    switch (règle) {
+    case RègleGus::journée: return gaucheJournée + twipsParHeure * heure;
+    case RègleGus::matin: return gaucheJournée + twipsParHeure * (heure % 12);
+    case RègleGus::aprèsMidi: return gaucheAprèsMidi + twipsParHeure * (heure % 12);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> heureÉcrite(const QString &texte)
+{
+    bool ok = false;
+    const int n = texte.toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+double pasChenille(double gauche)
+{
+    constexpr double finBande = 8500;
+    const float suivante = float(gauche + finBande / 24);
+    return suivante > finBande ? gaucheJournée : suivante;
+}

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/lignesjuges.h"
+
+#include "core/nombres.h"
+
+namespace {
+
+using enum SiMinutes;
+using enum Fleur;
+
+constexpr unsigned aiguillesEtGus = aiguillesIndice | gusIndice;
+
+// Rows are tried from the top; a row's parenthesised half of the condition is implied by the rows above it.
+
+// clang-format off
+constexpr LigneJuge Hmatin[] = {
+    {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(-12), zéro, "Super ! ", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "OK pour les heures", " mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
+     aiguillesIndice},
+    {heurePlus(-12), quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
+     aiguillesIndice},
+    {touteHeure, zéro, "OK pour les minutes", "mais l'aiguille des heures n'est pas à la bonne place.", Bruit::bruit15,
+     fanée, aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
+};
+
+constexpr LigneJuge Haprèsmidi[] = {
+    {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
+     aiguillesIndice},
+    {heurePlus(12), quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
+     aiguillesIndice},
+    {touteHeure, zéro, "OK pour les minutes", "mais l'aiguille des heures n'est pas à la bonne place.", Bruit::bruit15,
+     fanée, aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
+};
+
+constexpr LigneJuge HmatinHaprèsmidi[] = {
+    {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), zéro, "OK", "mais attention au matin et à l'après-midi.", Bruit::bruit10, fanée, gusIndice, 2},
+    {heurePlus(-12), zéro, "OK", "mais attention au matin et à l'après-midi.", Bruit::bruit11, fanée, gusIndice, 1},
+    {heureÉgale, quelconques, "OK pour les heures", " mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
+     aiguillesIndice},
+    {heurePlus(12), quelconques, "Attention: c'est l'heure de l'après-midi !  ",
+     "De plus, place l'aiguille des minutes sur 0.", Bruit::bruit24, fanée, aiguillesEtGus, 2},
+    {heurePlus(-12), quelconques, "Attention: c'est l'heure du matin !  ",
+     "De plus, place l'aiguille des minutes sur 0.", Bruit::bruit25, fanée, aiguillesEtGus, 1},
+    {heureMatinPourAprèsMidi, zéro, "OK pour les minutes",
+     "mais l'aiguille des heures est mal placée et c'est l'après-midi.", Bruit::bruit15superparticulier, fanée,
+     aiguillesEtGus, 2},
+    {heureAprèsMidiPourMatin, zéro, "OK pour les minutes",
+     "mais l'aiguille des heures est mal placée et c'est le matin.", Bruit::bruit15particulier, fanée, aiguillesEtGus, 1},
+    {touteHeure, zéro, "OK pour les minutes", "mais l'heure est fausse.", Bruit::bruit15, fanée, gusIndice, 3},
+    {touteHeure, quelconques, "Résultat faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
+};
+
+constexpr LigneJuge HmatinetMinutes[] = {
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(-12), justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
+     aiguillesIndice},
+    {heurePlus(-12), quelconques, "OK pour les heures", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
+     aiguillesIndice},
+    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", Bruit::bruit12, fanée, aiguillesEtGus,
+     3},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
+};
+
+constexpr LigneJuge HsoirMinutes[] = {
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses .", Bruit::bruit8, fanée,
+     aiguillesIndice},
+    {heurePlus(12), quelconques, "OK pour les heures", " mais les minutes sont fausses.", Bruit::bruit8, fanée,
+     aiguillesIndice},
+    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", Bruit::bruit12, fanée, aiguillesEtGus,
+     3},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
+};
+
+constexpr LigneJuge HmatinsoirMinutes[] = {
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(-12), justes, "OK", " mais c'est l'heure du matin !", Bruit::bruit11, fanée, aiguillesEtGus, 1},
+    {heurePlus(12), justes, "OK", " mais c'est l'heure de l'après-midi !", Bruit::bruit10, fanée, aiguillesEtGus, 2},
+    {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
+     aiguillesIndice},
+    {heurePlus(-12), quelconques, "Attention, c'est l'heure du matin ", " et les minutes sont fausses.", Bruit::bruit20,
+     fanée, aiguillesEtGus, 1},
+    {heurePlus(12), quelconques, "Attention, c'est l'heure de l'après-midi ", "et les minutes sont fausses.",
+     Bruit::bruit21, fanée, aiguillesEtGus, 2},
+    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", Bruit::bruit12, fanée, aiguillesEtGus,
+     3},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
+};
+
+// The difficult sets blink the period fast (clignoteRapide); Gus's hint sets the slow flag itself.
+
+constexpr LigneJuge QuartDemie[] = {
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), justes, "OK", " mais c'est l'après-midi !", Bruit::bruit18, fanée, gusIndice, inchangé, 2},
+    {heurePlus(-12), justes, "OK", " mais c'est le matin !", Bruit::bruit17, fanée, gusIndice, inchangé, 1},
+    {heureÉgale, quelconques, "OK pour les heures", " mais les minutes sont fausses.", Bruit::bruit8, fanée,
+     secteur | aiguillesIndice},
+    {heurePlus(-12), quelconques, "Attention, c'est l'heure du matin ", "et les minutes sont fausses.", Bruit::bruit20,
+     fanée, secteur | aiguillesEtGus, inchangé, 1},
+    {heurePlus(12), quelconques, "Attention, c'est l'heure de l'après-midi ", "et les minutes sont fausses.",
+     Bruit::bruit21, fanée, secteur | aiguillesEtGus, inchangé, 2},
+    {touteHeure, justes, "L'heure est fausse, ", " mais les minutes sont justes.", Bruit::bruit12, fanée,
+     aiguillesIndice},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, secteur | aiguillesEtGus},
+};
+
+// "moins le quart": the right answer is one hour before the written one.
+constexpr LigneJuge MoinsLeQuart[] = {
+    {heurePlusDiffère(1), fausses, " Résultat totalement faux", "", Bruit::bruit7, fanée, secteur | aiguillesEtGus},
+    {heurePlus(1), justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(1), quelconques, "OK pour les heures", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
+     secteur | aiguillesIndice},
+    {heurePlus(-11), quelconques, " Attention, il s'agit de l'heure du matin.", "", Bruit::bruit26, fanée, gusIndice,
+     inchangé, 1},
+    {heurePlus(13), quelconques, " Attention, il s'agit de l'heure de l'après-midi.", "", Bruit::bruit27, fanée,
+     gusIndice, inchangé, 2},
+    {touteHeure, quelconques, "L'heure est fausse, ", " mais les minutes sont justes.", Bruit::bruit12, fanée,
+     aiguillesIndice},
+};
+
+constexpr LigneJuge HeuresNégatives[] = {
+    {heurePlus(1), justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlusDiffère(1), fausses, "Résultat totalement faux !", "", Bruit::bruit7, fanée,
+     explication | aiguillesEtGus},
+    {heurePlus(-11), quelconques, "OK", " mais attention c'est l'heure du matin.", Bruit::bruit11, fanée, gusIndice,
+     inchangé, 1},
+    {heurePlus(13), quelconques, "OK ", "mais attention c'est l'heure de l'après-midi.", Bruit::bruit10, fanée,
+     gusIndice, inchangé, 2},
+    {heurePlus(1), quelconques, "OK pour l'heure", " mais les minutes sont fausses.", Bruit::bruit8, fanée,
+     explication | aiguillesIndice},
+    {touteHeure, quelconques, " L'heure est fausse", "mais les minutes sont justes.", Bruit::bruit12, fanée,
+     aiguillesEtGus},
+};
+
+// Level 2: the minutes set no condition in the whole-hour sets.
+constexpr LigneJuge ChoixHeures[] = {
+    {heureÉgale, quelconques, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(12), quelconques, " Faux ! ", "Respecte les heures du matin et de l'après-midi.", Bruit::bruit10, fanée,
+     heureCorrigée},
+    {heurePlus(-12), quelconques, "Faux !", "Respecte les heures du matin et de l'après-midi.", Bruit::bruit11, fanée,
+     heureCorrigée},
+    {touteHeure, quelconques, "Choix erroné !", "", Bruit::bruit22, fanée, heureCorrigée},
+};
+
+constexpr LigneJuge ChoixHeuresMinutes[] = {
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {touteHeure, justes, "L'heure est fausse", "mais les minutes sont justes.", Bruit::bruit12, fanée, heureCorrigée},
+    {heureÉgale, fausses, "L'heure est juste", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
+     minutesCorrigées},
+    {heurePlus(-12), fausses, "Attention, c'est l'heure du matin ", "et les minutes sont fausses.", Bruit::bruit20,
+     fanée, heureCorrigée | minutesCorrigées, 1},
+    {heurePlus(12), fausses, "Attention, c'est l'heure de l'après-midi ", "et les minutes sont fausses.",
+     Bruit::bruit21, fanée, heureCorrigée | minutesCorrigées, 2},
+    {touteHeure, quelconques, "Entièrement faux !", "", Bruit::bruit16, fanée, heureCorrigée | minutesCorrigées},
+};
+
+constexpr PhraseQuart phrasesQuart[] = {
+    {"et quart", 15, false},
+    {"et demie", 30, false},
+    {"moins le quart", 45, true},
+};
+// clang-format on
+
+} // namespace
+
+bool vérifie(SiHeure si, const RéponseJugée &r)
+{
+    const double H = valeurTexte(r.H), T = valeurTexte(r.T);
+    switch (si.genre) {
+    case SiHeure::quelconque: return true;
+    case SiHeure::égale: return r.H == r.T;
+    case SiHeure::décalée: return H + si.décalage == T;
+    case SiHeure::nonDécalée: return H + si.décalage != T;
+    case SiHeure::matinPourAprèsMidi: return H < 12 && T > 12;
+    case SiHeure::aprèsMidiPourMatin: return H > 12 && T < 12;
+    }
+    return false;
+}
+
+bool vérifie(SiMinutes si, const RéponseJugée &r)
+{
+    switch (si) {
+    case quelconques: return true;
+    case zéro: return valeurTexte(r.M) == 0;
+    case justes: return r.M == r.N;
+    case fausses: return r.M != r.N;
+    }
+    return false;
+}
+
+const LigneJuge *premièreLigne(std::span<const LigneJuge> lignes, const RéponseJugée &r)
+{
+    for (const LigneJuge &l : lignes)
+        if (vérifie(l.heure, r) && vérifie(l.minutes, r))
+            return &l;
+    return nullptr;
+}
+
+QString messageJuge(const LigneJuge &ligne)
+{
+    const QString ligne1 = QString::fromUtf8(ligne.ligne1);
+    if (*ligne.ligne2 == '\0')
+        return ligne1;
+    return ligne1 + "\n\r" + QString::fromUtf8(ligne.ligne2);
+}
+
+std::span<const LigneJuge> lignesHmatin() { return Hmatin; }
+std::span<const LigneJuge> lignesHaprèsmidi() { return Haprèsmidi; }
+std::span<const LigneJuge> lignesHmatinHaprèsmidi() { return HmatinHaprèsmidi; }
+std::span<const LigneJuge> lignesHmatinetMinutes() { return HmatinetMinutes; }
+std::span<const LigneJuge> lignesHsoirMinutes() { return HsoirMinutes; }
+std::span<const LigneJuge> lignesHmatinsoirMinutes() { return HmatinsoirMinutes; }
+std::span<const LigneJuge> lignesQuartDemie() { return QuartDemie; }
+std::span<const LigneJuge> lignesMoinsLeQuart() { return MoinsLeQuart; }
+std::span<const LigneJuge> lignesHeuresNégatives() { return HeuresNégatives; }
+std::span<const LigneJuge> lignesChoixHeures() { return ChoixHeures; }
+std::span<const LigneJuge> lignesChoixHeuresMinutes() { return ChoixHeuresMinutes; }
+
+QString nomLigne(std::span<const LigneJuge> lignes, const LigneJuge &ligne)
+{
+    const std::pair<const char *, std::span<const LigneJuge>> tables[] = {
+        {"Hmatin", Hmatin},
+        {"Haprèsmidi", Haprèsmidi},
+        {"HmatinHaprèsmidi", HmatinHaprèsmidi},
+        {"HmatinetMinutes", HmatinetMinutes},
+        {"HsoirMinutes", HsoirMinutes},
+        {"HmatinsoirMinutes", HmatinsoirMinutes},
+        {"QuartDemie", QuartDemie},
+        {"MoinsLeQuart", MoinsLeQuart},
+        {"HeuresNégatives", HeuresNégatives},
+        {"ChoixHeures", ChoixHeures},
+        {"ChoixHeuresMinutes", ChoixHeuresMinutes},
+    };
+    QString nom;
+    for (const auto &[n, table] : tables)
+        if (table.data() == lignes.data())
+            nom = QString::fromUtf8(n);
+    return QStringLiteral("%1 %2").arg(nom).arg(&ligne - lignes.data() + 1);
+}
+
+const PhraseQuart *phraseQuart(const QString &phrase)
+{
+    for (const PhraseQuart &p : phrasesQuart)
+        if (phrase == QString::fromUtf8(p.phrase))
+            return &p;
+    return nullptr;
+}

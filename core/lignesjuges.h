@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The rows of the judges of the clock settings (level 1) and of the choices in the lists (level 2).
+// Each judge takes the first row whose condition holds: it gives the message, the cue, the flower and
+// the hints shown for that answer.
+
+#include "core/catalogue.h"
+
+#include <QString>
+#include <span>
+
+// The answer and the question as the judges read them from the cells.
+struct RéponseJugée {
+    QString H; // hour of the hands, or the chosen hour
+    QString M; // minute of the hands, or the chosen minutes
+    QString T; // asked hour
+    QString N; // minute the answer must show (asked minute, or the minute of a phrase)
+};
+
+// What a row asks of the hour of the hands, against the asked hour.
+struct SiHeure {
+    enum Genre { quelconque, égale, décalée, nonDécalée, matinPourAprèsMidi, aprèsMidiPourMatin } genre;
+    int décalage = 0; // for décalée and nonDécalée: H + décalage = T, or differs from it
+};
+constexpr SiHeure touteHeure{SiHeure::quelconque};
+constexpr SiHeure heureÉgale{SiHeure::égale}; // H = T, compared as text
+constexpr SiHeure heurePlus(int k) { return {SiHeure::décalée, k}; }
+constexpr SiHeure heurePlusDiffère(int k) { return {SiHeure::nonDécalée, k}; }
+constexpr SiHeure heureMatinPourAprèsMidi{SiHeure::matinPourAprèsMidi}; // H < 12 and T > 12
+constexpr SiHeure heureAprèsMidiPourMatin{SiHeure::aprèsMidiPourMatin}; // H > 12 and T < 12
+
+enum class SiMinutes { quelconques, zéro, justes, fausses };
+
+bool vérifie(SiHeure si, const RéponseJugée &r);
+bool vérifie(SiMinutes si, const RéponseJugée &r);
+
+// Hints a row shows besides its message.
+enum Indice : unsigned {
+    aucunIndice = 0,
+    aiguillesIndice = 1, // the blinking hint hands on the asked time
+    gusIndice = 2,       // Gus's hint above the asked hour
+    secteur = 4,         // the quarter or half of the dial
+    explication = 8,     // how the "moins" time takes an hour away
+    heureCorrigée = 16,    // level 2: the right hour under the lists
+    minutesCorrigées = 32, // level 2: the right minutes under the lists
+};
+
+enum class Fleur { ouverte, fanée };
+
+constexpr int inchangé = -1; // a blink flag the row leaves as it is
+
+struct LigneJuge {
+    SiHeure heure;
+    SiMinutes minutes;
+    const char *ligne1;
+    const char *ligne2; // empty for a one-line message
+    Bruit bruit;
+    Fleur fleur;
+    unsigned indices;
+    int clignoteMatinSoir = inchangé;
+    int clignoteRapide = inchangé;
+};
+
+const LigneJuge *premièreLigne(std::span<const LigneJuge> lignes, const RéponseJugée &r);
+// Line 1, then a line feed and a carriage return, then line 2.
+QString messageJuge(const LigneJuge &ligne);
+// The table's name and the row's number from 1, "Hmatin 3": what the results keep of a verdict.
+QString nomLigne(std::span<const LigneJuge> lignes, const LigneJuge &ligne);
+
+std::span<const LigneJuge> lignesHmatin();
+std::span<const LigneJuge> lignesHaprèsmidi();
+std::span<const LigneJuge> lignesHmatinHaprèsmidi();
+std::span<const LigneJuge> lignesHmatinetMinutes();
+std::span<const LigneJuge> lignesHsoirMinutes();
+std::span<const LigneJuge> lignesHmatinsoirMinutes();
+std::span<const LigneJuge> lignesQuartDemie();  // "et quart", "et demie"
+std::span<const LigneJuge> lignesMoinsLeQuart();
+std::span<const LigneJuge> lignesHeuresNégatives();
+// Level 2: the whole-hour sets, and the sets with minutes.
+std::span<const LigneJuge> lignesChoixHeures();
+std::span<const LigneJuge> lignesChoixHeuresMinutes();
+
+// The phrases of the quarters set: the minute each points at, and whether it takes an hour away.
+struct PhraseQuart {
+    const char *phrase;
+    int minute;
+    bool heureÔtée;
+};
+const PhraseQuart *phraseQuart(const QString &phrase);

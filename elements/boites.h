@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's message boxes: modal, centred over the window that asks, wide enough for their title.
+
+#include <QDialog>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+// "Oui" or "Non", no icon; "Non" is the default and the answer of Escape, so that no stray key quits.
+bool demanderParBoîte(QWidget *parent, const QString &texte, const QString &titre);
+// A notice with "OK".
+void informerParBoîte(QWidget *parent, const QString &texte, const QString &titre);
+// One of the items, or another typed in when libre; nothing when cancelled.
+std::optional<QString> choisirParBoîte(QWidget *parent, const QString &titre, const QString &texte,
+                                       const QStringList &items, const QString &actuel, bool libre);
+// The desktop's file dialog for a file to write.
+QString choisirFichierParBoîte(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre);
+
+// The option dialog has no cancel: only its OK button closes it, not Escape nor the window manager.
+class DialogueOption : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override {}
+};

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "elements/bureau.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <QWidget>
+#include <utility>
+
+namespace {
+
+// The button texts of the message boxes, for a machine without Qt's French translations.
+class BoutonsEnFrançais : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *contexte, const char *source, const char *, int) const override
+    {
+        static const std::pair<const char *, const char *> textes[] = {{"&Yes", "&Oui"}, {"&No", "&Non"}};
+        if (qstrcmp(contexte, "QPlatformTheme") == 0)
+            for (auto [anglais, français] : textes)
+                if (qstrcmp(source, anglais) == 0)
+                    return QString::fromUtf8(français);
+        return {};
+    }
+};
+
+} // namespace
+
+void préparerApplication(QApplication &application)
+{
+    // WM_CLASS on X11, the application id on Wayland.
+    QApplication::setApplicationName(QStringLiteral("cadrelia"));
+    QApplication::setDesktopFileName(QStringLiteral("cadrelia"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installerTraductions(&application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void installerTraductions(QObject *propriétaire, const QString &dossier)
+{
+    // The translator installed last is asked first: Qt's own, then the fallback.
+    QCoreApplication::installTranslator(new BoutonsEnFrançais(propriétaire));
+    auto *qt = new QTranslator(propriétaire);
+    if (qt->load(QStringLiteral("qtbase_fr"), dossier))
+        QCoreApplication::installTranslator(qt);
+}
+
+void centrerSur(QWidget *fenêtre, const QRect &zone)
+{
+    // A window is moved by its frame, when the desktop gives it one.
+    fenêtre->move(zone.center() - QRect(QPoint(), fenêtre->frameGeometry().size()).center());
+}

@@ -1,0 +1,784 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "elements/elements.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double échelleCourante = 1.0;
+
+void colorer(QWidget *w, QPalette::ColorRole rôle, QColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::All, rôle, c);
+    w->setPalette(p);
+}
+
+// Pictures are shared and kept for the run: the 24 flowers and the answer marks load the same few files
+// again and again, and the flowers are all cleared and opened anew at every hour of the hands.
+std::shared_ptr<QSvgRenderer> svgPartagé(const QString &chemin)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+    if (auto existant = cache.value(chemin))
+        return existant;
+    if (!QFileInfo(chemin).isFile())
+        return nullptr;
+    auto rendu = std::make_shared<QSvgRenderer>(chemin);
+    if (!rendu->isValid())
+        return nullptr;
+    cache.insert(chemin, rendu);
+    return rendu;
+}
+
+QString jumeauSvg(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    return info.path() + '/' + info.completeBaseName() + ".svg";
+}
+
+QString texteAffiché(QString texte)
+{
+    texte.replace("\n\r", "\n");
+    texte.replace("\r\n", "\n");
+    texte.replace('\r', '\n');
+    return texte;
+}
+
+} // namespace
+
+double échelleScène() { return échelleCourante; }
+
+void setÉchelleScène(double nouvelle) { échelleCourante = nouvelle; }
+
+int pixelsScène(double twips) { return int(std::lround(twips * échelleCourante / twipsParPixel)); }
+
+QRect rectPixels(double l, double t, double w, double h)
+{
+    const int x = pixelsScène(l), y = pixelsScène(t);
+    return QRect(x, y, pixelsScène(l + w) - x, pixelsScène(t + h) - y);
+}
+
+QFont policeÀÉchelle(QFont f)
+{
+    if (échelleCourante != 1.0)
+        f.setPointSizeF(f.pointSizeF() * échelleCourante);
+    return f;
+}
+
+void Place::placer(double l, double t, double w, double h)
+{
+    gauche = l;
+    haut = t;
+    largeur = w;
+    hauteur = h;
+    appliquerPlace();
+}
+
+void Place::appliquerPlace() { widget->setGeometry(rectPixels(gauche, haut, largeur, hauteur)); }
+
+void Place::setPolice(const QFont &f)
+{
+    nominale = f;
+    policePropre = true;
+    widget->setFont(policeÀÉchelle(f));
+    policeChangée();
+}
+
+void Place::setFontSize(double points)
+{
+    QFont f = policePropre ? nominale : widget->font();
+    f.setPointSizeF(points);
+    setPolice(f);
+}
+
+void Place::rééchelonner()
+{
+    if (policePropre)
+        widget->setFont(policeÀÉchelle(nominale));
+    appliquerPlace();
+}
+
+void Cellule::setCaption(const QString &nouveau)
+{
+    if (nouveau == texte)
+        return;
+    texte = nouveau;
+    if (Change)
+        Change();
+}
+
+void Cellule::setCaption(double nombre) { setCaption(texteNombre(nombre)); }
+
+double Cellule::valeur() const { return valeurTexte(texte); }
+
+// --- Étiquette
+
+Étiquette::Étiquette(QWidget *parent) : QLabel(parent), Place(this)
+{
+    setTextFormat(Qt::PlainText);
+    setIndent(0);
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_Hover, false);
+    appliquerCouleurs();
+}
+
+void Étiquette::setCaption(const QString &texte)
+{
+    if (texte == légende)
+        return;
+    légende = texte;
+    setText(texteAffiché(texte));
+    setAccessibleName(text());
+    ajusterTaille();
+}
+
+// The blinking hints set the same colours again and again: only a change repaints.
+void Étiquette::setBackColor(QColor c)
+{
+    if (c != fond) {
+        fond = c;
+        appliquerCouleurs();
+    }
+}
+
+void Étiquette::setForeColor(QColor c)
+{
+    if (c != encre) {
+        encre = c;
+        appliquerCouleurs();
+    }
+}
+
+void Étiquette::setTransparent(bool oui) { transparent = oui; appliquerCouleurs(); }
+
+void Étiquette::appliquerCouleurs()
+{
+    setAutoFillBackground(!transparent);
+    QPalette p = palette();
+    p.setColor(QPalette::All, QPalette::Window, fond);
+    p.setColor(QPalette::All, QPalette::WindowText, encre);
+    setPalette(p);
+}
+
+void Étiquette::setBorderStyle(int style)
+{
+    bordure = style;
+    setFrameStyle(style ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    ajusterTaille();
+}
+
+void Étiquette::setAutoSize(bool oui)
+{
+    autoTaille = oui;
+    tailleÀRevoir = false;
+    ajusterTaille();
+}
+
+void Étiquette::setWordWrap(bool oui) { QLabel::setWordWrap(oui); ajusterTaille(); }
+
+void Étiquette::setAlignement(Qt::Alignment a) { setAlignment(a | Qt::AlignTop); }
+
+void Étiquette::ajusterTaille()
+{
+    if (!autoTaille)
+        return;
+    // A hidden label is measured when it is shown or its size is read: fonts load only when needed.
+    if (isHidden()) {
+        tailleÀRevoir = true;
+        return;
+    }
+    mesurer();
+}
+
+void Étiquette::résoudreTaille() const
+{
+    if (tailleÀRevoir)
+        const_cast<Étiquette *>(this)->mesurer();
+}
+
+void Étiquette::setVisible(bool visible)
+{
+    if (visible)
+        résoudreTaille();
+    QLabel::setVisible(visible);
+}
+
+// Measured at 100 %: the twips of a label do not depend on the scale it is drawn at.
+QFont Étiquette::policeÀCent() const
+{
+    if (policePropre)
+        return nominale;
+    QFont f = font();
+    f.setPointSizeF(f.pointSizeF() / échelleCourante);
+    return f;
+}
+
+void Étiquette::mesurer()
+{
+    tailleÀRevoir = false;
+    const QFontMetricsF m(policeÀCent());
+    const QStringList lignes = text().split('\n');
+    const double bord = bordure ? 2 : 0;
+    if (wordWrap()) {
+        const QRectF r = m.boundingRect(QRectF(0, 0, std::max(1.0, largeur / twipsParPixel - bord), 1e6),
+                                        Qt::TextWordWrap, text());
+        hauteur = (std::ceil(r.height()) + bord) * twipsParPixel;
+    } else {
+        const double nouvelle = largeurTexte();
+        if (croîtÀGauche)
+            gauche += largeur - nouvelle;
+        largeur = nouvelle;
+        hauteur = (std::ceil(m.height() * lignes.size()) + bord) * twipsParPixel;
+    }
+    appliquerPlace();
+}
+
+double Étiquette::largeurTexte() const
+{
+    const QFontMetricsF m(policeÀCent());
+    double large = 0;
+    for (const QString &l : text().split('\n'))
+        large = std::max(large, m.horizontalAdvance(l));
+    return (std::ceil(large) + (bordure ? 2 : 0)) * twipsParPixel;
+}
+
+void Étiquette::appliquerPlace()
+{
+    const int trait = std::max(1, int(std::lround(échelleCourante)));
+    if (lineWidth() != trait)
+        setLineWidth(trait);
+    Place::appliquerPlace();
+}
+
+void Étiquette::mousePressEvent(QMouseEvent *e)
+{
+    appuyé = true;
+    if (souris.MouseDown)
+        souris.MouseDown();
+    e->accept();
+}
+
+void Étiquette::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (souris.MouseUp)
+        souris.MouseUp();
+    const bool clic = appuyé && rect().contains(e->position().toPoint());
+    appuyé = false;
+    if (clic && souris.Click)
+        souris.Click();
+    e->accept();
+}
+
+void Étiquette::mouseMoveEvent(QMouseEvent *e)
+{
+    if (souris.MouseMove)
+        souris.MouseMove();
+    e->accept();
+}
+
+void Étiquette::keyPressEvent(QKeyEvent *e)
+{
+    const bool activer = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (activer && activableAuClavier()) {
+        if (!e->isAutoRepeat())
+            souris.Click();
+        e->accept();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void Étiquette::paintEvent(QPaintEvent *e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(encre, 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
+// --- Ligne
+
+Ligne::Ligne(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Ligne::setExtrémités(double ax1, double ay1, double ax2, double ay2)
+{
+    if (ax1 == x1 && ay1 == y1 && ax2 == x2 && ay2 == y2)
+        return;
+    x1 = ax1;
+    y1 = ay1;
+    x2 = ax2;
+    y2 = ay2;
+    recadrer();
+}
+
+void Ligne::recadrer()
+{
+    const double marge = épaisseur * échelleCourante / 2.0 + 2, pixel = twipsParPixel / échelleCourante;
+    const QRectF r = QRectF(QPointF(x1, y1) / pixel, QPointF(x2, y2) / pixel).normalized();
+    setGeometry(r.adjusted(-marge, -marge, marge, marge).toAlignedRect());
+    update();
+}
+
+void Ligne::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen stylo(couleur, épaisseur * échelleCourante, trait, trait == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
+    p.setPen(stylo);
+    const QPointF origine = pos();
+    const double pixel = twipsParPixel / échelleCourante;
+    p.drawLine(QPointF(x1, y1) / pixel - origine, QPointF(x2, y2) / pixel - origine);
+}
+
+// --- Forme
+
+Forme::Forme(QWidget *parent, Genre g) : QWidget(parent), Place(this), genre(g)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+
+void Forme::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double trait = épaisseur * échelleCourante, m = trait / 2.0;
+    const QRectF r = QRectF(rect()).adjusted(m, m, -m, -m);
+    p.setPen(QPen(couleur, trait));
+    p.setBrush(remplissage.isValid() ? QBrush(remplissage) : Qt::NoBrush);
+    if (genre == Cercle)
+        p.drawEllipse(r);
+    else
+        p.drawRect(r);
+}
+
+// --- Image
+
+Image::Image(QWidget *parent) : QWidget(parent), Place(this) {}
+
+
+void Image::LoadPicture(const QString &chemin)
+{
+    if (chemin == nomFichier)
+        return;
+    if (chemin.isEmpty()) {
+        svg.reset();
+        tramé = QImage();
+        nomFichier.clear();
+        rendu = QPixmap();
+        update();
+        return;
+    }
+    std::shared_ptr<QSvgRenderer> nouveauSvg;
+    QImage nouveauTramé;
+    if (chemin.endsWith(".svg", Qt::CaseInsensitive))
+        nouveauSvg = svgPartagé(chemin);
+    else if (QFileInfo(chemin).isFile()) // a named pipe or a device would make the window wait
+        nouveauTramé.load(chemin);
+    if (!nouveauSvg && nouveauTramé.isNull() && !chemin.endsWith(".svg", Qt::CaseInsensitive))
+        nouveauSvg = svgPartagé(jumeauSvg(chemin));
+    if (!nouveauSvg && nouveauTramé.isNull())
+        return;
+    svg = std::move(nouveauSvg);
+    tramé = std::move(nouveauTramé);
+    nomFichier = chemin;
+    rendu = QPixmap();
+    update();
+}
+
+void Image::paintEvent(QPaintEvent *)
+{
+    if (estVide() || size().isEmpty())
+        return;
+    const qreal échelle = devicePixelRatioF();
+    if (rendu.size() != size() * échelle) {
+        QImage image(size() * échelle, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF cible(QPointF(), QSizeF(image.size()));
+        if (svg)
+            svg->render(&p, cible);
+        else
+            p.drawImage(cible, tramé);
+        p.end();
+        rendu = QPixmap::fromImage(std::move(image));
+        rendu.setDevicePixelRatio(échelle);
+    }
+    QPainter(this).drawPixmap(0, 0, rendu);
+}
+
+QImage rendreImage(const QString &chemin, QSize taille, qreal échelle)
+{
+    QImage image(taille * échelle, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(échelle);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    QString svgChemin = chemin.endsWith(".svg", Qt::CaseInsensitive) ? chemin : jumeauSvg(chemin);
+    if (auto rendu = svgPartagé(svgChemin)) {
+        rendu->render(&p, QRectF(QPointF(), QSizeF(taille)));
+        return image;
+    }
+    if (!QFileInfo(chemin).isFile())
+        return {};
+    QImage tramé(chemin);
+    if (tramé.isNull())
+        return {};
+    p.drawImage(QRectF(QPointF(), QSizeF(taille)), tramé);
+    return image;
+}
+
+// --- Bouton
+
+Bouton::Bouton(QWidget *parent) : QPushButton(parent), Place(this)
+{
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (Click)
+            Click();
+    });
+}
+
+
+void Bouton::setBackColor(QColor c) { colorer(this, QPalette::Button, c); }
+
+
+void Bouton::setImages(const QString &auRepos, const QString &appuyé)
+{
+    imageRepos = auRepos;
+    imageAppui = appuyé;
+    appliquerImage();
+}
+
+void Bouton::setParDéfaut(bool oui)
+{
+    setDefault(oui);
+    // Outside a dialog Qt gives the default button no key of its own: watch Enter for the whole window.
+    if (oui)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool Bouton::eventFilter(QObject *cible, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int touche = static_cast<QKeyEvent *>(e)->key();
+    auto *reçoit = qobject_cast<QWidget *>(cible);
+    // A focused button or clickable label takes Enter for itself; a hidden or disabled default button takes nothing.
+    const bool prendEntrée = qobject_cast<QAbstractButton *>(reçoit) || dynamic_cast<Étiquette *>(reçoit);
+    if ((touche != Qt::Key_Return && touche != Qt::Key_Enter) || !reçoit || reçoit->window() != window() ||
+        prendEntrée || !isEnabled() || !isVisibleTo(window()))
+        return false;
+    click();
+    return true;
+}
+
+void Bouton::appliquerImage()
+{
+    if (imageRepos.isEmpty())
+        return;
+    const QSize taille = size() - QSize(8, 8) * échelleCourante;
+    if (taille.isEmpty())
+        return;
+    const QImage image = rendreImage(isDown() ? imageAppui : imageRepos, taille, devicePixelRatioF());
+    if (image.isNull())
+        return;
+    setIcon(QPixmap::fromImage(image));
+    setIconSize(taille);
+}
+
+void Bouton::mousePressEvent(QMouseEvent *e)
+{
+    QPushButton::mousePressEvent(e);
+    appliquerImage();
+    if (MouseDown)
+        MouseDown();
+}
+
+void Bouton::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (MouseUp)
+        MouseUp();
+    QPushButton::mouseReleaseEvent(e);
+    appliquerImage();
+}
+
+void Bouton::resizeEvent(QResizeEvent *e)
+{
+    QPushButton::resizeEvent(e);
+    appliquerImage();
+}
+
+// --- ListeDéroulante
+
+ListeDéroulante::ListeDéroulante(QWidget *parent) : QComboBox(parent), Place(this)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(12);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (Change)
+            Change();
+    });
+    connect(this, &QComboBox::activated, this, [this] {
+        if (Click)
+            Click();
+    });
+}
+
+
+void ListeDéroulante::setText(const QString &texte)
+{
+    if (texte == currentText())
+        return;
+    const int index = findText(texte);
+    if (index >= 0 && index != currentIndex())
+        setCurrentIndex(index);
+    setEditText(texte);
+    if (Change)
+        Change();
+}
+
+void ListeDéroulante::setListIndex(int index)
+{
+    setCurrentIndex(index);
+    if (Click)
+        Click();
+}
+
+void ListeDéroulante::setBackColor(QColor c)
+{
+    colorer(this, QPalette::Base, c);
+    colorer(this, QPalette::Button, c);
+}
+
+void ListeDéroulante::setForeColor(QColor c)
+{
+    colorer(this, QPalette::Text, c);
+    colorer(this, QPalette::ButtonText, c);
+}
+
+
+void ListeDéroulante::keyReleaseEvent(QKeyEvent *e)
+{
+    QComboBox::keyReleaseEvent(e);
+    if (KeyUp && !e->isAutoRepeat())
+        KeyUp(e->key());
+}
+
+void ListeDéroulante::focusInEvent(QFocusEvent *e)
+{
+    QComboBox::focusInEvent(e);
+    if (GotFocus)
+        GotFocus();
+}
+
+// --- ZoneTexte
+
+ZoneTexte::ZoneTexte(QWidget *parent) : QTextEdit(parent), Place(this)
+{
+    setAcceptRichText(false);
+    setFrameStyle(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+
+void ZoneTexte::setText(const QString &texte)
+{
+    setPlainText(texteAffiché(texte));
+    if (centré) {
+        QTextCursor c(document());
+        c.select(QTextCursor::Document);
+        QTextBlockFormat f;
+        f.setAlignment(Qt::AlignHCenter);
+        c.mergeBlockFormat(f);
+    }
+    // A message box reads its message; a box the child types into keeps the name it was given.
+    if (isReadOnly())
+        setAccessibleName(toPlainText());
+}
+
+void ZoneTexte::setBackColor(QColor c) { colorer(this, QPalette::Base, c); }
+
+void ZoneTexte::setForeColor(QColor c)
+{
+    // A disabled box keeps its colour: it shows a message, it is not greyed out.
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::Text, c);
+    p.setColor(QPalette::Inactive, QPalette::Text, c);
+    p.setColor(QPalette::Disabled, QPalette::Text, c);
+    setPalette(p);
+}
+
+
+void ZoneTexte::keyPressEvent(QKeyEvent *e)
+{
+    if (KeyDown)
+        KeyDown(e->key());
+    const bool insertion = !e->text().isEmpty() && e->text().at(0).isPrint();
+    if (insertion && longueurMax > 0 && toPlainText().size() >= longueurMax)
+        return;
+    QTextEdit::keyPressEvent(e);
+}
+
+// --- Cadre
+
+Cadre::Cadre(QWidget *parent) : QFrame(parent), Place(this)
+{
+    setAutoFillBackground(true);
+    setFrameStyle(QFrame::NoFrame);
+}
+
+
+void Cadre::setBackColor(QColor c) { colorer(this, QPalette::Window, c); }
+
+// --- BoutonOption
+
+BoutonOption::BoutonOption(QWidget *parent) : QRadioButton(parent), Place(this)
+{
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (Click)
+            Click();
+    });
+}
+
+
+void BoutonOption::setValue(bool oui) { setChecked(oui); }
+
+void BoutonOption::setForeColor(QColor c) { colorer(this, QPalette::WindowText, c); }
+
+// --- ÉlémentMenu
+
+ÉlémentMenu::ÉlémentMenu(QAction *a) : QObject(a), action(a)
+{
+    action->setCheckable(true);
+    QObject::connect(action, &QAction::triggered, action, [this] {
+        // Only code sets the check mark; a click must not toggle it.
+        action->setChecked(coché);
+        if (Click)
+            Click();
+    });
+}
+
+void ÉlémentMenu::setChecked(bool oui)
+{
+    coché = oui;
+    action->setChecked(oui);
+}
+
+// --- Minuterie
+
+Minuterie::Minuterie(QObject *propriétaire, int intervalleMs, bool enMarche) : intervalle(intervalleMs)
+{
+    timer.setInterval(intervalleMs);
+    timer.setTimerType(intervalleMs < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
+    QObject::connect(&timer, &QTimer::timeout, propriétaire, [this] {
+        if (endormi) {
+            endormi = false;
+            if (Réveil)
+                Réveil(sautésAuRéveil);
+        }
+        dernierTick.start();
+        if (timer.interval() != intervalle)
+            timer.start(intervalle);
+        if (Timer)
+            Timer();
+    });
+    setEnabled(enMarche);
+}
+
+void Minuterie::setEnabled(bool oui)
+{
+    if (oui == actif)
+        return;
+    actif = oui;
+    endormi = false;
+    if (oui) {
+        dernierTick.start();
+        timer.start(intervalle);
+    } else {
+        timer.stop();
+    }
+}
+
+void Minuterie::dormir(int prochainTick)
+{
+    if (!actif)
+        return;
+    endormi = true;
+    if (prochainTick > 0) {
+        sautésAuRéveil = prochainTick - 1;
+        timer.start(int(std::max<qint64>(0, prochainTick * intervalle - dernierTick.elapsed())));
+    } else {
+        timer.stop();
+    }
+}
+
+void Minuterie::réveiller()
+{
+    if (!endormi)
+        return;
+    endormi = false;
+    const qint64 écoulé = dernierTick.elapsed();
+    timer.start(int(intervalle - écoulé % intervalle));
+    if (Réveil)
+        Réveil(int(écoulé / intervalle));
+}
+
+namespace {
+
+class Guetteur : public QObject {
+public:
+    Guetteur(const QObject *sesTicks, std::function<void()> quandUnÉvénement)
+        : propre(sesTicks), réveil(std::move(quandUnÉvénement))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *cible, QEvent *) override
+    {
+        if (cible != propre)
+            réveil();
+        return false;
+    }
+
+private:
+    const QObject *propre;
+    std::function<void()> réveil;
+};
+
+} // namespace
+
+void Minuterie::réveillerÀChaqueÉvénement()
+{
+    guetteur = std::make_unique<Guetteur>(&timer, [this] { réveiller(); });
+    QCoreApplication::instance()->installEventFilter(guetteur.get());
+}
+
+// --- Polices
+
+QFont police(Famille famille, double points, bool gras, bool italique)
+{
+    static const char *const noms[] = {"Liberation Sans", "Liberation Serif", "Liberation Sans"};
+    QFont f(QString::fromLatin1(noms[int(famille)]));
+    f.setStyleHint(famille == Famille::Serif ? QFont::Serif : QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(gras);
+    f.setItalic(italique);
+    return f;
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hints of a wrong answer: the hint hands on the asked time and Gus's hint above the asked hour.
+// They are only placed here; Timer1 makes them blink until the next question.
+
+#include "window/memoirerh.h"
+#include "core/cadran.h"
+#include "core/lignesjuges.h"
+
+namespace {
+// Gus's time line: 362.5 twips an hour from 150 at 0 h.
+double gaucheSurLigneDuTemps(double heureDuJour) { return heureDuJour * 362.5 + 150; }
+} // namespace
+
+// The hint hands have the real hands' lengths, so they show the asked time as the real hands would.
+void MémoireRH::placerIndicesAiguilles(double heureIndice, int minuteIndice)
+{
+    aiguilleM = minuteIndice;
+    placerAiguille(gLine1, aiguilleM * 2 * π / 60, longueurAiguilleMinutes);
+    placerAiguille(PLine2, (heureIndice + aiguilleM / 60.0) * 2 * π / 12, longueurAiguilleHeures);
+    clignoteH = 1;
+    clignoteM = 1;
+}
+
+void MémoireRH::ControleClignotement()
+{
+    if (ensembleSimple())
+        placerIndicesAiguilles(hhasard->valeur(), int(minhasard->valeur()));
+}
+
+void MémoireRH::ControleClignotementDemiQuart()
+{
+    if (!quartdemiepositive->Checked())
+        return;
+    // An unknown phrase keeps the last minute and the hour 0; the quarters judge never asks for it.
+    const PhraseQuart *p = phraseQuart(minhasard->Caption());
+    if (p)
+        placerIndicesAiguilles(hhasard->valeur() - (p->heureÔtée ? 1 : 0), p->minute);
+    else
+        placerIndicesAiguilles(0, aiguilleM);
+}
+
+void MémoireRH::ControleClignotementMoins()
+{
+    placerIndicesAiguilles(hhasard->valeur() - 1, int(Mrenvoi.valeur()));
+}
+
+void MémoireRH::gusClignotement()
+{
+    // The simple sets choose what blinks beside Gus themselves.
+    if (ensembleSimple()) {
+        gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur()));
+        return;
+    }
+    if (quartdemiepositive->Checked() && (Mrenvoi.Caption() == "15" || Mrenvoi.Caption() == "30"))
+        gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur()));
+    else if (quartdemiepositive->Checked() && Mrenvoi.Caption() == "45")
+        gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur() - 1));
+    else if (hnégatives->Checked())
+        // Above the written hour, not the hour the hands must show.
+        gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur()));
+    else
+        return;
+    clignoteMatinSoir = 3;
+}

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The question button: every press moves the question through "Go", "Vérification" and "Suivant",
+// and the count of presses decides the level of the set.
+
+#include "elements/etats.h"
+#include "window/memoirerh.h"
+#include "elements/visibilite.h"
+#include "core/niveaux.h"
+#include "results/releve.h"
+
+#include <optional>
+#include <span>
+
+namespace {
+
+const char *const consigneNiveau1 = "Mets le réveil à la bonne heure !";
+const char *const consigneNiveau2 = "Dans la liste déroulante,\n\rchoisis la bonne heure !";
+const char *const consigneNiveau3 = "Parmi cette liste,\n\rchoisis la bonne heure !";
+
+} // namespace
+
+void MémoireRH::apparenceActive()
+{
+    départ->setFontSize(15);
+    départ->setBackColor(fondGoActif);
+}
+
+void MémoireRH::apparenceRepos()
+{
+    départ->setFontSize(23);
+    départ->setBackColor(fondGoRepos);
+}
+
+// Generators in the order the driver calls them; the last two belong to the difficult sets.
+void MémoireRH::appelerGénérateurs(int combien)
+{
+    static constexpr std::array<void (MémoireRH::*)(), 8> générateurs = {
+        &MémoireRH::matinh_Checked,   &MémoireRH::soirh_Checked,   &MémoireRH::matinsoirh_Checked,
+        &MémoireRH::matinmin_checked, &MémoireRH::soirmin_Checked, &MémoireRH::matinsoirmin_Checked,
+        &MémoireRH::quartdemiepositive_checked, &MémoireRH::hnégatives_Checked,
+    };
+    for (auto générateur : std::span(générateurs).first(size_t(combien)))
+        (this->*générateur)();
+}
+
+void MémoireRH::appelerJuges()
+{
+    static constexpr void (MémoireRH::*juges[])() = {
+        &MémoireRH::testsHmatin,          &MémoireRH::testsHaprèsmidi,        &MémoireRH::testsHmatinHaprèsmidi,
+        &MémoireRH::testsHmatinetMinutes, &MémoireRH::testsHsoirMinutes,      &MémoireRH::testsHmatinsoirMinutes,
+        &MémoireRH::testsquartdemie,      &MémoireRH::testsHeuresNégatives,
+    };
+    for (auto juge : juges)
+        (this->*juge)();
+}
+
+// The child has set the hands: judge them, and the hands can no longer move.
+void MémoireRH::jugerRéglage()
+{
+    appelerJuges();
+    départ->setCaption(légendeSuivant);
+    Command2->setEnabled(false);
+    Command3->setEnabled(false);
+}
+
+void MémoireRH::déplacerGusLecture()
+{
+    if (matinh->Checked() || matinmin->Checked())
+        gusDéplacementMatin2niveau();
+    else if (soirh->Checked() || soirmin->Checked())
+        gusDéplacementMidi2niveau();
+    else if (matinsoirh->Checked() || matinsoirmin->Checked())
+        gusDéplacementMetSniveau2();
+}
+
+void MémoireRH::rendreBoiteHAtteignable() { boiteH->setFocusPolicy(Qt::StrongFocus); }
+
+void MémoireRH::finDEnsemble()
+{
+    cloreEnsembleRésultats(FinEnsemble::terminé);
+    Image5->hide();
+    Frame3->show();
+    // Closing an open score gives the menus back, so it comes before they are taken away.
+    if (score->Caption() == légendeFermerScore)
+        score_Click();
+    for (ÉlémentMenu *menu : {UdeH, Hactive, montrer, choix})
+        menu->setEnabled(false);
+    score->setEnabled(false);
+    départ->setEnabled(false);
+    chenille->setLeft(150);
+}
+
+void MémoireRH::départ_Click()
+{
+    if (niveau.Caption() == "1")
+        Text3->setFocus();
+    else if (niveau.Caption() == "2")
+        rendreBoiteHAtteignable();
+
+    chenille->setLeft(placeChenille(nbJustes + nbFaux));
+
+    Randomize();
+    Timer2.setEnabled(false);
+
+    ++compteurDépart;
+    if (compteurDépart == 1)
+        débuterEnsembleRésultats();
+    niveau.setCaption(niveauDuCompteur(compteurDépart));
+
+    if (compteurDépart > 26)
+        rendreVisibles({h, minhasard, hhasard, Htexte, Mtexte}, false);
+
+    const QString état = départ->Caption();
+    const QString n = niveau.Caption();
+    // The instruction of a level shows at its first question only, with its cue; at level 1 every later
+    // press has a cue of its own.
+    auto consigne = [this](bool premièreQuestion, const char *texte, Bruit cue, std::optional<Bruit> sinon) {
+        if (premièreQuestion) {
+            Label6->setCaption(QString::fromUtf8(texte));
+            Label6->show();
+            jouer(cue);
+        } else {
+            Label6->hide();
+            Label6->setCaption("");
+            if (sinon)
+                jouer(*sinon);
+        }
+    };
+    const auto consigneRéglage = [&] { consigne(compteurDépart == 1, consigneNiveau1, Bruit::bruit5, Bruit::bruit6); };
+
+    if (ensembleSimple() && n == "1") {
+        Text3->setEnabled(true);
+        Text3->setFocus();
+        consigneRéglage();
+        if (état == légendeGo) {
+            Command3->show();
+            Command2->show();
+            apparenceActive();
+            appelerGénérateurs(8);
+            clignoteMatinSoir = 0;
+            CentrageDonnées();
+            centrerHminhasard();
+        } else if (état == légendeVérification) {
+            jugerRéglage();
+        } else if (état == légendeSuivant) {
+            Command3->hide();
+            Command2->hide();
+            Command3->setEnabled(true);
+            Command2->setEnabled(true);
+            apparenceRepos();
+            rmiseà0();
+            départ->setCaption(légendeGo);
+        }
+    } else if (ensembleSimple() && n == "2") {
+        Image3->hide();
+        Text3->setEnabled(false);
+        Command2->hide();
+        Command3->hide();
+        consigne(compteurDépart == 28, consigneNiveau2, Bruit::bruit13, std::nullopt);
+        if (état == légendeGo) {
+            apparenceActive();
+            Frame1->show();
+            controleOp();
+            appelerGénérateurs(6);
+            bougeraiguilles();
+            chiffresboiteH();
+            déplacerGusLecture();
+        } else if (état == légendeVérification) {
+            BoiteHetM();
+            départ->setCaption(légendeSuivant);
+        } else if (état == légendeSuivant) {
+            apparenceRepos();
+            rmiseà0();
+            départ->setCaption(légendeGo);
+        }
+    } else if (ensembleSimple() && n == "3") {
+        Image4->hide();
+        consigne(compteurDépart == 52, consigneNiveau3, Bruit::bruit14, std::nullopt);
+        Frame1->hide();
+        Command2->hide();
+        Command3->hide();
+        if (état == légendeGo) {
+            rendreVisibles(réponse, true);
+            apparenceActive();
+            appelerGénérateurs(6);
+            bougeraiguilles();
+            rappelMémoireHM();
+            choixLettres();
+            déplacerGusLecture();
+        } else if (état == légendeVérification) {
+            int libres = 0;
+            for (Étiquette *r : réponse)
+                libres += r->BackColor() == caseLibre ? 1 : 0;
+            if (libres == 9) {
+                // No answer chosen: the check is refused and the press does not count.
+                départ->setEnabled(false);
+                Frame4->show();
+                bruit23();
+                --compteurDépart;
+            } else {
+                controleiamge2();
+                départ->setCaption(légendeSuivant);
+            }
+        } else if (état == légendeSuivant) {
+            rendreVisibles(réponse, false);
+            apparenceRepos();
+            rmiseà0();
+            départ->setCaption(légendeGo);
+        }
+    } else if (ensembleSimple() && n == "4") {
+        // The 24th question stays on screen behind the end panel.
+        finDEnsemble();
+    } else if (ensembleDifficile()) {
+        if (n == "3") {
+            rendreVisibles(réponse, false);
+            Image4->hide();
+        } else if (n == "2") {
+            Image3->hide();
+        }
+        Text3->setEnabled(true);
+        Text3->setFocus();
+        Command2->show();
+        Command3->show();
+        consigneRéglage();
+        if (état == légendeGo) {
+            apparenceActive();
+            appelerGénérateurs(8);
+            CentrageDonnées();
+            clignoteMatinSoir = 0;
+            gusDéplacementMetSniveau2();
+        } else if (état == légendeVérification) {
+            jugerRéglage();
+        } else if (état == légendeSuivant) {
+            Command2->setEnabled(true);
+            Command3->setEnabled(true);
+            Command2->hide();
+            Command3->hide();
+            apparenceRepos();
+            rmiseà0();
+            départ->setCaption(légendeGo);
+        }
+        if (n == "4")
+            finDEnsemble();
+    }
+
+    if (niveau.Caption() == "2")
+        rendreBoiteHAtteignable();
+}
+
+void MémoireRH::départ_MouseDown() { départ->setBorderStyle(1); }
+void MémoireRH::départ_MouseUp() { départ->setBorderStyle(0); }
+
+void MémoireRH::départ_MouseMove()
+{
+    // An arrow button held down stops repeating when the pointer passes over the question button.
+    appuiAvance = 0;
+    appuiRecule = 0;
+}

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The live clock, the naming of the period of the day, and the blinking of the exercise timer.
+
+#include "elements/etats.h"
+#include "window/memoirerh.h"
+#include "elements/visibilite.h"
+#include "core/cadran.h"
+#include "core/gus.h"
+#include "core/periode.h"
+
+namespace {
+
+const QColor blanc(0xFF, 0xFF, 0xFF), rouge(0xFF, 0x00, 0x00), bleuNuit(0x00, 0x00, 0x64);
+
+// How the exercise timer names the period: by which rule, from which cell; no cell leaves MMS alone.
+struct Nommage {
+    RèglePériode règle = RèglePériode::journée;
+    Cellule MémoireRH::*source = nullptr;
+};
+
+struct NommageDesEnsembles {
+    ÉlémentMenu *MémoireRH::*ensembles[2];
+    Nommage niveau1, niveaux2et3, autresNiveaux;
+};
+
+constexpr Nommage journéeAiguilles{RèglePériode::journée, &MémoireRH::Label2};
+
+// The first line whose set is checked applies; with no set checked (training) the label is left alone.
+const NommageDesEnsembles nommagesParEnsemble[] = {
+    {{&MémoireRH::matinsoirh, &MémoireRH::matinsoirmin},
+     journéeAiguilles,
+     {RèglePériode::journée, &MémoireRH::renvoiH},
+     {}},
+    {{&MémoireRH::quartdemiepositive, &MémoireRH::hnégatives}, journéeAiguilles, journéeAiguilles, journéeAiguilles},
+    {{&MémoireRH::matinh, &MémoireRH::matinmin},
+     {RèglePériode::matinée, &MémoireRH::Label2},
+     {RèglePériode::matinée, &MémoireRH::renvoiH},
+     {}},
+    {{&MémoireRH::soirh, &MémoireRH::soirmin},
+     {RèglePériode::aprèsMidi, &MémoireRH::Label2},
+     {RèglePériode::journée, &MémoireRH::renvoiH},
+     {}},
+};
+
+} // namespace
+
+void MémoireRH::placerAiguillesMaintenant()
+{
+    // Each hand reads the computer's clock anew, as at start-up.
+    placerAiguille(LineS, 2 * π * horloge->maintenant().second() / 60, longueurAiguilleMinutes);
+    placerAiguille(Line1, 2 * π * horloge->maintenant().minute() / 60, longueurAiguilleMinutes);
+    const QTime pourHeures = horloge->maintenant();
+    placerAiguille(Line2, 2 * π * (pourHeures.hour() + pourHeures.minute() / 60.0) / 12, longueurAiguilleHeures);
+}
+
+void MémoireRH::Hactive_Click()
+{
+    Frame4->hide();
+    score->setEnabled(false);
+    fermerAide();
+
+    Timer1.setEnabled(false);
+    indexFleur = 0;
+    chenilleActive = 1;
+    Timer4.réveiller();
+
+    arrêterSon();
+    TimerF.setEnabled(false);
+
+    décocherEnsembles();
+
+    rendreVisibles({Command5, ScoreCaption, Label10, Label11, réScore}, false);
+    cacherEntraînement();
+
+    viderFleurs();
+    calculFleurs();
+
+    OK->hide();
+    Picture1->show();
+    entraînementActif = 0;
+
+    rmiseà0();
+
+    horlogeTexte->show();
+    Command3->hide();
+    Command2->hide();
+    Timer2.setEnabled(true);
+    LineS->show();
+    placerAiguillesMaintenant();
+    placerGusJournée(horloge->maintenant().hour());
+
+    rendreVisibles({départ, Image3, Image4, Image5, Shape2}, false);
+    bruit4();
+}
+
+void MémoireRH::Timer2_Timer()
+{
+    horlogeTexte->setCaption(horloge->texteHeure());
+    placerAiguillesMaintenant();
+    const int heureDuJour = horloge->maintenant().hour();
+    affichageMMS.setCaption(heureDuJour);
+    nommerPériode(RèglePériode::journée, heureDuJour);
+    placerGusJournée(heureDuJour);
+}
+
+void MémoireRH::affichageMMS_Change() { calculFleurs(); }
+
+void MémoireRH::renvoiH_Change()
+{
+    if (matinsoirh->Checked() || matinsoirmin->Checked())
+        nommerPériode(RèglePériode::journée, renvoiH.valeur());
+}
+
+void MémoireRH::nommerPériodeExercice()
+{
+    const double n = niveau.valeur();
+    for (const NommageDesEnsembles &ligne : nommagesParEnsemble) {
+        if (!(this->*ligne.ensembles[0])->Checked() && !(this->*ligne.ensembles[1])->Checked())
+            continue;
+        const Nommage &nommage = n == 1 ? ligne.niveau1 : n == 2 || n == 3 ? ligne.niveaux2et3 : ligne.autresNiveaux;
+        if (nommage.source)
+            nommerPériode(nommage.règle, (this->*nommage.source).valeur());
+        return;
+    }
+}
+
+void MémoireRH::clignoterRéponseCorrecte(Étiquette *boîte, int &phase)
+{
+    if (boîte->isHidden())
+        return;
+    boîte->setBackColor(phase == 0 ? bleuNuit : rouge);
+    phase = 1 - phase;
+}
+
+void MémoireRH::clignoterPériode(Étiquette *mot)
+{
+    if (mot)
+        mot->setForeColor(phaseMatinSoir == 0 ? blanc : rouge);
+    gusCorrect->setVisible(phaseMatinSoir == 0);
+    phaseMatinSoir = 1 - phaseMatinSoir;
+}
+
+Étiquette *MémoireRH::motDePériode(int indice) { return indice == 1 ? matin : indice == 2 ? soir : nullptr; }
+
+// Whether a tick of Timer1 can blink something; otherwise it only counts and gives the period the name it has.
+bool MémoireRH::unIndiceClignote() const
+{
+    return !CorrectH->isHidden() || !CorrectM->isHidden() || (clignoteMatinSoir >= 1 && clignoteMatinSoir <= 3) ||
+           clignoteRapide == 1 || clignoteRapide == 2 || clignoteM == 1 || clignoteH == 1;
+}
+
+// The counters go on as if the skipped ticks had run, so that blinks keep their beat.
+void MémoireRH::compterTicksSautés(int sautés)
+{
+    compteCorrect = (compteCorrect + sautés) % 10;
+    compteMatinSoir = (compteMatinSoir + sautés) % 10;
+    compteRapide = (compteRapide + sautés) % 5;
+    compteAiguilles = (compteAiguilles + sautés) % 6;
+}
+
+void MémoireRH::Timer1_Timer()
+{
+    nommerPériodeExercice();
+
+    if (++compteCorrect >= 10) {
+        compteCorrect = 0;
+        clignoterRéponseCorrecte(CorrectH, phaseCorrectH);
+        clignoterRéponseCorrecte(CorrectM, phaseCorrectM);
+    }
+
+    ++compteMatinSoir;
+    ++compteAiguilles;
+    ++compteRapide;
+
+    if (compteMatinSoir >= 10) {
+        compteMatinSoir = 0;
+        if (clignoteMatinSoir >= 1 && clignoteMatinSoir <= 3)
+            clignoterPériode(motDePériode(clignoteMatinSoir));
+    }
+
+    if (compteRapide >= 5) {
+        compteRapide = 0;
+        if (clignoteRapide == 1 || clignoteRapide == 2)
+            clignoterPériode(motDePériode(clignoteRapide));
+    }
+
+    if (compteAiguilles >= 6) {
+        compteAiguilles = 0;
+        if (clignoteM == 1) {
+            gLine1->setVisible(phaseClignoteM == 1);
+            phaseClignoteM = 1 - phaseClignoteM;
+        }
+        if (clignoteH == 1) {
+            PLine2->setVisible(phaseClignoteH == 0);
+            phaseClignoteH = 1 - phaseClignoteH;
+        }
+    }
+
+    // Any event wakes it again: whatever could start a blink or change the period's name arrives as one.
+    if (!unIndiceClignote())
+        Timer1.dormir();
+}

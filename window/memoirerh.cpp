@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/memoirerh.h"
+
+#include "elements/accessibilite.h"
+#include "elements/zoom.h"
+#include "elements/bureau.h"
+#include "core/dossierprogramme.h"
+#include "elements/fond.h"
+#include "results/magasin.h"
+#include "results/prenom.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStandardPaths>
+
+MémoireRH::MémoireRH(Services services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      Timer1(this, 50, false), Timer2(this, 1000, true), Timer4(this, 40, true), TimerF(this, 10, false),
+      son1(std::move(services.lecteur)), horloge(std::move(services.horloge)),
+      aléatoire(std::move(services.aléatoire)), dialogues(std::move(services.dialogues)),
+      cheminRéglage(std::move(services.cheminRéglage)),
+      résultats(std::make_unique<MagasinRésultats>(
+          services.dossierRésultats.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                              : services.dossierRésultats)),
+      élève(prénomParDéfaut())
+{
+    fichierAffichage = std::move(services.fichierAffichage);
+    // Each window starts at 100 %; the remembered zoom is applied once it is built.
+    setÉchelleScène(1.0);
+    // Seen only by task lists and screen readers: the window has no title bar.
+    setWindowTitle("CADRELIA");
+    setAccessibleName("CADRELIA");
+    setFont(policeFenêtre());
+    // Read from the program's own path here, before the elements load their pictures.
+    dossierProg = dossierProgramme(services.cheminProgramme);
+    dossierImages = dossierProg;
+
+    installerAccessibilitéÉtiquettes();
+    construireMenus();
+    rendreMenusAccessiblesAuClavier(barreMenus);
+    // The client area holds the whole background, so that the day strip and Gus are seen in full.
+    hauteurMenusÀCent = barreMenus->sizeHint().height();
+    auto *fond = new Fond(this, dossierProg + "fond.svg");
+    fond->MouseMove = [this] { Form_MouseMove(); };
+    zone = fond;
+    setWindowIcon(QIcon(QPixmap::fromImage(rendreImage(dossierProg + "icone.svg", QSize(64, 64)))));
+    const QImage pointeur = rendreImage(dossierProg + "pointeur.svg", QSize(32, 32));
+    if (!pointeur.isNull())
+        setCursor(QCursor(QPixmap::fromImage(pointeur), 0, 0));
+
+    construireÉléments();
+    construirePageoption();
+    relierGestionnaires();
+    construireRaccourcisAffichage();
+    placerScène();
+    lireAffichage();
+
+    if (QScreen *écran = screen())
+        centrerSur(this, écran->availableGeometry());
+}
+
+MémoireRH::~MémoireRH()
+{
+    // The handlers call the window: none may run while its widgets are taken apart (a focus lost
+    // on the way out makes an editable list report a choice).
+    for (QObject *enfant : findChildren<QObject *>())
+        enfant->blockSignals(true);
+    cloreEnsembleRésultats(FinEnsemble::abandonné);
+    arrêterSon();
+}
+
+void MémoireRH::relierGestionnaires()
+{
+    const std::pair<ÉlémentMenu *, void (MémoireRH::*)()> menus[] = {
+        {matinh, &MémoireRH::matinh_Click},
+        {soirh, &MémoireRH::soirh_Click},
+        {matinsoirh, &MémoireRH::matinsoirh_Click},
+        {matinmin, &MémoireRH::matinmin_Click},
+        {soirmin, &MémoireRH::soirmin_Click},
+        {matinsoirmin, &MémoireRH::matinsoirmin_Click},
+        {quartdemiepositive, &MémoireRH::quartdemiepositive_Click},
+        {hnégatives, &MémoireRH::hnégatives_Click},
+        {optionLettres, &MémoireRH::optionLettres_Click},
+        {quitter, &MémoireRH::quitter_Click},
+        {UdeH, &MémoireRH::UdeH_Click},
+        {Hactive, &MémoireRH::Hactive_Click},
+        {montrer, &MémoireRH::montrer_Click},
+        {score, &MémoireRH::score_Click},
+        {aide, &MémoireRH::aide_Click},
+        {apropos, &MémoireRH::apropos_Click},
+        {choixÉlève, &MémoireRH::choixÉlève_Click},
+        {voirRésultats, &MémoireRH::voirRésultats_Click},
+        {exporterRésultats, &MémoireRH::exporterRésultats_Click},
+        {effacerRésultats, &MémoireRH::effacerRésultats_Click},
+    };
+    for (auto [menu, gestionnaire] : menus)
+        menu->Click = [this, g = gestionnaire] { (this->*g)(); };
+
+    Label1.Change = [this] { Label1_Change(); };
+    Label2.Change = [this] { Label2_Change(); };
+    renvoiH.Change = [this] { renvoiH_Change(); };
+    affichageMMS.Change = [this] { affichageMMS_Change(); };
+
+    Timer1.Timer = [this] { Timer1_Timer(); };
+    Timer1.Réveil = [this](int sautés) { compterTicksSautés(sautés); };
+    Timer1.réveillerÀChaqueÉvénement();
+    Timer2.Timer = [this] { Timer2_Timer(); };
+    Timer4.Timer = [this] { Timer4_Timer(); };
+    Timer4.Réveil = [this](int sautés) { compteChenille = (compteChenille + sautés) % 2; };
+    TimerF.Timer = [this] { TimerF_Timer(); };
+
+    Command2->MouseDown = [this] { Command2_MouseDown(); };
+    Command2->MouseUp = [this] { Command2_MouseUp(); };
+    Command3->MouseDown = [this] { Command3_MouseDown(); };
+    Command3->MouseUp = [this] { Command3_MouseUp(); };
+    Command5->Click = [this] { Command5_Click(); };
+    Text3->KeyDown = [this](int touche) { Text3_KeyDown(touche); };
+
+    départ->souris.Click = [this] { départ_Click(); };
+    départ->souris.MouseDown = [this] { départ_MouseDown(); };
+    départ->souris.MouseUp = [this] { départ_MouseUp(); };
+    départ->souris.MouseMove = [this] { départ_MouseMove(); };
+
+    for (int i = 0; i < 9; ++i)
+        réponse[i]->souris.Click = [this, i] { réponse_Click(i); };
+    Command4->Click = [this] { Command4_Click(); };
+
+    boiteH->Change = [this] { boiteH_Change(); };
+    boiteH->Click = [this] { boiteH_Click(); };
+    boiteH->KeyUp = [this](int) { boiteH_KeyUp(); };
+    boiteM->Change = [this] { boiteM_Change(); };
+    boiteM->Click = [this] { boiteM_Click(); };
+    boiteM->KeyUp = [this](int) { boiteM_KeyUp(); };
+    Combo1->Change = [this] { Combo1_Change(); };
+    Combo1->Click = [this] { Combo1_Click(); };
+    Combo1->GotFocus = [this] { Combo1_GotFocus(); };
+    Combo1->KeyUp = [this](int) { Combo1_KeyUp(); };
+    Combo2->Change = [this] { combo2_Change(); };
+    Combo2->Click = [this] { combo2_Click(); };
+    Combo2->GotFocus = [this] { combo2_GotFocus(); };
+    Combo2->KeyUp = [this](int) { combo2_KeyUp(); };
+
+    OK->Click = [this] { OK_Click(); };
+    oui->Click = [this] { oui_Click(); };
+    Command1->Click = [this] { Command1_Click(); };
+    Label10->souris.Click = [this] { Label10_Click(); };
+
+    const std::pair<Étiquette *, void (MémoireRH::*)()> clicsEntraînement[] = {
+        {Htexte2, &MémoireRH::Htexte2_Click}, {Mtexte2, &MémoireRH::Mtexte2_Click},
+        {renvoientrainement, &MémoireRH::renvoientrainement_Click}, {frame2, &MémoireRH::Frame2_Click},
+        {Label7, &MémoireRH::Label7_Click}, {Label8, &MémoireRH::Label8_Click},
+        {Label9, &MémoireRH::Label9_Click}, {Label14, &MémoireRH::Label14_Click},
+        {Label15, &MémoireRH::Label15_Click},
+    };
+    for (auto [étiquette, gestionnaire] : clicsEntraînement)
+        étiquette->souris.Click = [this, g = gestionnaire] { (this->*g)(); };
+
+    Op1->Click = [this] { Op1_Click(); };
+    Op2->Click = [this] { Op2_Click(); };
+    Command8->Click = [this] { Command8_Click(); };
+}

@@ -1,0 +1,418 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window. Every screen is a set of these elements shown, hidden, moved or re-captioned;
+// the procedures are grouped below by subsystem, each defined in that subsystem's folder. In each group the
+// elements, cells and procedures keep the names the program has always had and come first; the project's
+// own helpers follow under their own heading.
+
+#include "elements/elements.h"
+#include "core/seams.h"
+#include "core/catalogue.h"
+
+#include <QDialog>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+
+class FenêtreRésultats;
+class MagasinRésultats;
+enum class FinEnsemble;
+enum class RèglePériode;
+enum class RègleGus;
+struct LigneJuge;
+struct RéponseJugée;
+
+class MémoireRH : public QWidget {
+public:
+    explicit MémoireRH(Services services = Services::réels());
+    ~MémoireRH() override;
+
+    // ===== Window and life cycle (app/) =====
+    void Form_Load();
+    void rmiseà0();
+    void ArrêtHorloge();
+    void quitter_Click();
+    void Form_MouseMove();
+
+    // Menus.
+    ÉlémentMenu *choixÉlève, *voirRésultats, *exporterRésultats, *effacerRésultats;
+    ÉlémentMenu *choix, *heurestotales, *matinh, *soirh, *matinsoirh, *hetmin, *hminsimple, *matinmin, *soirmin,
+        *matinsoirmin, *hmindifficile, *quartdemiepositive, *hnégatives, *optionLettres, *quitter, *UdeH, *Hactive,
+        *montrer, *score, *aide, *apropos;
+
+    // Timers.
+    Minuterie Timer1, Timer2, Timer4, TimerF;
+
+    // Hidden state cells. Writing Label1, Label2, renvoiH or affichageMMS runs its _Change procedure inside the
+    // write (Label1_Change, Label2_Change, renvoiH_Change, affichageMMS_Change), before the write returns.
+    Cellule niveau{"1"}, Label1{"0"}, Label2{"0"}, Label3{"0"}, Label4{"0"}, Mrenvoi{"0"}, renvoiH{"0"},
+        renvoiM{"0"}, affichageMMS{"0"}, RelaiF{"0"};
+
+    // Clock face.
+    Forme *Shape1;
+    Ligne *Line2, *Line1, *LineS, *gLine1, *PLine2;
+    std::array<Étiquette *, 13> heus;
+    std::array<Étiquette *, 12> Mints;
+    Image *quart1, *quart2, *demie1, *flèche;
+    Étiquette *MMS, *horlogeTexte;
+    Bouton *Command3, *Command2, *Command5;
+    ZoneTexte *Text3;
+
+    // Question display.
+    Étiquette *hhasard, *h, *minhasard, *Htexte, *Mtexte, *négatExplic, *Label6, *infoT;
+
+    // Training display.
+    Étiquette *frame2, *Label7, *Label8, *Label9, *renvoientrainement, *Htexte2, *Mtexte2, *Label14, *Label15;
+
+    // Go button.
+    Étiquette *départ;
+    Forme *Shape2;
+
+    // Answer column of level 3.
+    std::array<Étiquette *, 9> réponse;
+    std::array<Image *, 9> F, Image2;
+    Cadre *Frame4;
+    Étiquette *Label13;
+    Bouton *Command4;
+
+    // Level 2 frame.
+    Cadre *Frame1;
+    ListeDéroulante *boiteH, *boiteM, *Combo1, *Combo2;
+    Étiquette *CorrectH, *CorrectM, *labelH, *min, *infoEx2;
+
+    // Score field; fleur(1..24) keeps the program's numbering, slot 0 is unused.
+    Image *Picture1;
+    std::array<Image *, 25> fleur;
+    Étiquette *ScoreCaption, *réScore, *Label10, *Label11;
+    Bouton *OK;
+
+    // End-of-set panel.
+    Cadre *Frame3;
+    ZoneTexte *Text1, *Text2;
+    Bouton *oui, *Command1;
+
+    // Day strip.
+    Image *gus, *gusCorrect, *chenille, *Image3, *Image4, *Image5;
+    Étiquette *matin, *soir;
+
+    // Help viewer.
+    QTextBrowser *RichTextBox1;
+
+    // Option dialog.
+    QDialog *Pageoption;
+    Cadre *CouL;
+    Étiquette *Label21;
+    BoutonOption *Op1, *Op2;
+    Bouton *Command8;
+
+    // Window-level variables of the window and the clock face.
+    float aiguilleH = 0;
+    int aiguilleM = 0, minutesTotales = 0;
+    QString dossierProg, dossierImages;
+    std::unique_ptr<LecteurSon> son1;
+    int appuiAvance = 0, appuiRecule = 0, compteAppui = 0;
+    int chenilleActive = 0, compteChenille = 0, modeEntraînement = 0;
+    int clignoteM = 0, clignoteH = 0, phaseClignoteM = 0, phaseClignoteH = 0;
+    int compteMatinSoir = 0, compteRapide = 0, compteAiguilles = 0, compteCorrect = 0;
+    int phaseMatinSoir = 0, phaseCorrectH = 0, phaseCorrectM = 0;
+    int étapeParole = 0;
+
+    // The project's own helpers of the window.
+    // Another start of the program asked for this window.
+    void ramenerDevant();
+    QWidget *zone; // the client area under the menu bar, with the background; places are relative to it
+    QMenuBar *barreMenus;
+    // Zoom and full screen (app/affichage.cpp): one scale for the whole scene, remembered per user.
+    int zoom = 100; // percent, outside full screen
+    // The nearest step at most that large which fits the screen; remembered.
+    void setZoom(int pourcent);
+    void zoomPlus();
+    void zoomMoins();
+    void basculerPleinÉcran();
+    // Draws the whole scene at that scale, the twips unchanged.
+    void appliquerÉchelle(double échelle);
+    QString fichierAffichage; // where the zoom is remembered; empty remembers nothing
+    // Outside services.
+    std::unique_ptr<HorlogeSystème> horloge;
+    std::unique_ptr<GénérateurAléatoire> aléatoire;
+    Dialogues dialogues;
+    QString cheminRéglage;
+    double Rnd() { return aléatoire->Rnd(); }
+    void Randomize() { aléatoire->réinitialiserDepuisHorloge(); }
+    // The nine level-3 answers (the class's own name cannot name a member).
+    struct {
+        std::array<Cellule, 9> MémoireRH, MémoireRM;
+    } mémoires;
+    double RichTextBox1Left = -8790;
+
+    // ===== Clock face (clock/) =====
+    void heure();
+    void avaiguilles();
+    void reaiguilles();
+    void Command2_MouseDown();
+    void Command2_MouseUp();
+    void Command3_MouseDown();
+    void Command3_MouseUp();
+    void Timer4_Timer();
+    void Text3_KeyDown(int KeyCode);
+    void bougeraiguilles();
+    void Hactive_Click();
+    void Timer2_Timer();
+    void Timer1_Timer();
+    void affichageMMS_Change();
+    void renvoiH_Change();
+    void gusDéplacementMatin();
+    void gusDéplacementmidi();
+    void gusDéplacementMatin2niveau();
+    void gusDéplacementMidi2niveau();
+    void gusDéplacementMetSniveau2();
+    void Label2_Change();
+    void bougeChenille();
+    int heureFleurs = 0; // the hour of the hands when the training flowers were drawn
+
+    // The project's own helpers of the clock face.
+    void placerAiguillesExercice();
+
+    // ===== Time in words (words/) =====
+    void enLettres();
+    void Heurequartdemie();
+    void HeuresNégatives();
+    void négatExp();
+    void Convertiseur(const QString &n);
+    void controleOp();
+    void correctLettres();
+    void choixLettres();
+    void entrainementLettres();
+    void optionLettres_Click();
+    void Op1_Click();
+    void Op2_Click();
+    void Command8_Click();
+    void CentrageDonnées();
+    void centrerHminhasard();
+    void centrerQuartDemi();
+    void centrerdemie();
+    QString motConverti;
+    std::array<QString, 9> heureLettres, minuteLettres;
+
+    // ===== Exercises (exercises/) =====
+    void matinh_Click();
+    void soirh_Click();
+    void matinsoirh_Click();
+    void matinmin_Click();
+    void soirmin_Click();
+    void matinsoirmin_Click();
+    void quartdemiepositive_Click();
+    void hnégatives_Click();
+    void matinh_Checked();
+    void soirh_Checked();
+    void matinsoirh_Checked();
+    void matinmin_checked();
+    void soirmin_Checked();
+    void matinsoirmin_Checked();
+    void quartdemiepositive_checked();
+    void hnégatives_Checked();
+    void heure0à12aiguilles();
+    void heure12à24aiguilles();
+    void Heure0à24aiguilles();
+    void HeuredMinute0à12aiguilles();
+    void HeureMinute12à24aiguilles();
+    void HeureMinute0à24aigulles();
+    void départ_Click();
+    void départ_MouseDown();
+    void départ_MouseUp();
+    void départ_MouseMove();
+    void chiffresboiteH();
+    void BoiteHetM();
+    void boiteH_Change();
+    void boiteH_Click();
+    void boiteH_KeyUp();
+    void boiteM_Change();
+    void boiteM_Click();
+    void boiteM_KeyUp();
+    void Combo1_Change();
+    void Combo1_Click();
+    void Combo1_GotFocus();
+    void Combo1_KeyUp();
+    void combo2_Change();
+    void combo2_Click();
+    void combo2_GotFocus();
+    void combo2_KeyUp();
+    void rappelMémoireHM();
+    void réponse_Click(int Index);
+    void controleiamge2();
+    void Command4_Click();
+    int compteurDépart = 0;
+
+    // The project's own helpers of the exercises.
+    // The eight exercise-set items in menu order; the checked one is the current set.
+    std::array<ÉlémentMenu *, 8> ensembles() const;
+    bool ensembleHeuresEntières() const;
+    bool ensembleHeuresMinutes() const;
+    bool ensembleSimple() const;
+    bool ensembleDifficile() const;
+
+    // ===== Judging and feedback (feedback/) =====
+#define CADRELIA_DÉCLARER(nom, fichier) void nom();
+    CADRELIA_BRUITAGES(CADRELIA_DÉCLARER)
+#undef CADRELIA_DÉCLARER
+    void testsHmatin();
+    void testsHaprèsmidi();
+    void testsHmatinHaprèsmidi();
+    void testsHmatinetMinutes();
+    void testsHsoirMinutes();
+    void testsHmatinsoirMinutes();
+    void testsquartdemie();
+    void sousTestsQuartDemie();
+    void testsHeuresNégatives();
+    void ControleClignotement();
+    void ControleClignotementDemiQuart();
+    void ControleClignotementMoins();
+    void gusClignotement();
+    void FleJuste();
+    void fleFaux();
+    void calculFleurs();
+    void caculFleursEssai();
+    void score_Click();
+    void OkScore();
+    void OK_Click();
+    void oui_Click();
+    void Command1_Click();
+    void Label10_Click();
+    void Command5_Click();
+    void TimerF_Timer();
+    int nbJustes = 0, nbFaux = 0, indexFleur = 0, entraînementActif = 0;
+    int clignoteMatinSoir = 0, clignoteRapide = 0;
+
+    // ===== Training (training/) =====
+    void UdeH_Click();
+    void Label1_Change();
+    void Htexte2_Click();
+    void Mtexte2_Click();
+    void renvoientrainement_Click();
+    void Frame2_Click();
+    void Label7_Click();
+    void Label8_Click();
+    void Label9_Click();
+    void montrer_Click();
+    void Label14_Click();
+    void Label15_Click();
+    int minutesMontrées = 0, heuresAMMontrées = 0, montrerPlusActif = 0;
+
+    // The project's own helpers of the training.
+    // The two displays of the time of the hands under the dial, in digits and in words.
+    std::array<QWidget *, 4> affichageChiffres() const;
+    std::array<QWidget *, 3> affichageMots() const;
+
+    // ===== Help and about (help/) =====
+    void aide_Click();
+    void apropos_Click();
+
+    // ===== Results for the teacher (results/fenetres/) =====
+    void choixÉlève_Click();
+    void voirRésultats_Click();
+    void exporterRésultats_Click();
+    void effacerRésultats_Click();
+    std::unique_ptr<MagasinRésultats> résultats;
+    QString élève;       // the child whose results are kept
+    FenêtreRésultats *fenêtreRésultats = nullptr;
+
+protected:
+    void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    // The project's own helpers that only the window's procedures call.
+
+    // Window and life cycle.
+    void construireMenus();
+    void construireRaccourcisAffichage();
+    void lireAffichage();
+    void retenirAffichage() const;
+    void placerScène();
+    void disposerScène();
+    QSize tailleScène() const;
+    int hauteurMenusÀCent = 0;
+    class QShortcut *sortiePleinÉcran = nullptr;
+    void construireÉléments();
+    void construirePageoption();
+    void relierGestionnaires();
+
+    // Clock face.
+    void placerAiguille(Ligne *aiguille, double angle, double longueur);
+    void répéterAppui();
+    void placerAiguillesMaintenant();
+    void nommerPériode(RèglePériode règle, double heure);
+    void nommerPériodeExercice();
+    void clignoterRéponseCorrecte(Étiquette *boîte, int &phase);
+    void clignoterPériode(Étiquette *mot);
+    Étiquette *motDePériode(int indice);
+    bool unIndiceClignote() const;
+    void compterTicksSautés(int sautés);
+    void placerGus(const Cellule &source, RègleGus règle);
+    void placerGusJournée(int heureDuJour);
+
+    // Time in words.
+    void lireOption();
+    bool échecRéglageSignalé = false; // the settings file could not be written and the user was told
+
+    // Exercises.
+    void choisirEnsemble(ÉlémentMenu *choisi);
+    void décocherEnsembles();
+    void cacherEntraînement();
+    void générerSimple(ÉlémentMenu *ensemble);
+    void générerDifficile(ÉlémentMenu *ensemble);
+    void tirerCible(int premièreHeure, int nombreHeures, bool avecMinutes);
+    void appelerGénérateurs(int combien);
+    void appelerJuges();
+    void apparenceActive();
+    void apparenceRepos();
+    void finDEnsemble();
+    void déplacerGusLecture();
+    void rendreBoiteHAtteignable();
+    // Level 2: a box of a pair puts its partner on the same item; a box is being set from its partner.
+    void accorder(ListeDéroulante *source, ListeDéroulante *partenaire);
+    void revenirAuPremier(ListeDéroulante *boîte);
+    void suivreEnMots(ListeDéroulante *chiffres, ListeDéroulante *mots);
+    bool accordEnCours = false;
+    // Level 3: writes into one answer cell a value that no other of the nine holds.
+    void tirerRéponseDifférente(std::array<Cellule, 9> &cellules, std::size_t j, int première, int pas, int nombre);
+    void poserSurLaCase(std::size_t i, const char *fichier);
+    void jugerRéglage();
+    void arrêterHorlogeSansFlèches();
+
+    // Judging and feedback.
+    void jouer(Bruit bruit);
+    void arrêterSon();
+    void jouerFichier(const QString &fichier);
+    // Where a question's verdict is decided at levels 1 and 2; the row that held, or none.
+    const LigneJuge *rendreVerdict(std::span<const LigneJuge> lignes, const RéponseJugée &jugée,
+                                   void (MémoireRH::*aiguilles)());
+    void jugerAiguilles(std::span<const LigneJuge> lignes, const QString &minuteAttendue,
+                        void (MémoireRH::*aiguilles)());
+    void noterRéponse(const QString &image, int &compteur);
+    void viderFleurs();
+    void montrerQuestionSelonOption();
+    void placerIndicesAiguilles(double heureIndice, int minuteIndice);
+
+    // Training.
+    // The time of the hands under the dial, in digits or in words; the other display is hidden.
+    void afficherHeureEntraînement(bool enLettres);
+
+    // Help.
+    void placerAide();
+    void fermerAide();
+    void chargerAideÀÉchelle();
+
+    // Results.
+    QString cléEnsemble; // of the set being played; empty between sets
+    void débuterEnsembleRésultats();
+    // The question on screen has just been judged by that row of that table.
+    void noterQuestion(const QString &verdict, const QString &message, bool juste);
+    void cloreEnsembleRésultats(FinEnsemble fin);
+    QString nomEnsemble() const;
+};
