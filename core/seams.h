@@ -56,7 +56,7 @@ struct Services {
     std::unique_ptr<GénérateurAléatoire> aléatoire;
     std::unique_ptr<LecteurSon> lecteur;
     Dialogues dialogues;
-    // Full path of the program file; the data files are found from its folder (app/dossierprogramme.h).
+    // Full path of the program file; the data files are found from its folder (core/dossierprogramme.h).
     QString cheminProgramme;
     // The digits-or-words settings file.
     QString cheminRéglage;

@@ -658,9 +658,10 @@ private Q_SLOTS:
         // rendered ahead when a stream starts, and its monitor drops the new version of that block: the
         // recording misses up to the recorder's 10 ms of each beginning, though the sink plays it.
         const double tolérance = genre == Genre::PipeWire ? 3.0 : 10.0;
-        // What must not happen is a cue heard short. On a loaded machine PipeWire once gave a cue one quantum
-        // (about 5 ms) more; that is no lost sound.
-        const double enPlus = genre == Genre::PipeWire ? tolérance + 6.0 : tolérance;
+        // What must not happen is a cue heard short, or played in another cue's format, which would stretch it
+        // to twice its length at least. On a loaded machine PipeWire has given a cue one to three quanta more
+        // (5 to 16 ms); that is no lost sound.
+        const double enPlus = genre == Genre::PipeWire ? kDurée / 4 : tolérance;
         for (std::size_t i = 0; i < longueurs.size(); ++i)
             QVERIFY2(longueurs[i] >= kDurée - tolérance && longueurs[i] <= kDurée + enPlus,
                      qPrintable(QString("cue %1 heard for %2 ms").arg(i).arg(longueurs[i])));

@@ -126,7 +126,7 @@ public:
     void ramenerDevant();
     QWidget *zone; // the client area under the menu bar, with the background; places are relative to it
     QMenuBar *barreMenus;
-    // Zoom and full screen (app/affichage.cpp): one scale for the whole scene, remembered per user.
+    // Zoom and full screen (window/affichage.cpp): one scale for the whole scene, remembered per user.
     int zoom = 100; // percent, outside full screen
     // The nearest step at most that large which fits the screen; remembered.
     void setZoom(int pourcent);
