@@ -2,7 +2,9 @@
 #pragma once
 // Placing the target labels under the dial: Lefts in twips from the labels' widths.
 
-constexpr double axeCadran = 3155; // the vertical through the pivot of the hands
+#include "core/cadran.h"
+
+constexpr double axeCadran = reposMinutes.pivot.x; // the vertical through the pivot of the hands
 
 struct GauchesPaire {
     double premier, second;

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr double pivotMinutesX = 3155, pivotMinutesY = 4245, pivotHeuresX = 3155, pivotHeuresY = 4200;
+constexpr double pivotMinutesX = reposMinutes.pivot.x, pivotMinutesY = reposMinutes.pivot.y;
+constexpr double pivotHeuresX = reposHeures.pivot.x, pivotHeuresY = reposHeures.pivot.y;
 
 // A window on the exercise board: hands at rest, arrow buttons shown, no timer ticking by itself.
 struct Plateau {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the shared resets and quitting.
 
+#include "core/cadran.h"
 #include "elements/etats.h"
 #include "window/memoirerh.h"
 #include "elements/visibilite.h"
@@ -54,18 +55,19 @@ void MémoireRH::rmiseà0()
     aiguilleM = 0;
     minutesTotales = 0;
 
-    Line1->setY2(1560);
-    Line1->setY1(4245);
-    Line2->setY2(1920);
-    Line2->setY1(4200);
-    Line1->setX1(3155);
-    Line1->setX2(3155);
-    Line2->setX1(3155);
-    Line2->setX2(3155);
-    gLine1->setX1(3155);
-    gLine1->setY1(4245);
-    gLine1->setX2(3155);
-    PLine2->setExtrémités(3155, 4200, 3155, 1920);
+    constexpr AiguilleAuRepos M = reposMinutes, H = reposHeures;
+    Line1->setY2(M.bout().y);
+    Line1->setY1(M.pivot.y);
+    Line2->setY2(H.bout().y);
+    Line2->setY1(H.pivot.y);
+    Line1->setX1(M.pivot.x);
+    Line1->setX2(M.bout().x);
+    Line2->setX1(H.pivot.x);
+    Line2->setX2(H.bout().x);
+    gLine1->setX1(M.pivot.x);
+    gLine1->setY1(M.pivot.y);
+    gLine1->setX2(M.bout().x);
+    PLine2->setExtrémités(H.pivot.x, H.pivot.y, H.bout().x, H.bout().y);
 
     rendreVisibles({hhasard, minhasard, h, Htexte, Mtexte, quart1, quart2, demie1, flèche, négatExplic}, false);
 

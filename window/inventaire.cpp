@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's elements as loaded: places in twips, looks and initial states.
 
+#include "core/cadran.h"
 #include "elements/etats.h"
 #include "elements/fond.h"
 #include "window/memoirerh.h"
@@ -185,8 +186,11 @@ void MémoireRH::construireÉléments()
     Shape1 = placé(new Forme(zone, Forme::Cercle), 2940, 4050, 405, 405);
     Shape1->setFillColor(couleur(0xFFFF80));
     Shape1->setBorderColor(couleur(0xFFFF80));
-    Line2 = ligne(zone, 3155, 4200, 3155, 1920, 0xC00000, 16);
-    Line1 = ligne(zone, 3155, 4245, 3155, 1560, 0x0000FF, 10);
+    const auto auRepos = [this](const AiguilleAuRepos &a, int rgb, int largeur) {
+        return ligne(zone, a.pivot.x, a.pivot.y, a.bout().x, a.bout().y, rgb, largeur);
+    };
+    Line2 = auRepos(reposHeures, 0xC00000, 16);
+    Line1 = auRepos(reposMinutes, 0x0000FF, 10);
     LineS = ligne(zone, 3150, 4290, 3150, 1470, 0xFF00FF, 3);
     gLine1 = ligne(zone, 3150, 4260, 3150, 1500, 0x00FFFF, 10, Qt::DashDotLine);
     PLine2 = ligne(zone, 3155, 4260, 3155, 1980, 0xFF0000, 17);
