@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QSplitter>
+#include <QSqlDatabase>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -67,13 +68,6 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     étiquette->setBuddy(choixÉlève);
     ligneÉlève->addWidget(étiquette);
     ligneÉlève->addWidget(choixÉlève, 1);
-    auto *légende = new QHBoxLayout;
-    for (std::size_t g = 0; g < genresErreur.size(); ++g) {
-        auto *l = new QLabel(QStringLiteral("<span style='color:%1'>&#9632;</span> %2")
-                                 .arg(GraphiqueErreurs::couleur(g).name(), nomGenre(genresErreur[g]).toHtmlEscaped()));
-        légende->addWidget(l);
-    }
-    légende->addStretch();
     auto *partage = new QSplitter(Qt::Vertical);
     partage->addWidget(tableEnsembles);
     partage->addWidget(tableQuestions);
@@ -83,7 +77,6 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     colonne->addLayout(ligneÉlève);
     colonne->addWidget(résumé);
     colonne->addWidget(graphique);
-    colonne->addLayout(légende);
     colonne->addWidget(partage, 1);
     resize(720, 600);
     rééchelonner();
@@ -134,7 +127,10 @@ void FenêtreRésultats::montrerÉlève()
                                           .arg(r.questions)
                                           .arg(r.fausses)
                                           .arg(genres.join(QStringLiteral(" ; "))));
-    graphique->setDécomptes(r.parEnsemble);
+    std::vector<BilanEnsemble> bilans;
+    if (!élève.isEmpty())
+        magasin.consulter([&](QSqlDatabase &base) { bilans = bilanEnsembles(base, {}, élève); });
+    graphique->setEnsembles(std::move(bilans));
 
     ensemblesMontrés.clear();
     for (const EnsembleJoué &e : relevé)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/magasin.h"
 
+#include "results/lignes.h"
 #include "results/schema.h"
 
 #include <QDir>
@@ -38,7 +39,6 @@ Panne panneDe(const QSqlError &erreur)
 }
 
 QString texteDate(const QDateTime &d) { return d.isValid() ? d.toString(Qt::ISODateWithMs) : QString(); }
-QDateTime dateTexte(const QVariant &v) { return QDateTime::fromString(v.toString(), Qt::ISODateWithMs); }
 // An empty text is bound as one, never as NULL.
 QVariant texte(const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 QVariant optionnel(const std::optional<int> &n) { return n ? QVariant(*n) : QVariant(QMetaType(QMetaType::Int)); }
@@ -130,24 +130,26 @@ public:
         QHash<QString, std::size_t> rang;
         while (q.next()) {
             rang.insert(q.value(0).toString(), r.size());
-            r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), dateTexte(q.value(3)),
-                         dateTexte(q.value(4)), FinEnsemble(q.value(5).toInt()), q.value(6).toDouble(), {}});
+            r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), dateLue(q.value(3)),
+                         dateLue(q.value(4)), FinEnsemble(q.value(5).toInt()), q.value(6).toDouble(), {}});
         }
-        if (!q.exec("SELECT ensemble, quand, niveau, heure_cible, minutes_cible, reponse, reponse_heure, "
-                    "reponse_minutes, verdict, message, juste FROM questions ORDER BY id"))
+        if (!q.exec("SELECT ensemble, " + colonnesQuestion() + " FROM questions ORDER BY id"))
             return r;
         while (q.next()) {
             const auto i = rang.constFind(q.value(0).toString());
-            if (i == rang.constEnd())
-                continue;
-            auto entier = [&](int colonne) {
-                return q.isNull(colonne) ? std::nullopt : std::optional<int>(q.value(colonne).toInt());
-            };
-            r[*i].questions.push_back({dateTexte(q.value(1)), q.value(2).toInt(), q.value(3).toInt(),
-                                       q.value(4).toInt(), q.value(5).toString(), entier(6), entier(7),
-                                       q.value(8).toString(), q.value(9).toString(), q.value(10).toBool()});
+            if (i != rang.constEnd())
+                r[*i].questions.push_back(questionLue(q, 1));
         }
         return r;
+    }
+
+    bool consulter(const std::function<void(QSqlDatabase &)> &lecture)
+    {
+        QSqlDatabase base = QSqlDatabase::database(nom, false);
+        if (!base.isOpen())
+            return false;
+        lecture(base);
+        return true;
     }
 
     void fermer()
@@ -336,6 +338,18 @@ void MagasinRésultats::effacerÉlève(const QString &élève) { envoyer(Effacem
 
 void MagasinRésultats::toutEffacer() { envoyer(Effacement{}); }
 
+bool MagasinRésultats::consulter(const std::function<void(QSqlDatabase &)> &lecture)
+{
+    std::future<bool> faite;
+    {
+        std::lock_guard l(verrou);
+        consultations.push_back({lecture, {}});
+        faite = consultations.back().faite.get_future();
+    }
+    réveil.notify_all();
+    return faite.get();
+}
+
 Relevé MagasinRésultats::lire()
 {
     std::future<Relevé> lu;
@@ -391,13 +405,15 @@ void MagasinRésultats::boucle()
     std::unique_lock l(verrou);
     for (;;) {
         const bool enPanne = connexion.essayée && connexion.panne != Panne::aucune;
-        const auto prêt = [&] { return arrêt || !lectures.empty() || (!file.empty() && !enPanne); };
+        const auto prêt = [&] {
+            return arrêt || !lectures.empty() || !consultations.empty() || (!file.empty() && !enPanne);
+        };
         if (enPanne && !file.empty())
             réveil.wait_for(l, nouvelEssai, prêt);
         else
             réveil.wait(l, prêt);
 
-        if (connexion.panne != Panne::aucune && (!file.empty() || !lectures.empty())) {
+        if (connexion.panne != Panne::aucune && (!file.empty() || !lectures.empty() || !consultations.empty())) {
             l.unlock();
             ouvrir();
             l.lock();
@@ -440,7 +456,14 @@ void MagasinRésultats::boucle()
                 p.set_value(r);
             l.lock();
         }
-        if (arrêt && lectures.empty())
+        if (!consultations.empty()) {
+            auto enCours = std::exchange(consultations, {});
+            l.unlock();
+            for (Consultation &c : enCours)
+                c.faite.set_value(connexion.consulter(c.lecture));
+            l.lock();
+        }
+        if (arrêt && lectures.empty() && consultations.empty())
             break;
     }
 }

@@ -9,10 +9,13 @@
 #include <QStringList>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
 #include <variant>
+
+class QSqlDatabase;
 
 class MagasinRésultats {
 public:
@@ -35,6 +38,9 @@ public:
 
     // Everything kept, what still waits in memory included; first tries once more to write it.
     Relevé lire();
+    // Runs a reading of the file's tables on the writer's own connection, once what was sent before is
+    // written or waits in memory. False, and the reading not run, when the file cannot be opened.
+    bool consulter(const std::function<void(QSqlDatabase &)> &lecture);
     // What happened to the file since the last call, in French, each kind once.
     QStringList incidents();
     // Questions and sets waiting in memory for the file.
@@ -55,6 +61,11 @@ private:
     std::condition_variable réveil;
     std::deque<Événement> file;
     std::vector<std::promise<Relevé>> lectures;
+    struct Consultation {
+        std::function<void(QSqlDatabase &)> lecture;
+        std::promise<bool> faite;
+    };
+    std::vector<Consultation> consultations;
     QStringList nouveauxIncidents;
     bool arrêt = false;
     std::thread écrivain;
