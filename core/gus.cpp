@@ -26,7 +26,11 @@ std::optional<int> heureÉcrite(const QString &texte)
 
 double pasChenille(double gauche)
 {
-    constexpr double finBande = 8500;
-    const float suivante = float(gauche + finBande / 24);
-    return suivante > finBande ? gaucheJournée : suivante;
+    const float suivante = float(gauche + finChenille / pasParTraversée);
+    return suivante > finChenille ? débutChenille : suivante;
+}
+
+float placeChenille(int questionsJugées)
+{
+    return float(débutChenille) + float(questionsJugées) * float(finChenille) / float(pasParTraversée);
 }

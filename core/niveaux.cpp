@@ -11,5 +11,3 @@ QString niveauDuCompteur(int compteurDépart)
         return "2";
     return "1";
 }
-
-float placeChenille(int questionsJugées) { return 150.0f + float(questionsJugées) * 8500.0f / 24.0f; }

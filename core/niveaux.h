@@ -6,6 +6,3 @@
 
 // "1" for presses 1 to 26, "2" for 27 to 50, "3" for 51 to 71, "4" (set finished) from 72 on.
 QString niveauDuCompteur(int compteurDépart);
-
-// Left of the caterpillar after that many judged questions, in single precision as the program has it.
-float placeChenille(int questionsJugées);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The eight exercise sets of the menu "Choix de l'exercice" and the choice of one of them.
 
+#include "core/gus.h"
 #include "elements/etats.h"
 #include "window/memoirerh.h"
 #include "elements/visibilite.h"
@@ -96,7 +97,7 @@ void MémoireRH::choisirEnsemble(ÉlémentMenu *choisi)
     chenilleActive = 0;
     nbJustes = 0;
     nbFaux = 0;
-    chenille->setLeft(150);
+    chenille->setLeft(débutChenille);
     TimerF.setEnabled(false);
     Command5->hide();
 
@@ -108,11 +109,11 @@ void MémoireRH::choisirEnsemble(ÉlémentMenu *choisi)
         ensemble->setChecked(ensemble == choisi);
 
     if (choisi == soirh || choisi == soirmin) {
-        gus->setLeft(4500);
+        gus->setLeft(gaucheAprèsMidi);
         MMS->setCaption("Midi");
         gusDéplacementmidi();
     } else {
-        gus->setLeft(150);
+        gus->setLeft(gaucheJournée);
         MMS->setCaption("Minuit");
     }
 

@@ -4,11 +4,12 @@
 
 #include "window/memoirerh.h"
 #include "core/cadran.h"
+#include "core/gus.h"
 #include "core/lignesjuges.h"
 
 namespace {
-// Gus's time line: 362.5 twips an hour from 150 at 0 h.
-double gaucheSurLigneDuTemps(double heureDuJour) { return heureDuJour * 362.5 + 150; }
+// Gus's time line, from its left end at 0 h.
+double gaucheSurLigneDuTemps(double heureDuJour) { return heureDuJour * twipsParHeure + gaucheJournée; }
 } // namespace
 
 // The hint hands have the real hands' lengths, so they show the asked time as the real hands would.

@@ -2,6 +2,7 @@
 // Start-up, the shared resets and quitting.
 
 #include "core/cadran.h"
+#include "core/gus.h"
 #include "elements/etats.h"
 #include "window/memoirerh.h"
 #include "elements/visibilite.h"
@@ -85,7 +86,7 @@ void MémoireRH::rmiseà0()
     CorrectH->hide();
     infoEx2->show();
 
-    gus->setLeft(soirh->Checked() || soirmin->Checked() ? 4500 : 150);
+    gus->setLeft(soirh->Checked() || soirmin->Checked() ? gaucheAprèsMidi : gaucheJournée);
 
     for (int i = 0; i < 9; ++i) {
         F[i]->LoadPicture("");

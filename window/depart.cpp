@@ -5,6 +5,7 @@
 #include "elements/etats.h"
 #include "window/memoirerh.h"
 #include "elements/visibilite.h"
+#include "core/gus.h"
 #include "core/niveaux.h"
 #include "results/releve.h"
 
@@ -87,7 +88,7 @@ void MémoireRH::finDEnsemble()
         menu->setEnabled(false);
     score->setEnabled(false);
     départ->setEnabled(false);
-    chenille->setLeft(150);
+    chenille->setLeft(débutChenille);
 }
 
 void MémoireRH::départ_Click()

@@ -2,6 +2,7 @@
 // The window's elements as loaded: places in twips, looks and initial states.
 
 #include "core/cadran.h"
+#include "core/gus.h"
 #include "elements/etats.h"
 #include "elements/fond.h"
 #include "window/memoirerh.h"
@@ -351,9 +352,9 @@ void MémoireRH::construireÉléments()
     Command1 = bouton(Frame3, 2460, 1770, 795, 435, "non", 0xFF8080, police(Fam::SansSerif, 13.5));
 
     // Day strip.
-    gus = image(zone, 150, 7440, 720, 720, d + "gus.svg", true);
-    gusCorrect = image(zone, 150, 7470, 720, 720, d + "gusCorrect.svg", false);
-    chenille = image(zone, 150, 6900, 720, 720, d + "chenille.svg", true);
+    gus = image(zone, gaucheJournée, 7440, 720, 720, d + "gus.svg", true);
+    gusCorrect = image(zone, gaucheJournée, 7470, 720, 720, d + "gusCorrect.svg", false);
+    chenille = image(zone, débutChenille, 6900, 720, 720, d + "chenille.svg", true);
     Image3 = image(zone, 3960, 6720, 585, 660, d + "borne1.svg", false);
     Image4 = image(zone, 6420, 6750, 1020, 645, d + "borne2.svg", false);
     Image5 = image(zone, 8790, 6960, 495, 465, d + "borne3.svg", false);

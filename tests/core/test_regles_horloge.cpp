@@ -23,6 +23,8 @@ private Q_SLOTS:
     void writtenHour();
     void caterpillarStep_data();
     void caterpillarStep();
+    void caterpillarProgress_data();
+    void caterpillarProgress();
 };
 
 void TestReglesHorloge::periodNames_data()
@@ -134,6 +136,24 @@ void TestReglesHorloge::caterpillarStep()
     QFETCH(double, gauche);
     QFETCH(double, suivante);
     QCOMPARE(pasChenille(gauche), suivante);
+}
+
+void TestReglesHorloge::caterpillarProgress_data()
+{
+    QTest::addColumn<int>("jugées");
+    QTest::addColumn<float>("gauche");
+    QTest::newRow("none judged") << 0 << 150.0f;
+    QTest::newRow("one") << 1 << 504.1667f;
+    QTest::newRow("23 reach the last step") << 23 << 8295.833f;
+    // Past the end of the strip: the end of the set puts it back, not the placing.
+    QTest::newRow("all 24") << 24 << 8650.0f;
+}
+
+void TestReglesHorloge::caterpillarProgress()
+{
+    QFETCH(int, jugées);
+    QFETCH(float, gauche);
+    QCOMPARE(placeChenille(jugées), gauche);
 }
 
 QTEST_GUILESS_MAIN(TestReglesHorloge)
