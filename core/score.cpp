@@ -21,8 +21,12 @@ int dixièmesScore(int nbJustes, int nbFaux, int compteurDépart)
     return 200 * nbJustes / réponses;
 }
 
+QString texteNoteSur20(double note, const QLocale &format)
+{
+    return format.toString(note, 'f', qRound(note * 10) % 10 == 0 ? 0 : 1);
+}
+
 QString texteScore(int nbJustes, int nbFaux, int compteurDépart, const QLocale &format)
 {
-    const int dixièmes = dixièmesScore(nbJustes, nbFaux, compteurDépart);
-    return format.toString(dixièmes / 10.0, 'f', dixièmes % 10 == 0 ? 0 : 1);
+    return texteNoteSur20(dixièmesScore(nbJustes, nbFaux, compteurDépart) / 10.0, format);
 }

@@ -13,3 +13,5 @@ class QLocale;
 QString texteScore(int nbJustes, int nbFaux, int compteurDépart, const QLocale &format);
 // The same score in tenths.
 int dixièmesScore(int nbJustes, int nbFaux, int compteurDépart);
+// A score out of 20 written as the child saw it, wherever it is shown again: a tenth only when there is one.
+QString texteNoteSur20(double note, const QLocale &format);

@@ -3,6 +3,7 @@
 
 #include "elements/elements.h"
 
+#include "core/score.h"
 #include "results/erreurs.h"
 #include "reports/graphique.h"
 #include "results/magasin.h"
@@ -40,8 +41,6 @@ void remplirLigne(QTableWidget *t, int ligne, const QStringList &cellules)
     for (int c = 0; c < cellules.size(); ++c)
         t->setItem(ligne, c, new QTableWidgetItem(cellules[c]));
 }
-
-QString texteScore(double score) { return QLocale().toString(score, 'f', qRound(score * 10) % 10 == 0 ? 0 : 1); }
 
 } // namespace
 
@@ -142,7 +141,7 @@ void FenêtreRésultats::montrerÉlève()
     tableEnsembles->setRowCount(int(ensemblesMontrés.size()));
     for (int i = 0; i < int(ensemblesMontrés.size()); ++i) {
         const EnsembleJoué &e = *ensemblesMontrés[std::size_t(i)];
-        remplirLigne(tableEnsembles, i, {date(e.début), e.ensemble, texteScore(e.score), texteÉtat(e.état)});
+        remplirLigne(tableEnsembles, i, {date(e.début), e.ensemble, texteNoteSur20(e.score, QLocale()), texteÉtat(e.état)});
     }
     tableEnsembles->resizeColumnsToContents();
     tableEnsembles->clearSelection();

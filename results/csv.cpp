@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/csv.h"
 
+#include "core/score.h"
 #include "results/erreurs.h"
 
 #include <QLocale>
@@ -23,12 +24,6 @@ QString erreursCsv(const QuestionJugée &q)
         if (g & genre)
             noms << nomGenre(genre);
     return noms.join(QStringLiteral(", "));
-}
-
-// As the child saw it: a tenth only when there is one.
-QString texteScoreCsv(const QLocale &format, double score)
-{
-    return format.toString(score, 'f', qRound(score * 10) % 10 == 0 ? 0 : 1);
 }
 
 QByteArray ligne(const QStringList &champs)
@@ -63,7 +58,7 @@ QByteArray csvRésultats(const Relevé &relevé)
     for (const EnsembleJoué &e : relevé)
         for (const QuestionJugée &q : e.questions)
             csv += ligne({e.élève, e.ensemble, dateCsv(e.début), dateCsv(e.fin), texteÉtat(e.état),
-                          texteScoreCsv(français, e.score), dateCsv(q.quand), QString::number(q.niveau),
+                          texteNoteSur20(e.score, français), dateCsv(q.quand), QString::number(q.niveau),
                           QStringLiteral("%1:%2").arg(q.heureCible).arg(q.minutesCible, 2, 10, QLatin1Char('0')),
                           q.réponse, q.verdict, q.message, q.juste ? QStringLiteral("oui") : QStringLiteral("non"),
                           erreursCsv(q)});

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void scoreText_data();
     void scoreText();
     void scoreInTheGivenNumberFormat();
+    void storedScoreText_data();
+    void storedScoreText();
 };
 
 // H and M the answer, T the asked hour, N the minute the answer must show; the row index in the table.
@@ -186,6 +188,25 @@ void TestReglesJuges::scoreText()
 void TestReglesJuges::scoreInTheGivenNumberFormat()
 {
     QCOMPARE(texteScore(2, 1, 9, QLocale(QLocale::English)), QString("13.3"));
+}
+
+// A score read back from the results store, written again as the child saw it.
+void TestReglesJuges::storedScoreText_data()
+{
+    QTest::addColumn<double>("note");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("with a tenth") << 13.3 << "13,3";
+    QTest::newRow("whole") << 14.0 << "14";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("a hair below a tenth") << 13.299999999 << "13,3";
+    QTest::newRow("a hair below a whole") << 13.999999999 << "14";
+}
+
+void TestReglesJuges::storedScoreText()
+{
+    QFETCH(double, note);
+    QFETCH(QString, texte);
+    QCOMPARE(texteNoteSur20(note, QLocale(QLocale::French)), texte);
 }
 
 QTEST_GUILESS_MAIN(TestReglesJuges)
