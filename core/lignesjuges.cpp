@@ -163,9 +163,9 @@ constexpr LigneJuge ChoixHeuresMinutes[] = {
 };
 
 constexpr PhraseQuart phrasesQuart[] = {
-    {"et quart", 15, false},
-    {"et demie", 30, false},
-    {"moins le quart", 45, true},
+    {"et quart", 15, false, {1900, 2440, 2900}},
+    {"et demie", 30, false, {1760, 2340, 2800}},
+    {"moins le quart", 45, true, {1300, 1840, 2250}},
 };
 // clang-format on
 
@@ -250,6 +250,14 @@ const PhraseQuart *phraseQuart(const QString &phrase)
 {
     for (const PhraseQuart &p : phrasesQuart)
         if (phrase == QString::fromUtf8(p.phrase))
+            return &p;
+    return nullptr;
+}
+
+const PhraseQuart *quartDeMinute(const QString &minute)
+{
+    for (const PhraseQuart &p : phrasesQuart)
+        if (minute == QString::number(p.minute))
             return &p;
     return nullptr;
 }

@@ -5,6 +5,7 @@
 // the hints shown for that answer.
 
 #include "core/catalogue.h"
+#include "core/centrage.h"
 
 #include <QString>
 #include <span>
@@ -80,10 +81,14 @@ std::span<const LigneJuge> lignesHeuresNégatives();
 std::span<const LigneJuge> lignesChoixHeures();
 std::span<const LigneJuge> lignesChoixHeuresMinutes();
 
-// The phrases of the quarters set: the minute each points at, and whether it takes an hour away.
+// The phrases of the quarters set: the minute each points at, whether it takes an hour away, and where
+// the digit labels stand when the target is drawn with it.
 struct PhraseQuart {
     const char *phrase;
     int minute;
     bool heureÔtée;
+    GauchesTrio chiffres;
 };
 const PhraseQuart *phraseQuart(const QString &phrase);
+// The phrase whose minute a cell holds, written in digits: "45" gives "moins le quart".
+const PhraseQuart *quartDeMinute(const QString &minute);

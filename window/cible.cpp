@@ -3,6 +3,7 @@
 
 #include "window/memoirerh.h"
 #include "core/centrage.h"
+#include "core/lignesjuges.h"
 
 #include <algorithm>
 
@@ -48,7 +49,8 @@ void MémoireRH::centrerHminhasard()
 
 void MémoireRH::centrerQuartDemi()
 {
-    const double axe = minhasard->Caption() == "moins le quart" ? axeMoinsLeQuart : axeQuartDemie;
+    const PhraseQuart *p = phraseQuart(minhasard->Caption());
+    const double axe = p && p->heureÔtée ? axeMoinsLeQuart : axeQuartDemie;
     minhasard->setWidth(4000);
     minhasard->setAutoSize(true);
     minhasard->setAlignement(Qt::AlignLeft);

@@ -52,10 +52,9 @@ void MémoireRH::gusClignotement()
         gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur()));
         return;
     }
-    if (quartdemiepositive->Checked() && (Mrenvoi.Caption() == "15" || Mrenvoi.Caption() == "30"))
-        gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur()));
-    else if (quartdemiepositive->Checked() && Mrenvoi.Caption() == "45")
-        gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur() - 1));
+    const PhraseQuart *quart = quartDeMinute(Mrenvoi.Caption());
+    if (quartdemiepositive->Checked() && quart)
+        gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur() - (quart->heureÔtée ? 1 : 0)));
     else if (hnégatives->Checked())
         // Above the written hour, not the hour the hands must show.
         gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur()));

@@ -3,26 +3,10 @@
 
 #include "window/memoirerh.h"
 #include "elements/legende.h"
+#include "core/lignesjuges.h"
 #include "core/tables.h"
 
 #include <cmath>
-
-namespace {
-
-// Where the digit labels stand for each quarter, and the phrase the minutes cell shows.
-struct PlaceQuart {
-    int minutes;
-    const char *phrase;
-    double gaucheHeure, gaucheLettreH, gaucheMinutes;
-};
-
-constexpr PlaceQuart placesQuart[] = {
-    {15, "et quart", 1900, 2440, 2900},
-    {30, "et demie", 1760, 2340, 2800},
-    {45, "moins le quart", 1300, 1840, 2250},
-};
-
-} // namespace
 
 // The quarters test comes first: with both difficult sets checked, the quarters wording wins.
 void MémoireRH::enLettres()
@@ -44,14 +28,12 @@ void MémoireRH::Heurequartdemie()
     if (minhasard->valeur() == 0 || minhasard->valeur() == 60)
         minhasard->setCaption("15");
     Mrenvoi.setCaption(minhasard->Caption());
-    for (const PlaceQuart &p : placesQuart)
-        if (p.minutes == minhasard->valeur()) {
-            minhasard->setCaption(QString::fromUtf8(p.phrase));
-            hhasard->setLeft(p.gaucheHeure);
-            h->setLeft(p.gaucheLettreH);
-            minhasard->setLeft(p.gaucheMinutes);
-            break;
-        }
+    if (const PhraseQuart *p = quartDeMinute(Mrenvoi.Caption())) {
+        minhasard->setCaption(QString::fromUtf8(p->phrase));
+        hhasard->setLeft(p->chiffres.heure);
+        h->setLeft(p->chiffres.lettreH);
+        minhasard->setLeft(p->chiffres.minutes);
+    }
     // For "moins le quart" the hour named is the one that follows the time meant.
     if (hhasard->valeur() == 24 || hhasard->valeur() == 0)
         hhasard->setCaption("1");

@@ -142,6 +142,9 @@ void TestReglesJuges::quarterPhrases()
     QCOMPARE(phraseQuart("moins le quart")->minute, 45);
     QCOMPARE(phraseQuart("moins le quart")->heureÔtée, true);
     QCOMPARE(phraseQuart("moins  20"), nullptr);
+    QCOMPARE(quartDeMinute("45"), phraseQuart("moins le quart"));
+    QCOMPARE(quartDeMinute("30"), phraseQuart("et demie"));
+    QCOMPARE(quartDeMinute("0"), nullptr);
 }
 
 void TestReglesJuges::levelOfPress_data()
