@@ -1,25 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/fenetreresultats.h"
 
+#include "elements/boites.h"
 #include "elements/elements.h"
 
 #include "core/score.h"
-#include "results/erreurs.h"
 #include "reports/graphique.h"
+#include "reports/rapport.h"
+#include "reports/vueclasse.h"
+#include "results/csv.h"
+#include "results/erreurs.h"
 #include "results/magasin.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QSplitter>
 #include <QSqlDatabase>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+// The periods offered, the last one the default.
+const char *const périodes[] = {"Aujourd'hui", "Cette semaine", "Ce mois-ci", "Depuis le début"};
 
 // The program speaks French whatever the desktop's language.
 QString date(const QDateTime &d) { return QLocale(QLocale::French).toString(d, QLocale::ShortFormat); }
@@ -48,10 +61,20 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     : QDialog(parent, Qt::Window), magasin(source)
 {
     setWindowTitle(QString::fromUtf8("Résultats"));
+    dialogues.informer = informerParBoîte;
+    dialogues.choisirFichier = choisirFichierParBoîte;
     incidents = new QLabel;
     incidents->setWordWrap(true);
     incidents->setStyleSheet(QStringLiteral("QLabel { background: #FFF0C0; border: 1px solid #C09000; padding: 4px; }"));
     incidents->hide();
+    choixPériode = new QComboBox;
+    choixPériode->setAccessibleName(QString::fromUtf8("Période"));
+    for (const char *nom : périodes)
+        choixPériode->addItem(QString::fromUtf8(nom));
+    choixPériode->setCurrentIndex(int(std::size(périodes)) - 1);
+    imprimer = new QPushButton(QString::fromUtf8("Imprimer…"));
+    exporterPdf = new QPushButton(QString::fromUtf8("Exporter en PDF…"));
+    exporterTableur = new QPushButton(QString::fromUtf8("Exporter en tableur…"));
     choixÉlève = new QComboBox;
     choixÉlève->setAccessibleName(QString::fromUtf8("Élève"));
     résumé = new QLabel;
@@ -62,26 +85,55 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     tableQuestions = table({QStringLiteral("Heure"), QStringLiteral("Niveau"), QString::fromUtf8("Heure demandée"),
                             QString::fromUtf8("Réponse"), QStringLiteral("Verdict"), QStringLiteral("Juste")});
 
+    auto *lignePériode = new QHBoxLayout;
+    auto *étiquettePériode = new QLabel(QString::fromUtf8("Période :"));
+    étiquettePériode->setBuddy(choixPériode);
+    lignePériode->addWidget(étiquettePériode);
+    lignePériode->addWidget(choixPériode);
+    lignePériode->addStretch();
+    for (QPushButton *b : {imprimer, exporterPdf, exporterTableur})
+        lignePériode->addWidget(b);
+
     auto *ligneÉlève = new QHBoxLayout;
     auto *étiquette = new QLabel(QString::fromUtf8("Élève :"));
     étiquette->setBuddy(choixÉlève);
     ligneÉlève->addWidget(étiquette);
     ligneÉlève->addWidget(choixÉlève, 1);
     auto *partage = new QSplitter(Qt::Vertical);
+    partage->addWidget(graphique);
     partage->addWidget(tableEnsembles);
     partage->addWidget(tableQuestions);
+    auto *pageÉlève = new QWidget;
+    auto *colonneÉlève = new QVBoxLayout(pageÉlève);
+    colonneÉlève->addLayout(ligneÉlève);
+    colonneÉlève->addWidget(résumé);
+    colonneÉlève->addWidget(partage, 1);
+
+    classe = new VueClasse;
+    onglets = new QTabWidget;
+    onglets->addTab(classe, QStringLiteral("Classe"));
+    onglets->addTab(pageÉlève, QString::fromUtf8("Élève"));
 
     auto *colonne = new QVBoxLayout(this);
     colonne->addWidget(incidents);
-    colonne->addLayout(ligneÉlève);
-    colonne->addWidget(résumé);
-    colonne->addWidget(graphique);
-    colonne->addWidget(partage, 1);
+    colonne->addLayout(lignePériode);
+    colonne->addWidget(onglets, 1);
     resize(720, 600);
     rééchelonner();
 
+    classe->élèveChoisi = [this](const QString &élève) {
+        choixÉlève->setCurrentIndex(std::max(0, choixÉlève->findText(élève)));
+        onglets->setCurrentIndex(1);
+    };
+    connect(choixPériode, &QComboBox::currentIndexChanged, this, [this] {
+        lireClasse();
+        montrerÉlève();
+    });
     connect(choixÉlève, &QComboBox::currentIndexChanged, this, [this] { montrerÉlève(); });
     connect(tableEnsembles, &QTableWidget::itemSelectionChanged, this, [this] { montrerEnsemble(); });
+    connect(imprimer, &QPushButton::clicked, this, [this] { imprimer_Click(); });
+    connect(exporterPdf, &QPushButton::clicked, this, [this] { exporterPdf_Click(); });
+    connect(exporterTableur, &QPushButton::clicked, this, [this] { exporterTableur_Click(); });
 }
 
 void FenêtreRésultats::actualiser()
@@ -101,7 +153,28 @@ void FenêtreRésultats::actualiser()
         choixÉlève->addItems(élèves(relevé));
         choixÉlève->setCurrentIndex(std::max(0, choixÉlève->findText(avant)));
     }
+    lireClasse();
     montrerÉlève();
+}
+
+Période FenêtreRésultats::période() const
+{
+    const QDate aujourdhui = QDate::currentDate();
+    switch (choixPériode->currentIndex()) {
+    case 0: return {aujourdhui, aujourdhui};
+    case 1: return {aujourdhui.addDays(1 - aujourdhui.dayOfWeek()), aujourdhui};
+    case 2: return {QDate(aujourdhui.year(), aujourdhui.month(), 1), aujourdhui};
+    default: return {};
+    }
+}
+
+bool FenêtreRésultats::vueClasse() const { return onglets->currentWidget() == classe; }
+
+void FenêtreRésultats::lireClasse()
+{
+    bilans.clear();
+    magasin.consulter([&](QSqlDatabase &base) { bilans = bilanEnsembles(base, période()); });
+    classe->setLignes(bilanClasse(bilans));
 }
 
 void FenêtreRésultats::rééchelonner()
@@ -117,7 +190,10 @@ void FenêtreRésultats::rééchelonner()
 void FenêtreRésultats::montrerÉlève()
 {
     const QString élève = choixÉlève->currentText();
-    const RésuméÉlève r = résumer(relevé, élève);
+    Relevé vus;
+    std::copy_if(relevé.begin(), relevé.end(), std::back_inserter(vus),
+                 [p = période()](const EnsembleJoué &e) { return p.contient(e.début); });
+    const RésuméÉlève r = résumer(vus, élève);
     QStringList genres;
     for (std::size_t g = 0; g < genresErreur.size(); ++g)
         genres << QStringLiteral("%1 : %2").arg(nomGenre(genresErreur[g])).arg(r.total[g]);
@@ -126,14 +202,15 @@ void FenêtreRésultats::montrerÉlève()
                                           .arg(r.questions)
                                           .arg(r.fausses)
                                           .arg(genres.join(QStringLiteral(" ; "))));
-    std::vector<BilanEnsemble> bilans;
-    if (!élève.isEmpty())
-        magasin.consulter([&](QSqlDatabase &base) { bilans = bilanEnsembles(base, {}, élève); });
-    graphique->setEnsembles(std::move(bilans));
+    std::vector<BilanEnsemble> siens;
+    std::copy_if(bilans.begin(), bilans.end(), std::back_inserter(siens),
+                 [&](const BilanEnsemble &b) { return b.élève == élève; });
+    graphique->setEnsembles(std::move(siens));
 
     ensemblesMontrés.clear();
+    const Période p = période();
     for (const EnsembleJoué &e : relevé)
-        if (e.élève == élève)
+        if (e.élève == élève && p.contient(e.début))
             ensemblesMontrés.push_back(&e);
     // The latest set on top.
     std::reverse(ensemblesMontrés.begin(), ensemblesMontrés.end());
@@ -169,4 +246,68 @@ void FenêtreRésultats::montrerEnsemble()
                       q.réponse, verdict, q.juste ? QStringLiteral("oui") : QStringLiteral("non")});
     }
     tableQuestions->resizeColumnsToContents();
+}
+
+void FenêtreRésultats::dessiner(QPagedPaintDevice &page) const
+{
+    if (vueClasse()) {
+        rapportClasse(page, période(), bilans);
+        return;
+    }
+    std::vector<BilanEnsemble> siens;
+    std::copy_if(bilans.begin(), bilans.end(), std::back_inserter(siens),
+                 [&](const BilanEnsemble &b) { return b.élève == choixÉlève->currentText(); });
+    rapportÉlève(page, période(), choixÉlève->currentText(), siens);
+}
+
+QString FenêtreRésultats::écrirePdf(const QString &chemin) const
+{
+    return ::écrirePdf(chemin, [this](QPagedPaintDevice &page) { dessiner(page); });
+}
+
+void FenêtreRésultats::imprimer_Click()
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    mettreEnPage(imprimante);
+    QPrintDialog choix(&imprimante, this);
+    if (choix.exec() == QDialog::Accepted)
+        dessiner(imprimante);
+}
+
+// The file proposed in the documents folder, named after what it holds and the day.
+QString FenêtreRésultats::nomProposé(const QString &extension) const
+{
+    const QString quoi = vueClasse() ? QStringLiteral("classe") : choixÉlève->currentText();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("resultats-%1-%2.%3")
+                      .arg(quoi, QDate::currentDate().toString(Qt::ISODate), extension));
+}
+
+void FenêtreRésultats::exporterPdf_Click()
+{
+    const QString chemin = dialogues.choisirFichier(this, QString::fromUtf8("Exporter en PDF"), nomProposé("pdf"),
+                                                    QStringLiteral("Document PDF (*.pdf)"));
+    if (chemin.isEmpty())
+        return;
+    const QString erreur = écrirePdf(chemin);
+    dialogues.informer(this, erreur.isEmpty() ? QString::fromUtf8("Le rapport a été écrit dans « %1 ».").arg(chemin) : erreur,
+                       QString::fromUtf8("Exporter en PDF"));
+}
+
+void FenêtreRésultats::exporterTableur_Click()
+{
+    const QString chemin = dialogues.choisirFichier(this, QString::fromUtf8("Exporter en tableur"), nomProposé("csv"),
+                                                    QString::fromUtf8("Tableur, séparateur point-virgule (*.csv)"));
+    if (chemin.isEmpty())
+        return;
+    Relevé choisis;
+    const Période p = période();
+    std::copy_if(relevé.begin(), relevé.end(), std::back_inserter(choisis), [&](const EnsembleJoué &e) {
+        return p.contient(e.début) && (vueClasse() || e.élève == choixÉlève->currentText());
+    });
+    const QString erreur = écrireFichier(chemin, csvRésultats(choisis));
+    dialogues.informer(this,
+                       erreur.isEmpty() ? QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin)
+                                        : erreur,
+                       QString::fromUtf8("Exporter en tableur"));
 }

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The teacher's view: per child the sets played, a summary of the kinds of mistakes with a chart,
-// and the questions of the chosen set.
+// The teacher's view: first the class at a glance, one line per child; then per child the sets played,
+// a summary of the kinds of mistakes with a chart, and the questions of the chosen set. Both over a period,
+// printed or written as PDF, the child's results or the class's written as a spreadsheet.
 
-#include "results/releve.h"
+#include "core/seams.h"
+#include "results/bilan.h"
 
 #include <QDialog>
 
 class GraphiqueErreurs;
 class MagasinRésultats;
 class QComboBox;
+class QPagedPaintDevice;
 class QLabel;
+class QPushButton;
+class QTabWidget;
 class QTableWidget;
+class VueClasse;
 
 class FenêtreRésultats : public QDialog {
 public:
@@ -21,17 +27,34 @@ public:
     // Follows the scene's scale: the font, and the size the teacher gave the window.
     void rééchelonner();
 
-    QComboBox *choixÉlève;
+    Période période() const;
+    bool vueClasse() const;
+    // The report of what is shown, the class or the child, to a PDF file; the error in French, if any.
+    QString écrirePdf(const QString &chemin) const;
+
+    QComboBox *choixPériode, *choixÉlève;
+    QTabWidget *onglets;
+    VueClasse *classe;
     QLabel *incidents, *résumé;
     GraphiqueErreurs *graphique;
     QTableWidget *tableEnsembles, *tableQuestions;
+    QPushButton *imprimer, *exporterPdf, *exporterTableur;
+    // The file dialog and the notices; the desktop's boxes unless the program gives its own.
+    Dialogues dialogues;
 
 private:
+    void lireClasse();
     void montrerÉlève();
     void montrerEnsemble();
+    void dessiner(QPagedPaintDevice &page) const;
+    QString nomProposé(const QString &extension) const;
+    void imprimer_Click();
+    void exporterPdf_Click();
+    void exporterTableur_Click();
 
     MagasinRésultats &magasin;
     Relevé relevé;
+    std::vector<BilanEnsemble> bilans; // every child's sets of the period
     std::vector<const EnsembleJoué *> ensemblesMontrés;
     QStringList incidentsVus;
     double échelleMontrée = 1.0;

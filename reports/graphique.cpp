@@ -37,6 +37,12 @@ double Graphique::valeur(const BilanEnsemble &e, std::size_t série) const
     return série == 0 ? e.partJustes() : e.part(série - 1);
 }
 
+double Graphique::demiBarre(const QRectF &z, std::size_t nombre) const
+{
+    // Never wider than a fifth of the height: two sets are not two walls.
+    return std::min(z.width() / double(nombre) * 0.35, z.height() * 0.1);
+}
+
 QRectF Graphique::zone(const QRectF &cadre, const QFontMetricsF &fm) const
 {
     const double ligne = fm.height();
@@ -55,9 +61,10 @@ QPointF Graphique::point(const QRectF &z, std::size_t nombre, std::size_t rang, 
 {
     const BilanEnsemble &e = tous[tous.size() - nombre + rang];
     const double colonne = z.width() / double(nombre);
-    // The bar fills the middle of the column; the marks stand side by side across it.
-    const double x = série == 0 ? 0.5 : 0.2 + 0.6 * double(série - 1) / double(séries - 2);
-    return {z.left() + colonne * (double(rang) + x), z.bottom() - z.height() * valeur(e, série)};
+    const double milieu = z.left() + colonne * (double(rang) + 0.5);
+    // The marks stand side by side across the bar.
+    const double x = série == 0 ? 0 : demiBarre(z, nombre) * (-0.75 + 1.5 * double(série - 1) / double(séries - 2));
+    return {milieu + x, z.bottom() - z.height() * valeur(e, série)};
 }
 
 void Graphique::marque(QPainter &p, std::size_t série, const QPointF &c, double t) const
@@ -134,7 +141,7 @@ void Graphique::dessiner(QPainter &p, const QRectF &cadre) const
     for (std::size_t r = 0; r < n; ++r) {
         const BilanEnsemble &e = tous[tous.size() - n + r];
         const QPointF haut = point(z, n, r, 0);
-        const double demi = colonne * 0.35;
+        const double demi = demiBarre(z, n);
         p.fillRect(QRectF(QPointF(haut.x() - demi, haut.y()), QPointF(haut.x() + demi, z.bottom())), couleur(0));
         for (std::size_t s = 1; s < séries; ++s)
             if (valeur(e, s) > 0)

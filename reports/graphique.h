@@ -30,6 +30,7 @@ public:
 
 private:
     double valeur(const BilanEnsemble &e, std::size_t série) const;
+    double demiBarre(const QRectF &zone, std::size_t nombre) const;
     void marque(QPainter &p, std::size_t série, const QPointF &centre, double taille) const;
 
     std::vector<BilanEnsemble> tous;

@@ -1,9 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The teacher's chart of a child's sets.
+// The teacher's chart of a child's sets, the class view and the report written as PDF, on a real
+// results file; the PDF read back by pdftotext.
 
+#include "reports/fenetreresultats.h"
 #include "reports/graphique.h"
+#include "reports/vueclasse.h"
+#include "results/magasin.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -20,6 +29,65 @@ BilanEnsemble bilan(int questions, int justes, int minutesFausses, QDateTime dé
     return b;
 }
 
+const QDateTime lundi(QDate(2026, 3, 2), QTime(9, 15, 0));
+
+// Three children over two days: Léa 75 % then 100 %, Tom 8 %, Zoé everything right.
+struct Classe {
+    QTemporaryDir dossier;
+    MagasinRésultats magasin{dossier.path()};
+
+    Classe()
+    {
+        jouer("1", QString::fromUtf8("Léa"), lundi, 24, 18);
+        jouer("2", QString::fromUtf8("Léa"), lundi.addDays(1), 24, 24);
+        jouer("3", "Tom", lundi, 12, 1);
+        jouer("4", QString::fromUtf8("Zoé"), lundi.addDays(1), 3, 3);
+    }
+    void jouer(const QString &clé, const QString &élève, const QDateTime &début, int questions, int justes)
+    {
+        EnsembleJoué e;
+        e.clé = clé;
+        e.élève = élève;
+        e.ensemble = QString::fromUtf8("Heures et minutes, simples, de 0h à 12h");
+        e.début = début;
+        magasin.débuter(e);
+        for (int i = 0; i < questions; ++i) {
+            QuestionJugée q;
+            q.quand = début.addSecs(20 * i);
+            q.heureCible = 7;
+            q.minutesCible = 30;
+            q.heureRéponse = 7;
+            q.minutesRéponse = i < justes ? 30 : 35;
+            q.réponse = QStringLiteral("7 h %1").arg(*q.minutesRéponse);
+            q.verdict = QStringLiteral("HmatinetMinutes 1");
+            q.juste = i < justes;
+            magasin.noter(clé, q);
+        }
+        magasin.clore(clé, FinEnsemble::terminé, début.addSecs(600), 12);
+    }
+};
+
+QStringList colonne(QTableWidget *t, int c)
+{
+    QStringList textes;
+    for (int l = 0; l < t->rowCount(); ++l)
+        textes << t->item(l, c)->text();
+    return textes;
+}
+
+// The PDF's pages as text, read by poppler's pdftotext.
+QStringList pagesPdf(const QString &chemin)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", chemin, "-"});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
 } // namespace
 
 class TestRapport : public QObject {
@@ -28,6 +96,11 @@ private Q_SLOTS:
     void chartPlotsSharesOfEachSet();
     void equalSharesStandApart();
     void manySetsShowTheLatestReadably();
+    void classViewSortsByWhatTheTextMeans();
+    void clickOnAChildOpensTheirView();
+    void reportPdf_data();
+    void reportPdf();
+    void pdfThatCannotBeWrittenLeavesNothing();
 };
 
 // A 24-question set with four minutes wrong, then a 3-question set given up with two: the second is
@@ -83,6 +156,103 @@ void TestRapport::manySetsShowTheLatestReadably()
     // A column is at least a line of the labels wide, and the last set drawn is the latest.
     QVERIFY(z.width() / double(n) >= fm.height());
     QCOMPARE((z.bottom() - g.point(z, n, n - 1, 0).y()) / z.height(), (199 % 25) / 24.0);
+}
+
+void TestRapport::classViewSortsByWhatTheTextMeans()
+{
+    Classe c;
+    FenêtreRésultats f(nullptr, c.magasin);
+    f.actualiser();
+    QTableWidget *t = f.classe->table;
+    QCOMPARE(colonne(t, 0), (QStringList{QString::fromUtf8("Léa"), "Tom", QString::fromUtf8("Zoé")}));
+    QCOMPARE(colonne(t, 3), (QStringList{"48", "12", "3"}));
+    QCOMPARE(colonne(t, 4), (QStringList{"88 %", "8 %", "100 %"}));
+    QCOMPARE(colonne(t, 5), (QStringList{"Minutes fausses", "Minutes fausses", "aucune"}));
+    QCOMPARE(colonne(t, 6), (QStringList{"mieux", QString::fromUtf8("—"), QString::fromUtf8("—")}));
+    // As numbers, not as text: "100 %" would come before "8 %".
+    t->sortByColumn(4, Qt::AscendingOrder);
+    QCOMPARE(colonne(t, 4), (QStringList{"8 %", "88 %", "100 %"}));
+    t->sortByColumn(1, Qt::DescendingOrder);
+    QCOMPARE(colonne(t, 1), (QStringList{"03/03/2026 09:15", "03/03/2026 09:15", "02/03/2026 09:15"}));
+    t->sortByColumn(3, Qt::AscendingOrder);
+    QCOMPARE(colonne(t, 0), (QStringList{QString::fromUtf8("Zoé"), "Tom", QString::fromUtf8("Léa")}));
+    // Read again, the teacher's order stays.
+    f.actualiser();
+    QCOMPARE(colonne(t, 0), (QStringList{QString::fromUtf8("Zoé"), "Tom", QString::fromUtf8("Léa")}));
+}
+
+void TestRapport::clickOnAChildOpensTheirView()
+{
+    Classe c;
+    FenêtreRésultats f(nullptr, c.magasin);
+    f.show();
+    f.actualiser();
+    QVERIFY(f.vueClasse());
+    QTableWidget *t = f.classe->table;
+    const QRect cellule = t->visualItemRect(t->item(1, 0));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cellule.center());
+    QVERIFY(!f.vueClasse());
+    QCOMPARE(f.choixÉlève->currentText(), QString("Tom"));
+    QCOMPARE(f.tableEnsembles->rowCount(), 1);
+    QCOMPARE(f.graphique->graphique().ensembles().size(), 1u);
+    QCOMPARE(f.graphique->graphique().ensembles()[0].partJustes(), 1 / 12.0);
+}
+
+void TestRapport::reportPdf_data()
+{
+    QTest::addColumn<QString>("élève"); // empty: the class
+    QTest::addColumn<QStringList>("pages"); // what each page starts with
+    QTest::addColumn<QStringList>("lu"); // what is read on the first page
+    QTest::newRow("class") << QString() << QStringList{QString::fromUtf8("Résultats de la classe"), QString::fromUtf8("Résultats de Léa"),
+                                                     "Résultats de Tom", QString::fromUtf8("Résultats de Zoé")}
+                           << QStringList{QString::fromUtf8("Période : depuis le début"), "88 %", "8 %", "100 %", "mieux",
+                                          "Minutes fausses", "02/03/2026 09:15"};
+    QTest::newRow("one child") << QString::fromUtf8("Léa") << QStringList{QString::fromUtf8("Résultats de Léa")}
+                               << QStringList{"2 exercice(s) terminé(s), 48 question(s), 88 % de réponses justes",
+                                              "Part des questions", "Justes", "02/03/2026 09:15", "03/03/2026 09:15",
+                                              "02/03 75 %, 03/03 100 %"};
+}
+
+void TestRapport::reportPdf()
+{
+    QFETCH(QString, élève);
+    QFETCH(QStringList, pages);
+    QFETCH(QStringList, lu);
+    Classe c;
+    FenêtreRésultats f(nullptr, c.magasin);
+    f.actualiser();
+    if (!élève.isEmpty())
+        f.classe->élèveChoisi(élève);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("rapport.pdf");
+    QCOMPARE(f.écrirePdf(chemin), QString());
+    const QStringList texte = pagesPdf(chemin);
+    QCOMPARE(texte.size(), pages.size());
+    for (int i = 0; i < pages.size(); ++i)
+        QVERIFY2(texte[i].trimmed().startsWith(pages[i]), qPrintable(texte[i].left(200)));
+    for (const QString &l : lu)
+        QVERIFY2(texte[0].contains(l), qPrintable(l + " not in:\n" + texte[0]));
+    // The date printed, in French.
+    const QString aujourdhui = QLocale(QLocale::French).toString(QDate::currentDate(), "d MMMM yyyy");
+    QVERIFY(texte[0].contains(QString::fromUtf8("Imprimé le ") + aujourdhui));
+    QProcess info;
+    info.start("pdfinfo", {chemin});
+    QVERIFY(info.waitForFinished(20000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains("(A4)"));
+}
+
+void TestRapport::pdfThatCannotBeWrittenLeavesNothing()
+{
+    Classe c;
+    FenêtreRésultats f(nullptr, c.magasin);
+    f.actualiser();
+    QTemporaryDir dossier;
+    QFile bouchon(dossier.filePath("fichier"));
+    QVERIFY(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    const QString erreur = f.écrirePdf(dossier.filePath("fichier/rapport.pdf"));
+    QVERIFY(erreur.contains(QString::fromUtf8("Rien n'a été enregistré")));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"fichier"});
 }
 
 QTEST_MAIN(TestRapport)

@@ -3,9 +3,10 @@
 # Installs the Debian packages that building, running and testing need, when they are missing.
 set -eu
 
-# The player's tests start private PulseAudio and PipeWire servers with null sinks.
+# The player's tests start private PulseAudio and PipeWire servers with null sinks; the report's tests read
+# the PDF back with poppler-utils. qt6-base-dev brings Qt PrintSupport for the printed report.
 paquets=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6sql6-sqlite libpulse-dev libgl-dev fonts-liberation
-         scdoc dpkg-dev file lintian desktop-file-utils appstream
+         poppler-utils scdoc dpkg-dev file lintian desktop-file-utils appstream
          pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon)
 manquants=()
 for p in "${paquets[@]}"; do

@@ -34,8 +34,10 @@ void MémoireRH::choixÉlève_Click()
 
 void MémoireRH::voirRésultats_Click()
 {
-    if (!fenêtreRésultats)
+    if (!fenêtreRésultats) {
         fenêtreRésultats = new FenêtreRésultats(this, *résultats);
+        fenêtreRésultats->dialogues = dialogues;
+    }
     fenêtreRésultats->actualiser();
     fenêtreRésultats->show();
     fenêtreRésultats->raise();

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/rapport.h"
+
+#include "reports/graphique.h"
+#include "reports/vueclasse.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <map>
+
+namespace {
+
+const QLocale français(QLocale::French, QLocale::France);
+
+QString pourCent(double part) { return QStringLiteral("%1 %").arg(qRound(part * 100)); }
+
+// Writes down the page, line after line, and turns to a new page when the next block does not fit.
+class Rédaction {
+public:
+    explicit Rédaction(QPagedPaintDevice &page) : appareil(page), p(&page)
+    {
+        // Drawn in the device's pixels, so that the fonts keep their sizes in points; measured in millimetres.
+        parMm = double(appareil.width()) / appareil.widthMM();
+        largeur = appareil.width();
+        hauteur = appareil.height();
+        police(10);
+    }
+
+    void police(double points, bool gras = false)
+    {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPointSizeF(points);
+        f.setBold(gras);
+        p.setFont(f);
+        ligne = QFontMetricsF(p.font(), &appareil).height();
+    }
+
+    void nouvellePage()
+    {
+        appareil.newPage();
+        y = 0;
+    }
+
+    // Room for a block h pixels high, on a new page when this one has not; the block's top.
+    double place(double h)
+    {
+        if (y > 0 && y + h > hauteur)
+            nouvellePage();
+        const double début = y;
+        y += h;
+        return début;
+    }
+
+    void texte(const QString &t, double points = 10, bool gras = false)
+    {
+        police(points, gras);
+        const int drapeaux = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const double h = p.boundingRect(QRectF(0, 0, largeur, hauteur), drapeaux, t).height() + ligne * 0.25;
+        p.drawText(QRectF(0, place(h), largeur, h), drapeaux, t);
+        police(10);
+    }
+
+    void espace(double mm) { y += mm * parMm; }
+
+    void graphique(const std::vector<BilanEnsemble> &ensembles, double mm)
+    {
+        Graphique g;
+        g.setEnsembles(ensembles);
+        police(7);
+        const QRectF cadre(0, place(mm * parMm), largeur, mm * parMm);
+        g.dessiner(p, cadre);
+        police(10);
+    }
+
+    // Columns of the given shares of the width; the titles again at the top of each new page.
+    void tableau(const QStringList &titres, const std::vector<double> &parts, const std::vector<QStringList> &lignes)
+    {
+        police(8.5);
+        const double h = ligne * 1.35;
+        auto rangée = [&](const QStringList &cellules, bool tête) {
+            const double haut = place(h);
+            if (tête)
+                p.fillRect(QRectF(0, haut, largeur, h), QColor(0xE8, 0xE8, 0xE8));
+            double x = 0;
+            for (int c = 0; c < cellules.size(); ++c) {
+                const double l = largeur * parts[std::size_t(c)];
+                const QRectF r(x + parMm, haut, l - 2 * parMm, h);
+                p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
+                           QFontMetricsF(p.font(), &appareil).elidedText(cellules[c], Qt::ElideRight, r.width()));
+                x += l;
+            }
+            p.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), parMm / 5));
+            p.drawLine(QPointF(0, haut + h), QPointF(largeur, haut + h));
+            p.setPen(Qt::black);
+        };
+        police(8.5, true);
+        rangée(titres, true);
+        police(8.5);
+        for (const QStringList &l : lignes) {
+            if (y + h > hauteur) {
+                nouvellePage();
+                police(8.5, true);
+                rangée(titres, true);
+                police(8.5);
+            }
+            rangée(l, false);
+        }
+        police(10);
+        y += ligne;
+    }
+
+private:
+    QPagedPaintDevice &appareil;
+    QPainter p;
+    double parMm = 1, largeur = 0, hauteur = 0, ligne = 1, y = 0;
+};
+
+QString date(const QDateTime &d) { return français.toString(d, QStringLiteral("dd/MM/yyyy HH:mm")); }
+
+void écrireÉlève(Rédaction &r, const Période &période, const QString &élève, const std::vector<BilanEnsemble> &siens)
+{
+    r.texte(QString::fromUtf8("Résultats de %1").arg(élève), 16, true);
+    r.texte(QString::fromUtf8("Période : %1. Imprimé le %2.")
+                .arg(période.texte(), français.toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"))));
+    const std::vector<LigneClasse> résumé = bilanClasse(siens);
+    if (résumé.empty()) {
+        r.texte(QString::fromUtf8("Aucun exercice sur cette période."));
+        return;
+    }
+    const LigneClasse &l = résumé.front();
+    r.texte(QString::fromUtf8("%1 exercice(s) terminé(s), %2 question(s), %3 de réponses justes ; erreur la plus "
+                              "fréquente : %4 ; tendance : %5.")
+                .arg(l.terminés)
+                .arg(l.questions)
+                .arg(pourCent(l.partJustes()),
+                     l.plusFréquente ? nomGenre(*l.plusFréquente).toLower() : QStringLiteral("aucune"),
+                     texteTendance(l.tendance)));
+    r.espace(2);
+    r.graphique(siens, 85);
+    r.espace(3);
+    r.texte(QStringLiteral("Progression par exercice et niveau"), 12, true);
+    std::vector<QStringList> progrès;
+    for (const Progression &pr : progressions(siens)) {
+        QStringList parts;
+        for (const BilanEnsemble *b : pr.ensembles)
+            parts << français.toString(b->début, QStringLiteral("dd/MM")) + ' ' + pourCent(b->partJustes());
+        progrès.push_back({pr.ensemble, QString::number(pr.niveau), QString::number(pr.ensembles.size()),
+                           parts.join(QStringLiteral(", "))});
+    }
+    r.tableau({QStringLiteral("Exercice"), QStringLiteral("Niveau"), QStringLiteral("Fois"),
+               QString::fromUtf8("Réponses justes, exercice après exercice")},
+              {0.36, 0.07, 0.06, 0.51}, progrès);
+    r.texte(QStringLiteral("Exercices"), 12, true);
+    std::vector<QStringList> lignes;
+    for (const BilanEnsemble &b : siens)
+        lignes.push_back({date(b.début), b.ensemble, QString::number(b.niveau), QString::number(b.questions),
+                          pourCent(b.partJustes()), texteÉtat(b.état)});
+    r.tableau({QStringLiteral("Date"), QStringLiteral("Exercice"), QStringLiteral("Niveau"), QStringLiteral("Questions"),
+               QStringLiteral("Justes"), QString::fromUtf8("État")},
+              {0.17, 0.45, 0.08, 0.1, 0.08, 0.12}, lignes);
+}
+
+} // namespace
+
+void mettreEnPage(QPagedPaintDevice &page)
+{
+    page.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                   QPageLayout::Millimeter));
+}
+
+void rapportÉlève(QPagedPaintDevice &page, const Période &période, const QString &élève,
+                  const std::vector<BilanEnsemble> &siens)
+{
+    Rédaction r(page);
+    écrireÉlève(r, période, élève, siens);
+}
+
+void rapportClasse(QPagedPaintDevice &page, const Période &période, const std::vector<BilanEnsemble> &tous)
+{
+    Rédaction r(page);
+    r.texte(QString::fromUtf8("Résultats de la classe"), 16, true);
+    r.texte(QString::fromUtf8("Période : %1. Imprimé le %2.")
+                .arg(période.texte(), français.toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"))));
+    r.espace(2);
+    std::vector<QStringList> lignes;
+    for (const LigneClasse &l : bilanClasse(tous))
+        lignes.push_back(VueClasse::cellules(l));
+    r.tableau(VueClasse::titres(), {0.18, 0.16, 0.12, 0.1, 0.1, 0.22, 0.12}, lignes);
+    std::map<QString, std::vector<BilanEnsemble>> parÉlève;
+    for (const BilanEnsemble &b : tous)
+        parÉlève[b.élève].push_back(b);
+    for (const LigneClasse &l : bilanClasse(tous)) {
+        r.nouvellePage();
+        écrireÉlève(r, période, l.élève, parÉlève[l.élève]);
+    }
+}
+
+QString écrirePdf(const QString &chemin, const std::function<void(QPagedPaintDevice &)> &rapport)
+{
+    // Written beside its place, then put there: a failed report leaves no half file.
+    QSaveFile fichier(chemin);
+    if (fichier.open(QIODevice::WriteOnly)) {
+        {
+            QPdfWriter pdf(&fichier);
+            pdf.setResolution(300);
+            pdf.setCreator(QStringLiteral("Cadrelia"));
+            pdf.setTitle(QString::fromUtf8("Résultats"));
+            mettreEnPage(pdf);
+            rapport(pdf);
+        }
+        if (fichier.commit())
+            return {};
+    }
+    return QString::fromUtf8("Le fichier « %1 » n'a pas pu être écrit : %2. Rien n'a été enregistré.")
+        .arg(chemin, fichier.errorString());
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The printed report on A4 pages, dates in French: for one child, the name, the period, the chart, the
+// progress per kind of set and the sets; for the class, the class's table and then each child's pages.
+// The same drawing goes to the printer and to a PDF file.
+
+#include "results/bilan.h"
+
+class QPagedPaintDevice;
+
+// Prepares the device for the report: A4, upright, margins.
+void mettreEnPage(QPagedPaintDevice &page);
+void rapportÉlève(QPagedPaintDevice &page, const Période &période, const QString &élève,
+                  const std::vector<BilanEnsemble> &siens);
+void rapportClasse(QPagedPaintDevice &page, const Période &période, const std::vector<BilanEnsemble> &tous);
+
+// Writes a report to a PDF file, whole or not at all. The error, in French, on failure.
+QString écrirePdf(const QString &chemin, const std::function<void(QPagedPaintDevice &)> &rapport);

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reports/vueclasse.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Sorted by what the text stands for: a date by its date, a share by its number.
+class Cellule : public QTableWidgetItem {
+public:
+    Cellule(const QString &texte, const QVariant &clé) : QTableWidgetItem(texte) { setData(Qt::UserRole, clé); }
+    bool operator<(const QTableWidgetItem &autre) const override
+    {
+        return QVariant::compare(data(Qt::UserRole), autre.data(Qt::UserRole)) == QPartialOrdering::Less;
+    }
+};
+
+QString pourCent(double part) { return QStringLiteral("%1 %").arg(qRound(part * 100)); }
+
+} // namespace
+
+QStringList VueClasse::titres()
+{
+    return {QString::fromUtf8("Élève"), QStringLiteral("Dernier exercice"), QString::fromUtf8("Exercices terminés"),
+            QStringLiteral("Questions"), QStringLiteral("Réponses justes"), QString::fromUtf8("Erreur la plus fréquente"),
+            QStringLiteral("Tendance")};
+}
+
+QStringList VueClasse::cellules(const LigneClasse &l)
+{
+    return {l.élève,
+            QLocale(QLocale::French).toString(l.dernièreFois, QStringLiteral("dd/MM/yyyy HH:mm")),
+            QString::number(l.terminés),
+            QString::number(l.questions),
+            pourCent(l.partJustes()),
+            l.plusFréquente ? nomGenre(*l.plusFréquente) : QStringLiteral("aucune"),
+            texteTendance(l.tendance)};
+}
+
+VueClasse::VueClasse(QWidget *parent) : QWidget(parent)
+{
+    table = new QTableWidget(0, int(titres().size()));
+    table->setHorizontalHeaderLabels(titres());
+    table->setAccessibleName(QStringLiteral("Classe"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setToolTip(QString::fromUtf8("Un clic sur un élève ouvre ses résultats ; un clic sur un titre trie."));
+    auto *colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins({});
+    colonne->addWidget(table);
+    connect(table, &QTableWidget::cellClicked, this, [this](int ligne) {
+        if (élèveChoisi)
+            élèveChoisi(table->item(ligne, 0)->text());
+    });
+}
+
+void VueClasse::setLignes(const std::vector<LigneClasse> &lignes)
+{
+    const bool triée = table->isSortingEnabled();
+    table->setSortingEnabled(false);
+    table->setRowCount(int(lignes.size()));
+    for (int i = 0; i < int(lignes.size()); ++i) {
+        const LigneClasse &l = lignes[std::size_t(i)];
+        const QStringList textes = cellules(l);
+        // The trends in their order: unknown, better, steady, worse.
+        const QVariantList clés = {i, l.dernièreFois, l.terminés, l.questions, l.partJustes(), textes[5],
+                                   int(l.tendance)};
+        for (int c = 0; c < textes.size(); ++c)
+            table->setItem(i, c, new Cellule(textes[c], clés[c]));
+    }
+    table->resizeColumnsToContents();
+    table->setSortingEnabled(true);
+    if (!triée)
+        table->sortByColumn(0, Qt::AscendingOrder);
+}

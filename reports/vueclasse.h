@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The class at a glance: one line per child, sortable by any column; a click opens the child's view.
+
+#include "results/bilan.h"
+
+#include <QWidget>
+#include <functional>
+
+class QTableWidget;
+
+class VueClasse : public QWidget {
+public:
+    explicit VueClasse(QWidget *parent = nullptr);
+    void setLignes(const std::vector<LigneClasse> &lignes);
+    // The line's texts as shown, for the table of the printed report.
+    static QStringList titres();
+    static QStringList cellules(const LigneClasse &l);
+
+    QTableWidget *table;
+    std::function<void(const QString &élève)> élèveChoisi;
+};
