@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Turning a hand with the finger: which hand a press takes, and how many marks a turn has passed.
+// Places are twips of the scene, Y downwards; angles are clockwise from 12 o'clock.
+
+#include <QPointF>
+#include <optional>
+
+struct Segment {
+    QPointF pivot, pointe;
+};
+
+enum class AiguillePrise { aucune, minutes, heures };
+
+// Half the width of the band along a hand that takes it: 16 pixels at 100 %, more as the scene grows.
+constexpr double demiLargeurPrise = 240;
+// Near its tip a hand is taken from a little further: the tip is what a child reaches for.
+constexpr double rayonPointe = 1.5 * demiLargeurPrise;
+// Over the pivot the finger's angle means nothing.
+constexpr double rayonSansAngle = 150;
+
+// The hand a press at p takes, if any; where both lie under it, the one whose tip is nearer.
+AiguillePrise aiguilleSous(QPointF p, const Segment &minutes, const Segment &heures);
+
+// The angle of p about the pivot, in [0, 2π); none too near the pivot.
+std::optional<double> angleAutour(QPointF pivot, QPointF p);
+
+// Both hands have twelve marks a turn: five minutes a mark for the minute hand, an hour for the hour hand.
+constexpr int pasParMarque(AiguillePrise a) { return a == AiguillePrise::heures ? 12 : 1; }
+
+// One turn, from the press to the release. The hand moves one mark each time the finger has gone a whole mark
+// further from where it took the hand, so a press that moves less than a mark changes nothing.
+class Tour {
+public:
+    // The finger is now at that angle (none: over the pivot). Returns the marks newly passed, forward positive.
+    int suivre(std::optional<double> angle);
+    int marques() const { return faites; }
+
+private:
+    std::optional<double> dernier;
+    double parcouru = 0; // in marks since the press, forward positive
+    int faites = 0;
+    int sens = 0; // of the last movement: a jump of more than a quarter turn keeps it
+};
