@@ -6,6 +6,7 @@
 #include "support/visibles.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAbstractButton>
 #include <QMenu>
 #include <QtTest>
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void menuBarWithF10();
     void menuBarWithAlt();
     void menuCaptionsKeepTheirTexts();
+    void clockFaceReadAndTurned_data();
+    void clockFaceReadAndTurned();
 };
 
 void TestAccessibilite::everyVisibleElementHasAName_data()
@@ -289,6 +292,56 @@ void TestAccessibilite::menuCaptionsKeepTheirTexts()
         if (m->Caption().contains('&'))
             avecPerluète << m->Caption();
     QCOMPARE(avecPerluète, QStringList{"&Quitter"});
+}
+
+void TestAccessibilite::clockFaceReadAndTurned_data()
+{
+    QTest::addColumn<bool>("lettres");
+    QTest::addColumn<QString>("à35");
+    QTest::addColumn<QString>("à2355");
+    QTest::newRow("digits") << false << "0 h 35" << "23 h 55";
+    QTest::newRow("words") << true << QString::fromUtf8("zéro heure trente-cinq")
+                           << QString::fromUtf8("vingt-trois heures cinquante-cinq");
+}
+
+void TestAccessibilite::clockFaceReadAndTurned()
+{
+    QFETCH(bool, lettres);
+    QFETCH(QString, à35);
+    QFETCH(QString, à2355);
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    w.Timer4.setEnabled(false);
+    (lettres ? w.Op2 : w.Op1)->setValue(true);
+    lettres ? w.Op2_Click() : w.Op1_Click();
+    w.UdeH_Click();
+    QAccessibleInterface *face = accès(w.faceHorloge);
+    QCOMPARE(face->role(), QAccessible::Clock);
+    QCOMPARE(face->text(QAccessible::Name), QString("Horloge"));
+    QAccessibleActionInterface *actions = face->actionInterface();
+    QVERIFY(actions);
+    const QString plus = QAccessibleActionInterface::increaseAction(),
+                  moins = QAccessibleActionInterface::decreaseAction();
+    QCOMPARE(actions->actionNames(), QStringList({plus, moins}));
+    // Each action is one arrow step, and lets go of a held arrow as an arrow key does.
+    w.appuiAvance = 1;
+    for (int i = 0; i < 7; ++i)
+        actions->doAction(plus);
+    QCOMPARE(w.appuiAvance, 0);
+    QCOMPARE(w.minutesTotales, 35);
+    QCOMPARE(face->text(QAccessible::Value), à35);
+    for (int i = 0; i < 8; ++i)
+        actions->doAction(moins);
+    QCOMPARE(w.minutesTotales, -5);
+    QCOMPARE(w.Label2.Caption(), QString("23"));
+    QCOMPARE(face->text(QAccessible::Value), à2355);
+    // Where the arrows do not turn the hands, neither does a screen reader.
+    w.matinmin_Click();
+    appuyer(f, 28);
+    QCOMPARE(actions->actionNames(), QStringList());
+    const int cible = w.minutesTotales;
+    actions->doAction(plus);
+    QCOMPARE(w.minutesTotales, cible);
 }
 
 QTEST_MAIN(TestAccessibilite)

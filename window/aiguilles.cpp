@@ -4,6 +4,7 @@
 
 #include "window/memoirerh.h"
 #include "core/cadran.h"
+#include "core/tables.h"
 
 namespace {
 
@@ -119,10 +120,23 @@ void MémoireRH::répéterAppui()
         reaiguilles();
 }
 
+bool MémoireRH::flèchesActives() const
+{
+    return !Command2->isHidden() && Command2->isEnabled() && Timer1.Enabled();
+}
+
+QString MémoireRH::heureLue() const
+{
+    if (!Op2->Value())
+        return Label2.Caption() + " h " + Label1.Caption();
+    const double heure = Label2.valeur();
+    return phraseHeure(heure == 24 ? 0 : heure).value_or(Label2.Caption()) + " " +
+           minuteEnLettres(Label1.valeur(), FormeMinute::Entraînement).value_or(Label1.Caption());
+}
+
 void MémoireRH::Text3_KeyDown(int KeyCode)
 {
-    const bool flèches = !Command2->isHidden() && Command2->isEnabled() && Timer1.Enabled();
-    if (flèches && (KeyCode == Qt::Key_Left || KeyCode == Qt::Key_Right)) {
+    if (flèchesActives() && (KeyCode == Qt::Key_Left || KeyCode == Qt::Key_Right)) {
         if (KeyCode == Qt::Key_Left)
             reaiguilles();
         else

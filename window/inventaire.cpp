@@ -197,6 +197,8 @@ void MémoireRH::construireÉléments()
     PLine2 = ligne(zone, 3155, 4260, 3155, 1980, 0xFF0000, 17);
     gLine1->hide();
     PLine2->hide();
+    faceHorloge = placé(new FaceHorloge(zone, Line1, Line2), 470, 1560, 5370, 5370);
+    faceHorloge->setAccessibleName("Horloge");
     Shape1->raise();
 
     for (int i = 0; i < 13; ++i) {

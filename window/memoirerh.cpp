@@ -114,6 +114,15 @@ void MémoireRH::relierGestionnaires()
     Command3->MouseDown = [this] { Command3_MouseDown(); };
     Command3->MouseUp = [this] { Command3_MouseUp(); };
     Command5->Click = [this] { Command5_Click(); };
+    faceHorloge->Permis = [this] { return flèchesActives(); };
+    // A hand taken lets go of the arrows, as an arrow key does.
+    faceHorloge->Prise = [this] {
+        appuiAvance = 0;
+        appuiRecule = 0;
+    };
+    faceHorloge->Avance = [this] { avaiguilles(); };
+    faceHorloge->Recule = [this] { reaiguilles(); };
+    faceHorloge->Valeur = [this] { return heureLue(); };
     Text3->KeyDown = [this](int touche) { Text3_KeyDown(touche); };
 
     départ->souris.Click = [this] { départ_Click(); };

@@ -6,6 +6,7 @@
 // own helpers follow under their own heading.
 
 #include "elements/elements.h"
+#include "elements/facehorloge.h"
 #include "core/seams.h"
 #include "core/catalogue.h"
 
@@ -176,6 +177,12 @@ public:
 
     // The project's own helpers of the clock face.
     void placerAiguillesExercice();
+    // The face over the dial: the hands turned by mouse, finger or pen, and the face as a screen reader reads it.
+    FaceHorloge *faceHorloge;
+    // Where the arrows and the arrow keys turn the hands: level 1 and training.
+    bool flèchesActives() const;
+    // The time of the hands, in digits or in words as the option has it.
+    QString heureLue() const;
 
     // ===== Time in words (words/) =====
     void enLettres();

@@ -25,7 +25,7 @@ std::optional<double> angle(double marques)
     return a < 0 ? a + 2 * π : a;
 }
 
-const QPointF pivotMinutes(3155, 4245), pivotHeures(3155, 4200);
+const QPointF pivotMinutes(reposMinutes.pivot.x, reposMinutes.pivot.y), pivotHeures(reposHeures.pivot.x, reposHeures.pivot.y);
 
 // A hand from its pivot pointing at that many marks.
 Segment aiguille(QPointF pivot, double longueur, double marques)

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The clock face as a child's hand meets it: a hand taken with the mouse, a finger or a pen and turned mark
+// by mark, and the whole face as one element for screen readers. It lies over the dial, draws nothing and lets
+// the pointer through. The presses that take a hand it catches for the whole application, before the widget
+// under them sees them, and it finds the hands from their lines' end points, whatever draws them.
+
+#include "core/tourmanuel.h"
+#include "elements/elements.h"
+
+#include <QPointer>
+
+class FaceHorloge : public QWidget, public Place {
+public:
+    FaceHorloge(QWidget *parent, const Ligne *minutes, const Ligne *heures);
+    ~FaceHorloge() override;
+
+    std::function<bool()> Permis;    // whether the hands may be turned now
+    Gestionnaire Prise;              // a hand has been taken, or a screen reader makes a step
+    Gestionnaire Avance, Recule;     // one step of five minutes
+    std::function<QString()> Valeur; // the time on the face, as the program words it
+
+    bool tourne() const { return prise != AiguillePrise::aucune; }
+    // One step asked by a screen reader, where the hands may be turned.
+    void faireUnPas(bool enAvant);
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *e) override;
+
+private:
+    enum class Source { souris, toucher, stylet };
+    bool évènementSouris(QMouseEvent *e);
+    bool évènementStylet(QTabletEvent *e);
+    bool évènementToucher(QTouchEvent *e);
+    bool prendre(QPointF global, Source source);
+    void suivre(QPointF global);
+    void lâcher();
+    void survoler(QPointF global);
+    void montrerCurseur();
+    AiguillePrise aiguilleÀPrendre(QPointF global) const;
+    QPointF enTwips(QPointF global) const;
+    bool permis() const { return Permis && Permis(); }
+    void signalerValeur();
+
+    const Ligne *minutes, *heures;
+    AiguillePrise prise = AiguillePrise::aucune;
+    Source source = Source::souris;
+    int doigt = -1; // the touch point that holds the hand
+    Tour tour;
+    bool survolée = false; // the pointer rests over a hand that can be taken
+    bool enPas = false;
+};
