@@ -3,6 +3,7 @@
 // it is judged. Only memory is touched here; the database has a thread of its own.
 
 #include "window/memoirerh.h"
+#include "elements/etats.h"
 #include "core/score.h"
 #include "core/lignesjuges.h"
 #include "results/magasin.h"
@@ -11,8 +12,6 @@
 #include <QUuid>
 
 namespace {
-
-const QColor caseChoisie(0xFF, 0xFF, 0x80);
 
 std::optional<int> nombre(const QString &texte)
 {
