@@ -72,3 +72,5 @@ QString choisirFichierParBoîte(QWidget *parent, const QString &titre, const QSt
 {
     return QFileDialog::getSaveFileName(parent, titre, proposé, filtre);
 }
+
+void DialogueOption::rééchelonner() { setFixedSize(pixelsScène(3840), pixelsScène(1830)); }

@@ -23,4 +23,6 @@ class DialogueOption : public QDialog {
 public:
     using QDialog::QDialog;
     void reject() override {}
+    // Its size in twips at the window's zoom, as the elements it holds; again at every change of zoom.
+    void rééchelonner();
 };

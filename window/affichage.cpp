@@ -96,7 +96,7 @@ void MémoireRH::appliquerÉchelle(double échelle)
         else if (auto *ligne = dynamic_cast<Ligne *>(w))
             ligne->recadrer();
     }
-    Pageoption->setFixedSize(pixelsScène(3840), pixelsScène(1830));
+    Pageoption->rééchelonner();
     if (fenêtreRésultats)
         fenêtreRésultats->rééchelonner();
     placerAide();

@@ -450,7 +450,7 @@ void MémoireRH::construirePageoption()
     Pageoption = new DialogueOption(this, Qt::Dialog | Qt::FramelessWindowHint);
     Pageoption->setModal(true);
     Pageoption->setWindowTitle("Option"); // for screen readers; it has no title bar
-    Pageoption->setFixedSize(pixelsScène(3840), pixelsScène(1830));
+    Pageoption->rééchelonner();
     Pageoption->setAutoFillBackground(true);
     QPalette p = Pageoption->palette();
     p.setColor(QPalette::Window, couleur(0xFFFFC0));

@@ -5,6 +5,7 @@
 // elements, cells and procedures keep the names the program has always had and come first; the project's
 // own helpers follow under their own heading.
 
+#include "elements/boites.h"
 #include "elements/elements.h"
 #include "elements/facehorloge.h"
 #include "core/seams.h"
@@ -104,7 +105,7 @@ public:
     QTextBrowser *RichTextBox1;
 
     // Option dialog.
-    QDialog *Pageoption;
+    DialogueOption *Pageoption;
     Cadre *CouL;
     Étiquette *Label21;
     BoutonOption *Op1, *Op2;
