@@ -324,24 +324,24 @@ void TestAccessibilite::clockFaceReadAndTurned()
                   moins = QAccessibleActionInterface::decreaseAction();
     QCOMPARE(actions->actionNames(), QStringList({plus, moins}));
     // Each action is one arrow step, and lets go of a held arrow as an arrow key does.
-    w.appuiAvance = 1;
+    w.moteurAiguilles.appuiAvance = 1;
     for (int i = 0; i < 7; ++i)
         actions->doAction(plus);
-    QCOMPARE(w.appuiAvance, 0);
-    QCOMPARE(w.minutesTotales, 35);
+    QCOMPARE(w.moteurAiguilles.appuiAvance, 0);
+    QCOMPARE(w.moteurAiguilles.minutesTotales, 35);
     QCOMPARE(face->text(QAccessible::Value), à35);
     for (int i = 0; i < 8; ++i)
         actions->doAction(moins);
-    QCOMPARE(w.minutesTotales, -5);
+    QCOMPARE(w.moteurAiguilles.minutesTotales, -5);
     QCOMPARE(w.Label2.Caption(), QString("23"));
     QCOMPARE(face->text(QAccessible::Value), à2355);
     // Where the arrows do not turn the hands, neither does a screen reader.
     w.matinmin_Click();
     appuyer(f, 28);
     QCOMPARE(actions->actionNames(), QStringList());
-    const int cible = w.minutesTotales;
+    const int cible = w.moteurAiguilles.minutesTotales;
     actions->doAction(plus);
-    QCOMPARE(w.minutesTotales, cible);
+    QCOMPARE(w.moteurAiguilles.minutesTotales, cible);
 }
 
 QTEST_MAIN(TestAccessibilite)

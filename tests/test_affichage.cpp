@@ -378,18 +378,18 @@ void TestAffichage::touchHoldOnTheForwardArrowSteps()
         QTest::touchEvent(&w, écranTactile).press(0, centre, &w);
     else
         QTest::mousePress(flèche, Qt::LeftButton);
-    QCOMPARE(w.appuiAvance, 1);
+    QCOMPARE(w.moteurAiguilles.appuiAvance, 1);
     for (int tick = 0; tick < 10; ++tick)
         w.Timer4_Timer();
     if (toucher)
         QTest::touchEvent(&w, écranTactile).release(0, centre, &w);
     else
         QTest::mouseRelease(flèche, Qt::LeftButton);
-    QCOMPARE(w.appuiAvance, 0);
-    const int pas = w.minutesTotales;
+    QCOMPARE(w.moteurAiguilles.appuiAvance, 0);
+    const int pas = w.moteurAiguilles.minutesTotales;
     QVERIFY(pas > 5);
     w.Timer4_Timer();
-    QCOMPARE(w.minutesTotales, pas);
+    QCOMPARE(w.moteurAiguilles.minutesTotales, pas);
 }
 
 void TestAffichage::clicksOnLabelsAtEveryScale()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The hands of the dial: the 5-minute steps, press and hold, arrow keys, the move to a target.
+// The hands of the dial as the window draws and drives them: the 5-minute steps, press and hold, arrow keys,
+// the move to a target. The rules of the steps are the engine's, tested without a window.
 
 #include "core/cadran.h"
 #include "support/doubles.h"
@@ -64,10 +65,6 @@ private Q_SLOTS:
     void forwardTwelveStepsMakesOneHour();
     void cellWritesInStepOrder_data();
     void cellWritesInStepOrder();
-    void forwardFrom2355WrapsToMidnight();
-    void backFromMidnight();
-    void backAWholeDay();
-    void hourHandDriftsInSinglePrecision();
     void pressAndHold_data();
     void pressAndHold();
     void pressGivesFocusToText3();
@@ -86,11 +83,11 @@ void TestAiguilles::forwardTwelveStepsMakesOneHour()
     QCOMPARE(p.w.Label1.Caption(), QString("0"));
     QCOMPARE(p.w.Label2.Caption(), QString("1"));
     QCOMPARE(p.w.Label3.Caption(), QString("60"));
-    QCOMPARE(p.w.aiguilleM, 0);
+    QCOMPARE(p.w.moteurAiguilles.aiguilleM, 0);
     comparerPoints(finLibre(p.w.Line1), {pivotMinutesX, pivotMinutesY - longueurAiguilleMinutes});
-    comparerPoints(finLibre(p.w.Line2),
-                   attendue(pivotHeuresX, pivotHeuresY, 2 * π * p.w.aiguilleH / 60, longueurAiguilleHeures));
-    QVERIFY(std::abs(p.w.aiguilleH - 5) < 1e-5);
+    comparerPoints(finLibre(p.w.Line2), attendue(pivotHeuresX, pivotHeuresY, 2 * π * p.w.moteurAiguilles.aiguilleH / 60,
+                                                 longueurAiguilleHeures));
+    QVERIFY(std::abs(p.w.moteurAiguilles.aiguilleH - 5) < 1e-5);
 }
 
 // The change handlers run inside the writes, so the order of the writes is what they see.
@@ -123,77 +120,14 @@ void TestAiguilles::cellWritesInStepOrder()
     QCOMPARE(vues, écritures);
 }
 
-void TestAiguilles::forwardFrom2355WrapsToMidnight()
-{
-    Plateau p;
-    p.avancer(287);
-    QCOMPARE(p.w.Label2.Caption(), QString("23"));
-    QCOMPARE(p.w.Label1.Caption(), QString("55"));
-    p.w.avaiguilles();
-    QCOMPARE(p.w.Label1.Caption(), QString("0"));
-    QCOMPARE(p.w.Label2.Caption(), QString("0"));
-    QCOMPARE(p.w.Label3.Caption(), QString("0"));
-    QCOMPARE(p.w.minutesTotales, 0);
-    QCOMPARE(p.w.aiguilleH, 0.0f);
-    QCOMPARE(p.w.aiguilleM, 0);
-}
-
-void TestAiguilles::backFromMidnight()
-{
-    Plateau p;
-    p.w.reaiguilles();
-    QCOMPARE(p.w.Label2.Caption(), QString("23"));
-    QCOMPARE(p.w.Label1.Caption(), QString("55"));
-    QCOMPARE(p.w.Label3.Caption(), QString("-5"));
-    QCOMPARE(p.w.aiguilleM, 55);
-    // The hour hand stands just before 12.
-    QVERIFY(p.w.Line2->X2() < pivotHeuresX);
-    QVERIFY(pivotHeuresX - p.w.Line2->X2() < 100);
-    comparerPoints(finLibre(p.w.Line2),
-                   attendue(pivotHeuresX, pivotHeuresY, 2 * π * (-5.0f / 12.0f) / 60, longueurAiguilleHeures));
-}
-
-void TestAiguilles::backAWholeDay()
-{
-    Plateau p;
-    int plusBas = 0;
-    for (int i = 0; i < 288; ++i) {
-        p.w.reaiguilles();
-        plusBas = std::min(plusBas, int(p.w.Label3.valeur()));
-    }
-    QCOMPARE(plusBas, -1435);
-    QCOMPARE(p.w.Label3.Caption(), QString("0"));
-    QCOMPARE(p.w.minutesTotales, 0);
-    QCOMPARE(p.w.Label2.Caption(), QString("0"));
-    QCOMPARE(p.w.Label1.Caption(), QString("0"));
-    // Going back never resets the hour hand's counter; the angle repeats every 60.
-    QVERIFY(std::abs(p.w.aiguilleH + 120) < 1e-3);
-    comparerPoints(finLibre(p.w.Line2),
-                   attendue(pivotHeuresX, pivotHeuresY, 2 * π * p.w.aiguilleH / 60, longueurAiguilleHeures));
-    QVERIFY(std::abs(p.w.Line2->X2() - pivotHeuresX) < 1);
-}
-
-void TestAiguilles::hourHandDriftsInSinglePrecision()
-{
-    Plateau p;
-    p.avancer(144);
-    QCOMPARE(p.w.Label2.Caption(), QString("12"));
-    QVERIFY2(std::abs(p.w.aiguilleH - 60.000065) < 1e-6, qPrintable(QString::number(p.w.aiguilleH, 'f', 7)));
-}
-
 void TestAiguilles::pressAndHold_data()
 {
     QTest::addColumn<bool>("avance");
     QTest::addColumn<int>("ticks");
     QTest::addColumn<int>("pas");
-    for (bool avance : {true, false}) {
-        const char *sens = avance ? "forward" : "back";
-        QTest::addRow("%s, 1 tick", sens) << avance << 1 << 1;
-        QTest::addRow("%s, 5 ticks: the pause", sens) << avance << 5 << 1;
-        QTest::addRow("%s, 6 ticks", sens) << avance << 6 << 2;
-        QTest::addRow("%s, 1 s", sens) << avance << 25 << 21;
-        QTest::addRow("%s, 2 s", sens) << avance << 50 << 46;
-    }
+    // The count itself is the engine's (tests/core); here the buttons and the repeat timer drive it.
+    QTest::newRow("forward: a step, the pause, the repeat") << true << 6 << 2;
+    QTest::newRow("back: a step, the pause, the repeat") << false << 6 << 2;
 }
 
 void TestAiguilles::pressAndHold()
@@ -206,19 +140,19 @@ void TestAiguilles::pressAndHold()
     QVector<int> pasParTick;
     QTest::mousePress(bouton, Qt::LeftButton);
     for (int i = 0; i < ticks; ++i) {
-        const double avant = p.w.minutesTotales;
+        const double avant = p.w.moteurAiguilles.minutesTotales;
         p.ticks(1);
-        pasParTick << int(std::abs(p.w.minutesTotales - avant) / 5);
+        pasParTick << int(std::abs(p.w.moteurAiguilles.minutesTotales - avant) / 5);
     }
     QTest::mouseRelease(bouton, Qt::LeftButton);
     QCOMPARE(pasParTick.value(0), 1);
     for (int i = 1; i < ticks; ++i)
         QCOMPARE(pasParTick[i], i < 5 ? 0 : 1);
-    QCOMPARE(p.w.minutesTotales, (avance ? 5 : -5) * pas);
-    QCOMPARE(p.w.compteAppui, 0);
+    QCOMPARE(p.w.moteurAiguilles.minutesTotales, (avance ? 5 : -5) * pas);
+    QCOMPARE(p.w.moteurAiguilles.compteAppui, 0);
     // Released: the hands stand still.
     p.ticks(10);
-    QCOMPARE(p.w.minutesTotales, (avance ? 5 : -5) * pas);
+    QCOMPARE(p.w.moteurAiguilles.minutesTotales, (avance ? 5 : -5) * pas);
 }
 
 void TestAiguilles::pressGivesFocusToText3()
@@ -229,9 +163,9 @@ void TestAiguilles::pressGivesFocusToText3()
     p.w.activateWindow();
     QTest::mousePress(p.w.Command3, Qt::LeftButton);
     QCOMPARE(p.w.focusWidget(), p.w.Text3);
-    QCOMPARE(p.w.appuiRecule, 1);
+    QCOMPARE(p.w.moteurAiguilles.appuiRecule, 1);
     QTest::mouseRelease(p.w.Command3, Qt::LeftButton);
-    QCOMPARE(p.w.appuiRecule, 0);
+    QCOMPARE(p.w.moteurAiguilles.appuiRecule, 0);
 }
 
 void TestAiguilles::clickReleasedBeforeTheFirstTickMakesNoStep()
@@ -239,7 +173,7 @@ void TestAiguilles::clickReleasedBeforeTheFirstTickMakesNoStep()
     Plateau p;
     QTest::mouseClick(p.w.Command2, Qt::LeftButton);
     p.ticks(10);
-    QCOMPARE(p.w.minutesTotales, 0);
+    QCOMPARE(p.w.moteurAiguilles.minutesTotales, 0);
     QCOMPARE(p.w.Label1.Caption(), QString("0"));
 }
 
@@ -249,7 +183,7 @@ void TestAiguilles::anyMouseButtonHolds()
     QTest::mousePress(p.w.Command2, Qt::RightButton);
     p.ticks(1);
     QTest::mouseRelease(p.w.Command2, Qt::RightButton);
-    QCOMPARE(p.w.minutesTotales, 5);
+    QCOMPARE(p.w.moteurAiguilles.minutesTotales, 5);
 }
 
 void TestAiguilles::arrowKeys_data()
@@ -278,16 +212,16 @@ void TestAiguilles::arrowKeys()
     p.w.Command2->setVisible(boutonsVisibles);
     p.w.Command2->setEnabled(boutonsActifs);
     p.w.Timer1.setEnabled(minuterie);
-    p.w.appuiAvance = 1;
-    p.w.appuiRecule = 1;
+    p.w.moteurAiguilles.appuiAvance = 1;
+    p.w.moteurAiguilles.appuiRecule = 1;
     p.w.Text3->setText("1");
     QTest::keyClick(p.w.Text3, Qt::Key(touche));
-    QCOMPARE(p.w.minutesTotales, minutes);
+    QCOMPARE(p.w.moteurAiguilles.minutesTotales, minutes);
     QCOMPARE(p.w.Text3->Text(), QString());
     // A step by key releases a held button.
     const int flags = minutes != 0 ? 0 : 1;
-    QCOMPARE(p.w.appuiAvance, flags);
-    QCOMPARE(p.w.appuiRecule, flags);
+    QCOMPARE(p.w.moteurAiguilles.appuiAvance, flags);
+    QCOMPARE(p.w.moteurAiguilles.appuiRecule, flags);
 }
 
 void TestAiguilles::typedCharactersNeverCollect()
@@ -298,7 +232,7 @@ void TestAiguilles::typedCharactersNeverCollect()
     QCOMPARE(p.w.Text3->Text(), QString("d"));
     QTest::keyClick(p.w.Text3, Qt::Key_Right);
     QCOMPARE(p.w.Text3->Text(), QString());
-    QCOMPARE(p.w.minutesTotales, 5);
+    QCOMPARE(p.w.moteurAiguilles.minutesTotales, 5);
 }
 
 void TestAiguilles::moveToTarget()
@@ -312,8 +246,8 @@ void TestAiguilles::moveToTarget()
     QCOMPARE(p.w.Label3.Caption(), QString("875"));
     QCOMPARE(p.w.renvoiH.Caption(), QString("14"));
     QCOMPARE(p.w.renvoiM.Caption(), QString("35"));
-    QCOMPARE(p.w.aiguilleM, 35);
-    QCOMPARE(p.w.minutesTotales, 875);
+    QCOMPARE(p.w.moteurAiguilles.aiguilleM, 35);
+    QCOMPARE(p.w.moteurAiguilles.minutesTotales, 875);
     comparerPoints(finLibre(p.w.Line1),
                    attendue(pivotMinutesX, pivotMinutesY, 2 * π * 7 / 12, longueurAiguilleMinutes));
     comparerPoints(finLibre(p.w.Line2), attendue(pivotHeuresX, pivotHeuresY, 2 * π * float(5 * 14 + 35 / 12.0) / 60,

@@ -106,7 +106,7 @@ void TestClignotement::hintHandsShowTheAskedTime()
     poser(f, ensemble, hhasard, minhasard, Mrenvoi);
     const double x1M = w.gLine1->X1(), y1M = w.gLine1->Y1(), x1H = w.PLine2->X1(), y1H = w.PLine2->Y1();
     (w.*opérations[opération])();
-    QCOMPARE(w.aiguilleM, minute);
+    QCOMPARE(w.moteurAiguilles.aiguilleM, minute);
     vérifierExtrémité(w.gLine1, 2685, angleMinutes);
     vérifierExtrémité(w.PLine2, 2280, angleHeures);
     // Only the free ends move.
@@ -145,7 +145,7 @@ void TestClignotement::hintHandsOnlyForTheirSets()
     (w.*opérations[opération])();
     QCOMPARE(w.clignoteM, agit ? 1 : 0);
     QCOMPARE(w.clignoteH, agit ? 1 : 0);
-    QCOMPARE(w.aiguilleM, agit ? 40 : 0);
+    QCOMPARE(w.moteurAiguilles.aiguilleM, agit ? 40 : 0);
     QCOMPARE(w.gLine1->X2() != x2 || w.gLine1->Y2() != y2, agit);
 }
 

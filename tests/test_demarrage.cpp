@@ -13,8 +13,6 @@ private Q_SLOTS:
     void periodAndFlowersAtStart();
     void handsFollowTheComputerClockAtStart();
     void firstScreen();
-    void hourOfTheHands_data();
-    void hourOfTheHands();
     void handEndPoints_data();
     void handEndPoints();
     void resetPutsHandsBackOnTwelve();
@@ -68,7 +66,7 @@ void TestDemarrage::handsFollowTheComputerClockAtStart()
     QCOMPARE(f.w->horlogeTexte->Caption(), QString("06:30:15"));
     // The cells keep their load values although the hands point at the time.
     QCOMPARE(f.w->Label2.Caption(), QString("0"));
-    QCOMPARE(f.w->aiguilleM, 0);
+    QCOMPARE(f.w->moteurAiguilles.aiguilleM, 0);
 }
 
 void TestDemarrage::firstScreen()
@@ -96,39 +94,6 @@ void TestDemarrage::firstScreen()
     QCOMPARE(w.apropos->Caption(), QString("A propos de"));
 }
 
-void TestDemarrage::hourOfTheHands_data()
-{
-    QTest::addColumn<int>("minutes");
-    QTest::addColumn<QString>("heure");
-    QTest::addColumn<QString>("minutesAprès");
-    QTest::newRow("0") << 0 << "0" << "0";
-    QTest::newRow("55") << 55 << "0" << "55";
-    QTest::newRow("60") << 60 << "1" << "60";
-    QTest::newRow("715") << 715 << "11" << "715";
-    QTest::newRow("720") << 720 << "12" << "720";
-    QTest::newRow("1435") << 1435 << "23" << "1435";
-    QTest::newRow("a whole day") << 1440 << "0" << "0";
-    QTest::newRow("-5") << -5 << "23" << "-5";
-    QTest::newRow("-60") << -60 << "23" << "-60";
-    QTest::newRow("-65") << -65 << "22" << "-65";
-    QTest::newRow("-1435") << -1435 << "0" << "-1435";
-    QTest::newRow("a whole day back") << -1440 << "0" << "0";
-}
-
-void TestDemarrage::hourOfTheHands()
-{
-    QFETCH(int, minutes);
-    QFETCH(QString, heure);
-    QFETCH(QString, minutesAprès);
-    Fenêtre f;
-    f.w->minutesTotales = minutes;
-    f.w->Label3.setCaption(minutes);
-    f.w->heure();
-    QCOMPARE(f.w->Label2.Caption(), heure);
-    QCOMPARE(f.w->Label3.Caption(), minutesAprès);
-    QCOMPARE(f.w->minutesTotales, minutesAprès.toInt());
-}
-
 void TestDemarrage::handEndPoints_data()
 {
     QTest::addColumn<int>("aiguilleM");
@@ -148,8 +113,8 @@ void TestDemarrage::handEndPoints()
     QFETCH(QPointF, heure);
     Fenêtre f;
     f.w->rmiseà0();
-    f.w->aiguilleM = aiguilleM;
-    f.w->aiguilleH = float(aiguilleH);
+    f.w->moteurAiguilles.aiguilleM = aiguilleM;
+    f.w->moteurAiguilles.aiguilleH = float(aiguilleH);
     f.w->placerAiguillesExercice();
     QVERIFY(qAbs(f.w->Line1->X2() - minute.x()) < 1e-6);
     QVERIFY(qAbs(f.w->Line1->Y2() - minute.y()) < 1e-6);
@@ -163,9 +128,9 @@ void TestDemarrage::resetPutsHandsBackOnTwelve()
 {
     Fenêtre f(QTime(16, 40, 0));
     MémoireRH &w = *f.w;
-    w.aiguilleM = 40;
-    w.aiguilleH = 80;
-    w.minutesTotales = 1000;
+    w.moteurAiguilles.aiguilleM = 40;
+    w.moteurAiguilles.aiguilleH = 80;
+    w.moteurAiguilles.minutesTotales = 1000;
     w.Label3.setCaption("1000");
     w.Label1.setCaption("40");
     w.hhasard->show();
@@ -182,9 +147,9 @@ void TestDemarrage::resetPutsHandsBackOnTwelve()
     QCOMPARE(w.PLine2->Y1(), 4200.0);
     for (const Cellule *c : {&w.Label1, &w.Label2, &w.Label3, &w.Label4})
         QCOMPARE(c->Caption(), QString("0"));
-    QCOMPARE(w.aiguilleM, 0);
-    QCOMPARE(w.aiguilleH, 0.0f);
-    QCOMPARE(w.minutesTotales, 0);
+    QCOMPARE(w.moteurAiguilles.aiguilleM, 0);
+    QCOMPARE(w.moteurAiguilles.aiguilleH, 0.0f);
+    QCOMPARE(w.moteurAiguilles.minutesTotales, 0);
     QVERIFY(w.hhasard->isHidden());
     QCOMPARE(w.infoT->Caption(), QString());
     QVERIFY(w.infoT->isHidden());

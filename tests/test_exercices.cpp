@@ -497,15 +497,15 @@ void TestExercices::mouseOnTheQuestionButton()
     Fenêtre f;
     f.w->matinh_Click();
     f.w->show();
-    f.w->appuiAvance = 1;
-    f.w->appuiRecule = 1;
+    f.w->moteurAiguilles.appuiAvance = 1;
+    f.w->moteurAiguilles.appuiRecule = 1;
     QTest::mousePress(f.w->départ, Qt::LeftButton);
     QCOMPARE(f.w->départ->BorderStyle(), 1);
     QTest::mouseRelease(f.w->départ, Qt::LeftButton);
     QCOMPARE(f.w->départ->BorderStyle(), 0);
     f.w->départ_MouseMove();
-    QCOMPARE(f.w->appuiAvance, 0);
-    QCOMPARE(f.w->appuiRecule, 0);
+    QCOMPARE(f.w->moteurAiguilles.appuiAvance, 0);
+    QCOMPARE(f.w->moteurAiguilles.appuiRecule, 0);
     // A real click is a press of the question button.
     QCOMPARE(f.w->compteurDépart, 1);
 }

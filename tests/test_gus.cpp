@@ -264,9 +264,9 @@ void TestGus::idleTimerWakesForTheCaterpillarAndTheArrows()
     QCOMPARE(w.chenille->Left(), debout);
     QVERIFY(w.Timer4.Enabled());
     // A held arrow steps the hands again on the timer's ticks.
-    const int minutes = w.minutesTotales;
+    const int minutes = w.moteurAiguilles.minutesTotales;
     w.Command2_MouseDown();
-    QTRY_VERIFY_WITH_TIMEOUT(w.minutesTotales != minutes, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.moteurAiguilles.minutesTotales != minutes, 1000);
     w.Command2_MouseUp();
     QTest::qWait(120);
     w.Hactive_Click();

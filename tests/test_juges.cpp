@@ -484,7 +484,7 @@ void TestJuges::checkThroughTheGoButton()
     QVERIFY(!w.infoT->isHidden());
     QCOMPARE(f.lecteur->joués.last(), QString("HJusteMinFausses.wav"));
     QCOMPARE(dernièreFleur(w), QString("fleurN"));
-    QCOMPARE(w.aiguilleM, 35);
+    QCOMPARE(w.moteurAiguilles.aiguilleM, 35);
     QCOMPARE(w.clignoteM, 1);
 }
 

@@ -131,7 +131,7 @@ struct Cadran {
 QStringList état(const MémoireRH &w)
 {
     return {w.Label1.Caption(), w.Label2.Caption(), w.Label3.Caption(), w.Label4.Caption(),
-            QString::number(w.aiguilleM), QString::number(w.aiguilleH, 'f', 6), QString::number(w.minutesTotales),
+            QString::number(w.moteurAiguilles.aiguilleM), QString::number(w.moteurAiguilles.aiguilleH, 'f', 6), QString::number(w.moteurAiguilles.minutesTotales),
             QString::number(w.Line1->X2(), 'f', 4), QString::number(w.Line1->Y2(), 'f', 4),
             QString::number(w.Line2->X2(), 'f', 4), QString::number(w.Line2->Y2(), 'f', 4),
             QString::number(w.gus->Left()), w.Label7->Caption(), w.Label9->Caption(), w.Htexte2->Caption(),
@@ -141,11 +141,11 @@ QStringList état(const MémoireRH &w)
 // The invariant of the steps: the cells agree with each other and with the hands.
 void vérifierInvariant(const MémoireRH &w)
 {
-    QCOMPARE(w.Label1.valeur(), double(w.aiguilleM));
-    QCOMPARE(w.Label3.valeur(), double(w.minutesTotales));
-    const int T = w.minutesTotales;
+    QCOMPARE(w.Label1.valeur(), double(w.moteurAiguilles.aiguilleM));
+    QCOMPARE(w.Label3.valeur(), double(w.moteurAiguilles.minutesTotales));
+    const int T = w.moteurAiguilles.minutesTotales;
     QCOMPARE(int(w.Label2.valeur()), T >= 0 ? T / 60 : 24 + int(std::floor(T / 60.0)));
-    const double aM = 2 * π * w.aiguilleM / 60, aH = 2 * π * w.aiguilleH / 60;
+    const double aM = 2 * π * w.moteurAiguilles.aiguilleM / 60, aH = 2 * π * w.moteurAiguilles.aiguilleH / 60;
     QVERIFY(std::abs(w.Line1->X2() - (w.Line1->X1() + longueurAiguilleMinutes * std::sin(aM))) < 1e-6);
     QVERIFY(std::abs(w.Line2->Y2() - (w.Line2->Y1() - longueurAiguilleHeures * std::cos(aH))) < 1e-6);
 }
@@ -240,7 +240,7 @@ void TestTour::turnMakesTheArrowsSteps()
     for (int i = 0; i < std::abs(pas); ++i)
         pas > 0 ? fléché.w.avaiguilles() : fléché.w.reaiguilles();
 
-    QCOMPARE(tourné.w.minutesTotales, fléché.w.minutesTotales);
+    QCOMPARE(tourné.w.moteurAiguilles.minutesTotales, fléché.w.moteurAiguilles.minutesTotales);
     QCOMPARE(tourné.écritures, fléché.écritures);
     QCOMPARE(état(tourné.w), état(fléché.w));
     vérifierInvariant(tourné.w);
@@ -306,7 +306,7 @@ void TestTour::pointerShowsAHandOverTheHands()
     QTest::mouseMove(fenêtre, c.sur(c.w.Line2, c.prise(true), 1.1));
     QCOMPARE(c.w.zone->cursor().shape(), Qt::ClosedHandCursor);
     QTest::mouseRelease(fenêtre, Qt::LeftButton, {}, c.sur(c.w.Line2, c.prise(true), 1.1));
-    QCOMPARE(c.w.minutesTotales, 60);
+    QCOMPARE(c.w.moteurAiguilles.minutesTotales, 60);
     QCOMPARE(c.w.zone->cursor().shape(), Qt::OpenHandCursor);
     QTest::mouseMove(fenêtre, QPoint(5, c.w.height() - 5));
     QCOMPARE(c.w.zone->cursor().shape(), dessin);
@@ -330,11 +330,11 @@ void TestTour::secondFingerIgnored()
     for (double marques : {1.1, 2.1, 3.1})
         QTest::touchEvent(&c.w, écranTactile()).move(0, premier, &c.w).move(1, c.sur(c.w.Line2, h, marques), &c.w);
     QTest::touchEvent(&c.w, écranTactile()).move(0, premier, &c.w).release(1, c.sur(c.w.Line2, h, 3.1), &c.w);
-    QCOMPARE(c.w.minutesTotales, 0);
+    QCOMPARE(c.w.moteurAiguilles.minutesTotales, 0);
     QVERIFY(c.w.faceHorloge->tourne());
     QTest::touchEvent(&c.w, écranTactile()).move(0, c.sur(c.w.Line1, m, 2.05), &c.w);
     QTest::touchEvent(&c.w, écranTactile()).release(0, c.sur(c.w.Line1, m, 2.05), &c.w);
-    QCOMPARE(c.w.minutesTotales, 10);
+    QCOMPARE(c.w.moteurAiguilles.minutesTotales, 10);
     vérifierInvariant(c.w);
 }
 
@@ -350,7 +350,7 @@ void TestTour::touchCancelEndsTheTurnWhereItStands()
     QVERIFY(!c.w.faceHorloge->tourne());
     QTest::touchEvent(&c.w, écranTactile()).move(0, c.sur(c.w.Line1, m, 5.05), &c.w);
     QTest::touchEvent(&c.w, écranTactile()).release(0, c.sur(c.w.Line1, m, 5.05), &c.w);
-    QCOMPARE(c.w.minutesTotales, 10);
+    QCOMPARE(c.w.moteurAiguilles.minutesTotales, 10);
     QVERIFY(c.w.zone->cursor().shape() != Qt::ClosedHandCursor);
 }
 
@@ -370,7 +370,7 @@ void TestTour::mousePressWhileAFingerTurns()
     QCOMPARE(c.w.compteurDépart, départs);
     QTest::touchEvent(&c.w, écranTactile()).move(0, c.sur(c.w.Line1, m, 1.05), &c.w);
     QTest::touchEvent(&c.w, écranTactile()).release(0, c.sur(c.w.Line1, m, 1.05), &c.w);
-    QCOMPARE(c.w.minutesTotales, 5);
+    QCOMPARE(c.w.moteurAiguilles.minutesTotales, 5);
     vérifierInvariant(c.w);
 }
 
@@ -398,7 +398,7 @@ void TestTour::turnEndsWhenTheWindowGoes()
     QVERIFY(!c.w.faceHorloge->tourne());
     QTest::mouseMove(c.w.windowHandle(), c.sur(c.w.Line1, m, 4.05));
     QTest::mouseRelease(c.w.windowHandle(), Qt::LeftButton, {}, c.sur(c.w.Line1, m, 4.05));
-    QCOMPARE(c.w.minutesTotales, 5);
+    QCOMPARE(c.w.moteurAiguilles.minutesTotales, 5);
     vérifierInvariant(c.w);
 }
 
@@ -425,20 +425,20 @@ void TestTour::takingAHandLetsGoOfTheArrows()
     Cadran c;
     c.ouvrir(1, false);
     QTest::mousePress(c.w.Command2, Qt::LeftButton);
-    QCOMPARE(c.w.appuiAvance, 1);
+    QCOMPARE(c.w.moteurAiguilles.appuiAvance, 1);
     c.w.Timer4_Timer();
-    QCOMPARE(c.w.minutesTotales, 5);
+    QCOMPARE(c.w.moteurAiguilles.minutesTotales, 5);
     const double m = c.prise(false);
     QTest::touchEvent(&c.w, écranTactile()).press(0, c.sur(c.w.Line1, m, 1), &c.w);
-    QCOMPARE(c.w.appuiAvance, 0);
+    QCOMPARE(c.w.moteurAiguilles.appuiAvance, 0);
     for (int tick = 0; tick < 10; ++tick)
         c.w.Timer4_Timer();
-    QCOMPARE(c.w.minutesTotales, 5);
+    QCOMPARE(c.w.moteurAiguilles.minutesTotales, 5);
     QTest::touchEvent(&c.w, écranTactile()).move(0, c.sur(c.w.Line1, m, 2.05), &c.w);
     QTest::touchEvent(&c.w, écranTactile()).release(0, c.sur(c.w.Line1, m, 2.05), &c.w);
     QTest::mouseRelease(c.w.Command2, Qt::LeftButton);
-    QCOMPARE(c.w.compteAppui, 0);
-    QCOMPARE(c.w.minutesTotales, 10);
+    QCOMPARE(c.w.moteurAiguilles.compteAppui, 0);
+    QCOMPARE(c.w.moteurAiguilles.minutesTotales, 10);
 }
 
 void TestTour::labelThatAnswersAPressKeepsIt()
@@ -451,7 +451,7 @@ void TestTour::labelThatAnswersAPressKeepsIt()
     const QPoint surLesChiffres = c.w.frame2->mapTo(&c.w, c.w.frame2->rect().center());
     QTest::mouseClick(c.w.windowHandle(), Qt::LeftButton, {}, surLesChiffres);
     QVERIFY(c.w.frame2->isHidden());
-    QCOMPARE(c.w.minutesTotales, 30);
+    QCOMPARE(c.w.moteurAiguilles.minutesTotales, 30);
     // A label that only writes a text over the dial lets the hand be taken through it.
     for (int i = 0; i < 3; ++i)
         c.w.avaiguilles();
@@ -462,7 +462,7 @@ void TestTour::labelThatAnswersAPressKeepsIt()
     for (double marques : {10.05, 11.05})
         QTest::mouseMove(c.w.windowHandle(), c.sur(c.w.Line1, 2100, marques));
     QTest::mouseRelease(c.w.windowHandle(), Qt::LeftButton, {}, c.sur(c.w.Line1, 2100, 11.05));
-    QCOMPARE(c.w.minutesTotales, 55);
+    QCOMPARE(c.w.moteurAiguilles.minutesTotales, 55);
 }
 
 int main(int argc, char *argv[])

@@ -4,17 +4,8 @@
 
 #include "window/memoirerh.h"
 #include "core/cadran.h"
+#include "core/moteuraiguilles.h"
 #include "core/tables.h"
-
-namespace {
-
-// One step of the hour hand, in minute marks; taken and added in single precision like the hand itself.
-constexpr float pasAiguilleH = 5.0f / 12.0f;
-
-// Ticks of the repeat timer: the first one steps, the next four are the pause before the repeat.
-bool tickFaitUnPas(int compteAppui) { return compteAppui < 2 || compteAppui > 5; }
-
-} // namespace
 
 void MémoireRH::placerAiguille(Ligne *aiguille, double angle, double longueur)
 {
@@ -24,71 +15,46 @@ void MémoireRH::placerAiguille(Ligne *aiguille, double angle, double longueur)
 
 void MémoireRH::placerAiguillesExercice()
 {
-    placerAiguille(Line1, 2 * π * aiguilleM / 60, longueurAiguilleMinutes);
-    placerAiguille(Line2, 2 * π * aiguilleH / 60, longueurAiguilleHeures);
+    placerAiguillesExercice(Dessin{moteurAiguilles.aiguilleM, moteurAiguilles.aiguilleH});
 }
 
-void MémoireRH::heure()
+void MémoireRH::placerAiguillesExercice(const Dessin &d)
 {
-    const double T = Label3.valeur();
-    for (int k = 0; k <= 24; ++k)
-        if (60 * k <= T && T < 60 * (k + 1))
-            Label4.setCaption(k);
-    if (T == 1440) {
-        Label4.setCaption(24);
-        Label4.setCaption(0);
-        Label3.setCaption("0");
-        minutesTotales = 0;
-    }
-    for (int k = 1; k <= 24; ++k)
-        if (-60 * k <= T && T < -60 * (k - 1))
-            Label4.setCaption(24 - k);
-    if (T == -1440) {
-        Label3.setCaption("0");
-        Label4.setCaption("0");
-        minutesTotales = 0;
-    }
-    Label2.setCaption(Label4.Caption());
+    placerAiguille(Line1, 2 * π * d.aiguilleM / 60, longueurAiguilleMinutes);
+    placerAiguille(Line2, 2 * π * d.aiguilleH / 60, longueurAiguilleHeures);
 }
 
-void MémoireRH::avaiguilles()
+CasesAiguilles MémoireRH::casesAiguilles() const
 {
-    aiguilleM += 5;
-    minutesTotales += 5;
-    aiguilleH += pasAiguilleH;
-    placerAiguillesExercice();
-    Label3.setCaption(minutesTotales);
-    Label1.setCaption(aiguilleM);
-    if (Label1.valeur() == 60) {
-        Label2.setCaption(Label2.valeur() + 1);
-        Label1.setCaption("0");
-        aiguilleM = 0;
-    }
-    if (Label2.valeur() == 24) {
-        Label2.setCaption("0");
-        aiguilleH = 0;
-    }
-    heure();
+    return {Label1.valeur(), Label2.valeur(), Label3.valeur(), Label4.valeur()};
 }
 
-void MémoireRH::reaiguilles()
+void MémoireRH::faire(const Gestes &gestes)
 {
-    if (Label1.valeur() == 0) {
-        Label1.setCaption("60");
-        aiguilleM = 60;
+    for (const Geste &g : gestes) {
+        if (const auto *d = std::get_if<Dessin>(&g)) {
+            placerAiguillesExercice(*d);
+            continue;
+        }
+        const Écriture &é = std::get<Écriture>(g);
+        switch (é.cellule) {
+        case CaseAiguilles::Label1: Label1.setCaption(é.valeur); break;
+        case CaseAiguilles::Label2: Label2.setCaption(é.valeur); break;
+        case CaseAiguilles::Label3: Label3.setCaption(é.valeur); break;
+        case CaseAiguilles::Label4: Label4.setCaption(é.valeur); break;
+        case CaseAiguilles::renvoiH: renvoiH.setCaption(é.valeur); break;
+        case CaseAiguilles::renvoiM: renvoiM.setCaption(é.valeur); break;
+        }
     }
-    aiguilleM -= 5;
-    minutesTotales -= 5;
-    aiguilleH -= pasAiguilleH;
-    placerAiguillesExercice();
-    Label3.setCaption(minutesTotales);
-    Label1.setCaption(aiguilleM);
-    heure();
 }
+
+void MémoireRH::heure() { faire(moteurAiguilles.heure(casesAiguilles())); }
+void MémoireRH::avaiguilles() { faire(moteurAiguilles.avaiguilles(casesAiguilles())); }
+void MémoireRH::reaiguilles() { faire(moteurAiguilles.reaiguilles(casesAiguilles())); }
 
 void MémoireRH::Command2_MouseDown()
 {
-    appuiAvance = 1;
+    moteurAiguilles.appuyer(MoteurAiguilles::Sens::avance);
     Timer4.réveiller();
     Text3->setFocus();
 }
@@ -96,27 +62,19 @@ void MémoireRH::Command2_MouseDown()
 void MémoireRH::Command3_MouseDown()
 {
     Text3->setFocus();
-    appuiRecule = 1;
+    moteurAiguilles.appuyer(MoteurAiguilles::Sens::recule);
     Timer4.réveiller();
 }
 
-void MémoireRH::Command2_MouseUp()
-{
-    appuiAvance = 0;
-    compteAppui = 0;
-}
-
-void MémoireRH::Command3_MouseUp()
-{
-    appuiRecule = 0;
-    compteAppui = 0;
-}
+void MémoireRH::Command2_MouseUp() { moteurAiguilles.relâcher(MoteurAiguilles::Sens::avance); }
+void MémoireRH::Command3_MouseUp() { moteurAiguilles.relâcher(MoteurAiguilles::Sens::recule); }
 
 void MémoireRH::répéterAppui()
 {
-    if (appuiAvance == 1 && tickFaitUnPas(++compteAppui))
+    const MoteurAiguilles::PasDuTick pas = moteurAiguilles.répéterAppui();
+    if (pas.avance)
         avaiguilles();
-    if (appuiRecule == 1 && tickFaitUnPas(++compteAppui))
+    if (pas.recule)
         reaiguilles();
 }
 
@@ -141,23 +99,12 @@ void MémoireRH::Text3_KeyDown(int KeyCode)
             reaiguilles();
         else
             avaiguilles();
-        appuiAvance = 0;
-        appuiRecule = 0;
+        moteurAiguilles.lâcher();
     }
     Text3->setText("");
 }
 
 void MémoireRH::bougeraiguilles()
 {
-    aiguilleM = int(minhasard->valeur());
-    minutesTotales = int(60 * hhasard->valeur() + minhasard->valeur());
-    Label1.setCaption(aiguilleM);
-    renvoiM.setCaption(Label1.Caption());
-    Label2.setCaption(hhasard->Caption());
-    renvoiH.setCaption(hhasard->Caption());
-    aiguilleH = float((5 * hhasard->valeur() * 12) / 12 + renvoiM.valeur() / 60 * 5);
-    placerAiguillesExercice();
-    Label3.setCaption(minutesTotales);
-    Label1.setCaption(aiguilleM);
-    heure();
+    faire(moteurAiguilles.bougeraiguilles(hhasard->valeur(), minhasard->valeur(), casesAiguilles()));
 }

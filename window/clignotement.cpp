@@ -15,9 +15,9 @@ double gaucheSurLigneDuTemps(double heureDuJour) { return heureDuJour * twipsPar
 // The hint hands have the real hands' lengths, so they show the asked time as the real hands would.
 void MémoireRH::placerIndicesAiguilles(double heureIndice, int minuteIndice)
 {
-    aiguilleM = minuteIndice;
-    placerAiguille(gLine1, aiguilleM * 2 * π / 60, longueurAiguilleMinutes);
-    placerAiguille(PLine2, (heureIndice + aiguilleM / 60.0) * 2 * π / 12, longueurAiguilleHeures);
+    moteurAiguilles.aiguilleM = minuteIndice;
+    placerAiguille(gLine1, minuteIndice * 2 * π / 60, longueurAiguilleMinutes);
+    placerAiguille(PLine2, (heureIndice + minuteIndice / 60.0) * 2 * π / 12, longueurAiguilleHeures);
     clignoteH = 1;
     clignoteM = 1;
 }
@@ -37,7 +37,7 @@ void MémoireRH::ControleClignotementDemiQuart()
     if (p)
         placerIndicesAiguilles(hhasard->valeur() - (p->heureÔtée ? 1 : 0), p->minute);
     else
-        placerIndicesAiguilles(0, aiguilleM);
+        placerIndicesAiguilles(0, moteurAiguilles.aiguilleM);
 }
 
 void MémoireRH::ControleClignotementMoins()

@@ -52,9 +52,7 @@ void MémoireRH::rmiseà0()
     hhasard->setCaption("0");
     minhasard->setCaption("0");
 
-    aiguilleH = 0;
-    aiguilleM = 0;
-    minutesTotales = 0;
+    moteurAiguilles.remettreÀZéro();
 
     constexpr AiguilleAuRepos M = reposMinutes, H = reposHeures;
     Line1->setY2(M.bout().y);
@@ -133,11 +131,7 @@ void MémoireRH::quitter_Click()
     bruit30();
 }
 
-void MémoireRH::Form_MouseMove()
-{
-    appuiAvance = 0;
-    appuiRecule = 0;
-}
+void MémoireRH::Form_MouseMove() { moteurAiguilles.lâcher(); }
 
 void MémoireRH::ramenerDevant()
 {

@@ -254,6 +254,5 @@ void MémoireRH::départ_MouseUp() { départ->setBorderStyle(0); }
 void MémoireRH::départ_MouseMove()
 {
     // An arrow button held down stops repeating when the pointer passes over the question button.
-    appuiAvance = 0;
-    appuiRecule = 0;
+    moteurAiguilles.lâcher();
 }

@@ -68,7 +68,7 @@ void MémoireRH::Timer4_Timer()
     répéterAppui();
     // With no arrow held, a tick that does not move the caterpillar only counts. Whatever makes the ticks
     // act again (the caterpillar set crawling, an arrow pressed) wakes the timer first.
-    if (appuiAvance == 0 && appuiRecule == 0) {
+    if (!moteurAiguilles.tenu()) {
         if (chenilleActive == 0)
             Timer4.dormir();
         else if (compteChenille == 0)

@@ -116,10 +116,7 @@ void MémoireRH::relierGestionnaires()
     Command5->Click = [this] { Command5_Click(); };
     faceHorloge->Permis = [this] { return flèchesActives(); };
     // A hand taken lets go of the arrows, as an arrow key does.
-    faceHorloge->Prise = [this] {
-        appuiAvance = 0;
-        appuiRecule = 0;
-    };
+    faceHorloge->Prise = [this] { moteurAiguilles.lâcher(); };
     faceHorloge->Avance = [this] { avaiguilles(); };
     faceHorloge->Recule = [this] { reaiguilles(); };
     faceHorloge->Valeur = [this] { return heureLue(); };

@@ -10,6 +10,7 @@
 #include "elements/facehorloge.h"
 #include "core/seams.h"
 #include "core/catalogue.h"
+#include "core/moteuraiguilles.h"
 
 #include <QDialog>
 #include <QMenuBar>
@@ -112,11 +113,10 @@ public:
     Bouton *Command8;
 
     // Window-level variables of the window and the clock face.
-    float aiguilleH = 0;
-    int aiguilleM = 0, minutesTotales = 0;
+    // The hands' aiguilleH, aiguilleM, minutesTotales and the arrows' appuiAvance, appuiRecule, compteAppui.
+    MoteurAiguilles moteurAiguilles;
     QString dossierProg, dossierImages;
     std::unique_ptr<LecteurSon> son1;
-    int appuiAvance = 0, appuiRecule = 0, compteAppui = 0;
     int chenilleActive = 0, compteChenille = 0, modeEntraînement = 0;
     int clignoteM = 0, clignoteH = 0, phaseClignoteM = 0, phaseClignoteH = 0;
     int compteMatinSoir = 0, compteRapide = 0, compteAiguilles = 0, compteCorrect = 0;
@@ -178,6 +178,7 @@ public:
 
     // The project's own helpers of the clock face.
     void placerAiguillesExercice();
+    void placerAiguillesExercice(const Dessin &d);
     // The face over the dial: the hands turned by mouse, finger or pen, and the face as a screen reader reads it.
     FaceHorloge *faceHorloge;
     // Where the arrows and the arrow keys turn the hands: level 1 and training.
@@ -353,6 +354,9 @@ private:
     // Clock face.
     void placerAiguille(Ligne *aiguille, double angle, double longueur);
     void répéterAppui();
+    CasesAiguilles casesAiguilles() const;
+    // Writes the cells and draws the hands as a step of the hands says, in its order.
+    void faire(const Gestes &gestes);
     void placerAiguillesMaintenant();
     void nommerPériode(RèglePériode règle, double heure);
     void nommerPériodeExercice();
