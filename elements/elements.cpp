@@ -683,22 +683,21 @@ void ÉlémentMenu::setChecked(bool oui)
 
 // --- Minuterie
 
-Minuterie::Minuterie(QObject *propriétaire, int intervalleMs, bool enMarche) : intervalle(intervalleMs)
+namespace {
+
+// A timer held up for longer than this (a long handler) lets the ticks it missed go, counted as skipped,
+// instead of running them back to back.
+constexpr qint64 rattrapageMaximal = 250'000'000;
+
+} // namespace
+
+Minuterie::Minuterie(QObject *propriétaire, int intervalleMs, bool enMarche)
+    : intervalle(qint64(intervalleMs) * 1'000'000)
 {
-    timer.setInterval(intervalleMs);
+    horloge.start();
+    timer.setSingleShot(true);
     timer.setTimerType(intervalleMs < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
-    QObject::connect(&timer, &QTimer::timeout, propriétaire, [this] {
-        if (endormi) {
-            endormi = false;
-            if (Réveil)
-                Réveil(sautésAuRéveil);
-        }
-        dernierTick.start();
-        if (timer.interval() != intervalle)
-            timer.start(intervalle);
-        if (Timer)
-            Timer();
-    });
+    QObject::connect(&timer, &QTimer::timeout, propriétaire, [this] { échéance(); });
     setEnabled(enMarche);
 }
 
@@ -709,11 +708,50 @@ void Minuterie::setEnabled(bool oui)
     actif = oui;
     endormi = false;
     if (oui) {
-        dernierTick.start();
-        timer.start(intervalle);
+        const qint64 maintenant = horloge.nsecsElapsed();
+        prochain = maintenant + intervalle;
+        armer(maintenant);
     } else {
         timer.stop();
     }
+}
+
+// Armed to the whole millisecond after the nominal time: never early, so a tick is never run before it is due.
+void Minuterie::armer(qint64 maintenant)
+{
+    const qint64 cible = endormi ? réveilPrévu : prochain;
+    timer.start(int(std::max<qint64>(0, (cible - maintenant + 999'999) / 1'000'000)));
+}
+
+void Minuterie::sauter(int sautés)
+{
+    if (sautés <= 0)
+        return;
+    prochain += sautés * intervalle;
+    if (Réveil)
+        Réveil(sautés);
+}
+
+void Minuterie::échéance()
+{
+    const qint64 maintenant = horloge.nsecsElapsed();
+    if (endormi) {
+        if (maintenant < réveilPrévu) {
+            armer(maintenant);
+            return;
+        }
+        endormi = false;
+        sauter(int((réveilPrévu - prochain) / intervalle));
+    } else if (maintenant < prochain) {
+        armer(maintenant);
+        return;
+    } else if (maintenant - prochain > rattrapageMaximal) {
+        sauter(int((maintenant - prochain) / intervalle));
+    }
+    prochain += intervalle;
+    armer(maintenant);
+    if (Timer)
+        Timer();
 }
 
 void Minuterie::dormir(int prochainTick)
@@ -722,9 +760,10 @@ void Minuterie::dormir(int prochainTick)
         return;
     endormi = true;
     if (prochainTick > 0) {
-        sautésAuRéveil = prochainTick - 1;
-        timer.start(int(std::max<qint64>(0, prochainTick * intervalle - dernierTick.elapsed())));
+        réveilPrévu = prochain + (prochainTick - 1) * intervalle;
+        armer(horloge.nsecsElapsed());
     } else {
+        réveilPrévu = 0;
         timer.stop();
     }
 }
@@ -734,10 +773,16 @@ void Minuterie::réveiller()
     if (!endormi)
         return;
     endormi = false;
-    const qint64 écoulé = dernierTick.elapsed();
-    timer.start(int(intervalle - écoulé % intervalle));
-    if (Réveil)
-        Réveil(int(écoulé / intervalle));
+    const qint64 maintenant = horloge.nsecsElapsed();
+    if (maintenant >= prochain) {
+        // The tick that fell due while it slept runs next, the ones before it counted as skipped; the one it
+        // was to wake for by itself is never skipped.
+        qint64 dû = prochain + (maintenant - prochain) / intervalle * intervalle;
+        if (réveilPrévu > 0)
+            dû = std::min(dû, réveilPrévu);
+        sauter(int((dû - prochain) / intervalle));
+    }
+    armer(maintenant);
 }
 
 namespace {

@@ -316,6 +316,8 @@ private:
     bool coché = false;
 };
 
+// A timer on its beat: each tick has a nominal time, one interval after the one before, whether it ran
+// late, was skipped or ran at all; every tick is armed against it, so lateness never adds up.
 class Minuterie {
 public:
     Minuterie(QObject *propriétaire, int intervalleMs, bool enMarche);
@@ -324,7 +326,8 @@ public:
     Gestionnaire Timer;
     // While a tick would do nothing the timer may sleep; it stays enabled. It wakes by réveiller(), or by
     // itself for the tick `prochainTick` intervals after the last one when that is given. Either way the
-    // ticks stay on their old beat, and Réveil is told how many were skipped.
+    // ticks stay on their old beat, and Réveil is told how many were skipped before the tick that runs.
+    // Woken after a tick fell due, it runs that tick at once: the step it was due to make is not lost.
     void dormir(int prochainTick = 0);
     void réveiller();
     std::function<void(int sautés)> Réveil;
@@ -333,12 +336,16 @@ public:
     void réveillerÀChaqueÉvénement();
 
 private:
+    void échéance();
+    void armer(qint64 maintenant);
+    void sauter(int sautés);
     QTimer timer;
-    QElapsedTimer dernierTick;
-    int intervalle;
+    QElapsedTimer horloge;
+    qint64 intervalle;        // nanoseconds
+    qint64 prochain = 0;      // nominal time of the next tick, run or skipped, on `horloge`
+    qint64 réveilPrévu = 0;   // asleep: nominal time of the tick it wakes for by itself; 0 for none
     bool actif = false;
     bool endormi = false;
-    int sautésAuRéveil = 0;
     std::unique_ptr<QObject> guetteur;
 };
 

@@ -5,6 +5,9 @@
 #include "support/doubles.h"
 
 #include <QtTest>
+#include <atomic>
+#include <numeric>
+#include <thread>
 
 namespace {
 
@@ -29,7 +32,11 @@ private Q_SLOTS:
     void caterpillarStandsDuringASet();
     void idleTimerWakesForTheCaterpillarAndTheArrows();
     void sleepingTimerCountsTheTicksItSkips();
+    void timerKeepsItsBeat_data();
+    void timerKeepsItsBeat();
     void crawlStepsOnEveryOtherTickWhileTheOddOnesSleep();
+    void caterpillarKeepsItsBeatUnderLoad();
+    void arrowPressedWhenTheWakeUpIsOverdueSeesTheStep();
 };
 
 void TestGus::levelOperations_data()
@@ -292,13 +299,64 @@ void TestGus::sleepingTimerCountsTheTicksItSkips()
     QCOMPARE(sautés, QVector<int>{1});
     QVERIFY(ticks[1] - ticks[0] >= 79);
 
+    // Woken before its next tick is due: nothing skipped.
+    m.dormir();
+    m.réveiller();
+    QCOMPARE(std::accumulate(sautés.cbegin(), sautés.cend(), 0), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.size(), 3, 1000);
+
+    // Woken 130 ms after a tick: the beats at 40 and 80 ms are skipped, the one at 120 ms, overdue, runs.
     m.dormir();
     QTest::qWait(130);
-    QCOMPARE(ticks.size(), 2);
+    QCOMPARE(ticks.size(), 3);
     m.réveiller();
-    QCOMPARE(sautés.size(), 2);
-    QVERIFY(sautés[1] >= 3);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() > 2, 1000);
+    QVERIFY(std::accumulate(sautés.cbegin(), sautés.cend(), 0) >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() > 3, 1000);
+}
+
+void TestGus::timerKeepsItsBeat_data()
+{
+    QTest::addColumn<int>("sommeil");
+    QTest::addColumn<int>("réveilMs");
+    QTest::newRow("awake") << -1 << 0;
+    QTest::newRow("asleep through every other tick") << 2 << 0;
+    QTest::newRow("asleep through two ticks in three") << 3 << 0;
+    QTest::newRow("woken before its tick is due") << 0 << 3;
+    QTest::newRow("woken with a tick overdue") << 0 << 25;
+}
+
+// The n-th tick, counting those skipped, runs n intervals after the start: never before, and lateness does
+// not add up from tick to tick, so some of the last ticks are still close to their nominal time.
+void TestGus::timerKeepsItsBeat()
+{
+    QFETCH(int, sommeil);
+    QFETCH(int, réveilMs);
+    constexpr int intervalle = 10;
+    QObject propriétaire;
+    Minuterie m(&propriétaire, intervalle, false);
+    QElapsedTimer depuis;
+    int nominaux = 0;
+    QVector<qint64> retards;
+    m.Réveil = [&](int n) { nominaux += n; };
+    m.Timer = [&] {
+        ++nominaux;
+        retards << depuis.nsecsElapsed() / 1000 - qint64(nominaux) * intervalle * 1000;
+        if (sommeil >= 0)
+            m.dormir(sommeil);
+    };
+    QTimer réveil;
+    QObject::connect(&réveil, &QTimer::timeout, &propriétaire, [&] { m.réveiller(); });
+    if (réveilMs > 0)
+        réveil.start(réveilMs);
+    depuis.start();
+    m.setEnabled(true);
+    QTest::qWait(1500);
+    m.setEnabled(false);
+    QVERIFY2(retards.size() > 20, qPrintable(QString::number(retards.size())));
+    const qint64 plusTôt = *std::min_element(retards.cbegin(), retards.cend());
+    QVERIFY2(plusTôt > -1000, qPrintable(QString("a tick %1 µs early").arg(-plusTôt)));
+    const qint64 meilleurRécent = *std::min_element(retards.cend() - 10, retards.cend());
+    QVERIFY2(meilleurRécent < intervalle * 1000, qPrintable(QString("%1 µs behind the beat").arg(meilleurRécent)));
 }
 
 void TestGus::crawlStepsOnEveryOtherTickWhileTheOddOnesSleep()
@@ -312,25 +370,92 @@ void TestGus::crawlStepsOnEveryOtherTickWhileTheOddOnesSleep()
     w.Timer4.Timer = [&] { ++ticks; tick(); };
     w.Timer4.Réveil = [&](int n) { ticks += n; réveil(n); };
     w.Hactive_Click();
-    const int départ = ticks;
     QVector<double> places{w.chenille->Left()};
-    QVector<qint64> instants;
+    QVector<int> ticksDesPas;
     QElapsedTimer montre;
     montre.start();
     while (montre.elapsed() < 1000) {
         QTest::qWait(2);
         if (w.chenille->Left() != places.last()) {
             places << w.chenille->Left();
-            instants << montre.elapsed();
+            ticksDesPas << ticks;
         }
     }
     const int pas = int(places.size()) - 1;
     QVERIFY2(pas >= 3, qPrintable(QString::number(pas)));
-    QVERIFY2(std::abs(pas - (ticks - départ) / 2) <= 1, qPrintable(QString("%1 steps, %2 ticks").arg(pas).arg(ticks - départ)));
-    for (int i = 1; i < instants.size(); ++i)
-        QVERIFY(instants[i] - instants[i - 1] >= 70);
+    // One step every second tick, run or skipped.
+    for (int i = 1; i < ticksDesPas.size(); ++i)
+        QCOMPARE(ticksDesPas[i] - ticksDesPas[i - 1], 2);
     for (int i = 1; i < places.size(); ++i)
         QCOMPARE(places[i], pasChenille(places[i - 1]));
+}
+
+void TestGus::caterpillarKeepsItsBeatUnderLoad()
+{
+    Fenêtre f(QTime(10, 0, 0));
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    int pas = 0;
+    const Gestionnaire tick = w.Timer4.Timer;
+    w.Timer4.Timer = [&] {
+        const double avant = w.chenille->Left();
+        tick();
+        pas += w.chenille->Left() != avant;
+    };
+    w.Hactive_Click();
+    std::atomic<bool> fini = false;
+    std::thread charge([&] {
+        while (!fini)
+            ;
+    });
+    QElapsedTimer montre;
+    montre.start();
+    const int départ = pas;
+    QTest::qWait(10000);
+    const double attendus = montre.elapsed() / 80.0;
+    const int comptés = pas - départ;
+    fini = true;
+    charge.join();
+    // One step every 80 ms, 125 in 10 s: a step re-armed from the last, late, one would lose one in fifty.
+    QVERIFY2(std::abs(comptés - attendus) <= 1.0, qPrintable(QString("%1 steps, %2 due").arg(comptés).arg(attendus)));
+}
+
+void TestGus::arrowPressedWhenTheWakeUpIsOverdueSeesTheStep()
+{
+    Fenêtre f(QTime(10, 0, 0));
+    MémoireRH &w = *f.w;
+    w.Hactive_Click();
+    QElapsedTimer depuisLePas;
+    bool observer = false;
+    struct Tick {
+        bool chenille;
+        int minutes;
+    };
+    QVector<Tick> aprèsAppui;
+    const Gestionnaire tick = w.Timer4.Timer;
+    w.Timer4.Timer = [&] {
+        const double avant = w.chenille->Left();
+        tick();
+        if (observer)
+            aprèsAppui << Tick{w.chenille->Left() != avant, w.minutesTotales};
+        else if (w.chenille->Left() != avant)
+            depuisLePas.start();
+    };
+    // A step, after which the timer sleeps through one tick and wakes for the next step, 80 ms on.
+    while (!depuisLePas.isValid())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Held up past that wake-up, the window takes the press before the timer's event.
+    while (depuisLePas.elapsed() < 100)
+        ;
+    const int minutes = w.minutesTotales;
+    observer = true;
+    w.Command2_MouseDown();
+    QTRY_VERIFY_WITH_TIMEOUT(!aprèsAppui.isEmpty(), 1000);
+    w.Command2_MouseUp();
+    // The overdue tick runs: the caterpillar makes the step due on it, and the held arrow its first step.
+    QVERIFY(aprèsAppui[0].chenille);
+    QCOMPARE(aprèsAppui[0].minutes, minutes + 5);
 }
 
 QTEST_MAIN(TestGus)
