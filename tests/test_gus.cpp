@@ -438,7 +438,7 @@ void TestGus::arrowPressedWhenTheWakeUpIsOverdueSeesTheStep()
         const double avant = w.chenille->Left();
         tick();
         if (observer)
-            aprèsAppui << Tick{w.chenille->Left() != avant, w.minutesTotales};
+            aprèsAppui << Tick{w.chenille->Left() != avant, w.moteurAiguilles.minutesTotales};
         else if (w.chenille->Left() != avant)
             depuisLePas.start();
     };
@@ -448,7 +448,7 @@ void TestGus::arrowPressedWhenTheWakeUpIsOverdueSeesTheStep()
     // Held up past that wake-up, the window takes the press before the timer's event.
     while (depuisLePas.elapsed() < 100)
         ;
-    const int minutes = w.minutesTotales;
+    const int minutes = w.moteurAiguilles.minutesTotales;
     observer = true;
     w.Command2_MouseDown();
     QTRY_VERIFY_WITH_TIMEOUT(!aprèsAppui.isEmpty(), 1000);
