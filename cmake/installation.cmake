@@ -8,8 +8,7 @@ set(CADRELIA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/cadrelia)
 
 # The program finds the installed data from its own folder, so that any prefix works.
 file(RELATIVE_PATH donnees_depuis_programme /prefix/${CADRELIA_INSTALL_DIR} /prefix/${CADRELIA_DATA_DIR})
-target_compile_definitions(cadrelia_core PRIVATE CADRELIA_VERSION="${PROJECT_VERSION}"
-                           CADRELIA_DONNEES_INSTALLEES="${donnees_depuis_programme}")
+target_compile_definitions(cadrelia_core PRIVATE CADRELIA_DONNEES_INSTALLEES="${donnees_depuis_programme}")
 # Bound at start-up, as Debian's own programs are.
 target_link_options(cadrelia_app PRIVATE LINKER:-z,relro LINKER:-z,now)
 

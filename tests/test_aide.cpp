@@ -147,7 +147,7 @@ void TestAide::aboutBox()
     const QStringList lignes = titreEtTexte[1].split("\r\n");
     QCOMPARE(lignes.size(), 4);
     QVERIFY(lignes[0].contains("CADRELIA"));
-    QVERIFY(!lignes[1].isEmpty());
+    QCOMPARE(lignes[1], QString("Version " CADRELIA_VERSION));
     QVERIFY(lignes[2].isEmpty());
     QVERIFY(lignes[3].contains("Vindrel"));
 }

@@ -11,7 +11,7 @@
 namespace {
 
 // Name, version, an empty line, author; lines end as in the program's other boxes.
-const char *const texteAPropos = "CADRELIA\r\nVersion 1.0\r\n\r\nM. Vindrel";
+const char *const texteAPropos = "CADRELIA\r\nVersion " CADRELIA_VERSION "\r\n\r\nM. Vindrel";
 const char *const titreAPropos = "A propos de";
 
 } // namespace
