@@ -44,6 +44,8 @@ file(CREATE_LINK ${programme_depuis_bin} ${paquet_binaire}/cadrelia SYMBOLIC)
 
 install(TARGETS cadrelia_app RUNTIME DESTINATION ${CADRELIA_INSTALL_DIR})
 install(DIRECTORY data/ DESTINATION ${CADRELIA_DATA_DIR})
+# For the IT person who sets up a school's results server.
+install(FILES packaging/cadrelia-serveur.sql DESTINATION ${CADRELIA_DATA_DIR})
 install(FILES ${paquet_binaire}/cadrelia DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/cadrelia.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/cadrelia.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
@@ -64,9 +66,10 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from the binary; the platform plugins, the SQLite driver, fonts and Qt's French
-# translations it loads at run time cannot be seen there.
+# translations it loads at run time cannot be seen there. The PostgreSQL driver only for a school's server.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

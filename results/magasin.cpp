@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/magasin.h"
 
+#include "results/expediteur.h"
 #include "results/lignes.h"
 #include "results/schema.h"
 
@@ -79,7 +80,10 @@ struct SurLeRelevé {
 // The writer's own connection; lives and dies in the writer thread.
 class Connexion {
 public:
-    Connexion(const QString &cheminBase) : chemin(cheminBase), nom(QUuid::createUuid().toString()) {}
+    Connexion(const QString &cheminBase, bool avecBoîte)
+        : chemin(cheminBase), nom(QUuid::createUuid().toString()), boîte(avecBoîte)
+    {
+    }
     ~Connexion() { fermer(); }
 
     Panne panne = Panne::autre; // none once the file is open and up to date
@@ -107,7 +111,9 @@ public:
         if (!base.transaction())
             return panneOuAutre(base.lastError());
         QSqlQuery q(base);
-        const bool ok = std::visit([&](const auto &x) { return appliquer(q, x); }, e);
+        // The outbox row goes with the event or not at all.
+        const bool ok = std::visit([&](const auto &x) { return appliquer(q, x); }, e)
+                        && (!boîte || ExpéditeurServeur::mettreEnBoîte(q, e));
         if (!ok || !base.commit()) {
             const Panne p = panneOuAutre(ok ? base.lastError() : q.lastError());
             base.rollback();
@@ -188,7 +194,9 @@ private:
         if (q.value(0).toString() != QLatin1String("ok"))
             return Panne::abîmée;
         const QSqlError erreur = migrer(base);
-        return erreur.isValid() ? panneOuAutre(erreur) : Panne::aucune;
+        if (erreur.isValid())
+            return panneOuAutre(erreur);
+        return !boîte || ExpéditeurServeur::créerBoîte(q) ? Panne::aucune : panneOuAutre(q.lastError());
     }
 
     // Renames the file and its journals; nothing is ever deleted.
@@ -249,6 +257,7 @@ private:
     }
 
     const QString chemin, nom;
+    const bool boîte; // a server is configured: each event also goes into the outbox
 };
 
 QString texteIncident(Panne p, const QString &chemin, const QString &misDeCôté)
@@ -300,8 +309,13 @@ QString texteÉtat(FinEnsemble état)
     return {};
 }
 
-MagasinRésultats::MagasinRésultats(const QString &dossierDonnées)
+MagasinRésultats::MagasinRésultats(const QString &dossierDonnées, OptionsServeur serveur)
     : dossier(dossierDonnées), cheminBase(QDir(dossierDonnées).filePath(nomFichier())),
+      expéditeur(serveur.connexion.isEmpty() ? nullptr
+                                             : std::make_unique<ExpéditeurServeur>(cheminBase, std::move(serveur),
+                                                                                   [this](const QString &t) {
+                                                                                       noterIncident(t);
+                                                                                   })),
       écrivain([this] { boucle(); })
 {
 }
@@ -374,9 +388,27 @@ int MagasinRésultats::enAttente()
     return int(file.size());
 }
 
+void MagasinRésultats::noterIncident(const QString &texte)
+{
+    std::lock_guard l(verrou);
+    nouveauxIncidents << texte;
+}
+
+int MagasinRésultats::enAttenteServeur() const { return expéditeur ? expéditeur->enAttente() : 0; }
+
+bool MagasinRésultats::serveurEnPanne() const { return expéditeur && expéditeur->enPanne(); }
+
+bool MagasinRésultats::serveurEnseignant() const { return expéditeur && expéditeur->enseignant(); }
+
+void MagasinRésultats::réessayerServeur()
+{
+    if (expéditeur)
+        expéditeur->réessayer();
+}
+
 void MagasinRésultats::boucle()
 {
-    Connexion connexion(cheminBase);
+    Connexion connexion(cheminBase, expéditeur != nullptr);
     std::vector<EnsembleJoué> ouverts; // sets started and not yet closed, for a file started anew
     QList<Panne> signalées;
     bool attente = false; // something waited in memory since the file last took everything
@@ -439,6 +471,8 @@ void MagasinRésultats::boucle()
             if (p == Panne::aucune) {
                 suivre(e);
                 file.pop_front();
+                if (expéditeur)
+                    expéditeur->réveiller();
             }
             attente = attente || (p != Panne::aucune && p != Panne::abîmée);
             if (file.empty() && std::exchange(attente, false))

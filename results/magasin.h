@@ -4,6 +4,7 @@
 // judging a question never waits for the disk. Whatever cannot be written yet (the file locked by
 // another copy, read-only, the disk full) waits in memory and is written when the file takes it again.
 
+#include "results/configserveur.h"
 #include "results/releve.h"
 
 #include <QStringList>
@@ -11,16 +12,19 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <variant>
 
+class ExpéditeurServeur;
 class QSqlDatabase;
 
 class MagasinRésultats {
 public:
-    // The file is "resultats.sqlite" in that folder, created with the folder when missing.
-    explicit MagasinRésultats(const QString &dossierDonnées);
+    // The file is "resultats.sqlite" in that folder, created with the folder when missing. With a server's
+    // connection, every event also goes to the school's server (results/expediteur.h).
+    explicit MagasinRésultats(const QString &dossierDonnées, OptionsServeur serveur = {});
     // Writes what it still can, then closes the file.
     ~MagasinRésultats();
     MagasinRésultats(const MagasinRésultats &) = delete;
@@ -45,6 +49,16 @@ public:
     QStringList incidents();
     // Questions and sets waiting in memory for the file.
     int enAttente();
+    // Something to tell the teacher with the rest, the server's configuration for one.
+    void noterIncident(const QString &texte);
+
+    // Rows written here that the server has not confirmed; none without a server.
+    int enAttenteServeur() const;
+    bool serveurEnPanne() const;
+    // Connected with a teacher's login: the server holds the whole class.
+    bool serveurEnseignant() const;
+    // The network is back: the server is tried at once.
+    void réessayerServeur();
 
     struct Début { EnsembleJoué ensemble; };
     struct Question { QString clé; QuestionJugée question; };
@@ -68,5 +82,6 @@ private:
     std::vector<Consultation> consultations;
     QStringList nouveauxIncidents;
     bool arrêt = false;
+    std::unique_ptr<ExpéditeurServeur> expéditeur;
     std::thread écrivain;
 };

@@ -1,0 +1,518 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/expediteur.h"
+
+#include "core/traces.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+#include <algorithm>
+
+namespace {
+
+// Rows sent in one transaction of the server.
+constexpr int lot = 500;
+// Below this the two clocks are taken to agree: only a wrong clock is set right, not the network's delay.
+constexpr qint64 écartToléré = 60 * 1000;
+
+enum class Panne { aucune, pilote, injoignable, motDePasse, tls, refusée, inconnue, schéma, droits };
+
+// libpq's words and the server's, in English and in French: the kinds of trouble an IT person acts on.
+// The first that matches names it; anything else is a server that does not answer.
+const struct {
+    const char *texte;
+    Panne panne;
+} motifs[] = {
+    {"pg_hba.conf", Panne::refusée},  {"password", Panne::motDePasse},     {"mot de passe", Panne::motDePasse},
+    {"SSL", Panne::tls},              {"TLS", Panne::tls},                 {"certificat", Panne::tls},
+    {"does not exist", Panne::inconnue}, {"n'existe pas", Panne::inconnue},
+};
+
+Panne panneDeConnexion(const QString &texte)
+{
+    for (const auto &m : motifs)
+        if (texte.contains(QString::fromUtf8(m.texte), Qt::CaseInsensitive))
+            return m.panne;
+    return Panne::injoignable;
+}
+
+// A statement refused: its row, its rights or the schema; anything else is the connection lost.
+enum class Refus { donnée, droits, schéma, connexion };
+Refus refusDe(const QSqlError &e)
+{
+    const QString état = e.nativeErrorCode();
+    if (état.startsWith(QLatin1String("22")) || état.startsWith(QLatin1String("23")))
+        return Refus::donnée;
+    if (état == QLatin1String("42501"))
+        return Refus::droits;
+    if (état.startsWith(QLatin1String("42")))
+        return Refus::schéma;
+    return Refus::connexion;
+}
+
+QString texteIncident(Panne p, const QString &détail)
+{
+    QString quoi;
+    switch (p) {
+    case Panne::pilote:
+        quoi = QString::fromUtf8("Le pilote PostgreSQL de Qt (paquet libqt6sql6-psql) n'est pas installé.");
+        break;
+    case Panne::injoignable:
+        quoi = QString::fromUtf8("Le serveur des résultats ne répond pas.");
+        break;
+    case Panne::motDePasse:
+        quoi = QString::fromUtf8("Le serveur des résultats a refusé le mot de passe, ou n'en a pas reçu : il se met "
+                                 "dans le fichier ~/.pgpass (ou celui que nomme PGPASSFILE).");
+        break;
+    case Panne::tls:
+        quoi = QString::fromUtf8("La connexion chiffrée (TLS) au serveur des résultats a échoué : le serveur la "
+                                 "refuse, ou son certificat n'a pas pu être vérifié.");
+        break;
+    case Panne::refusée:
+        quoi = QString::fromUtf8("Le serveur des résultats n'accepte pas cet ordinateur ou cet utilisateur "
+                                 "(pg_hba.conf).");
+        break;
+    case Panne::inconnue:
+        quoi = QString::fromUtf8("La base ou l'utilisateur nommé dans serveur.conf n'existe pas sur le serveur des "
+                                 "résultats.");
+        break;
+    case Panne::schéma:
+        quoi = QString::fromUtf8("La base du serveur des résultats n'est pas prête : le script cadrelia-serveur.sql "
+                                 "n'y a pas été passé, ou elle attend la connexion d'un enseignant pour être mise "
+                                 "à jour.");
+        break;
+    case Panne::droits:
+        quoi = QString::fromUtf8("Le serveur des résultats refuse les résultats de cet ordinateur : son utilisateur "
+                                 "n'est pas dans le rôle cadrelia_poste.");
+        break;
+    case Panne::aucune: return {};
+    }
+    const QString ligne = détail.simplified();
+    return quoi + (ligne.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(ligne))
+           + QString::fromUtf8(" Les résultats sont gardés sur cet ordinateur et seront envoyés dès que possible.");
+}
+
+// Timeouts where neither the string, a service file nor libpq's environment chooses them, so that a cut
+// network holds the sending for seconds, not for the minutes TCP would wait.
+QString avecDélais(QString connexion)
+{
+    if (connexion.contains(QLatin1String("service")) || qEnvironmentVariableIsSet("PGSERVICE"))
+        return connexion;
+    if (!connexion.contains(QLatin1String("connect_timeout")) && !qEnvironmentVariableIsSet("PGCONNECT_TIMEOUT"))
+        connexion.prepend(QStringLiteral("connect_timeout=10 "));
+    if (!connexion.contains(QLatin1String("tcp_user_timeout")))
+        connexion.prepend(QStringLiteral("tcp_user_timeout=10000 "));
+    return connexion;
+}
+
+QString texteDate(const QDateTime &d) { return d.isValid() ? d.toString(Qt::ISODateWithMs) : QString(); }
+
+// What the outbox keeps of an event, enough to send it again.
+struct EnBoîte {
+    QJsonObject contenu;
+    QString élève; // erasing a child erases her rows waiting here too
+    QString clé;   // the set whose child it is, when the event does not name her
+};
+
+struct VersBoîte {
+    EnBoîte operator()(const MagasinRésultats::Début &d) const
+    {
+        const EnsembleJoué &e = d.ensemble;
+        return {{{"g", "debut"}, {"cle", e.clé}, {"eleve", e.élève}, {"ensemble", e.ensemble},
+                 {"debut", texteDate(e.début)}, {"etat", int(e.état)}, {"score", e.score}},
+                e.élève, {}};
+    }
+    EnBoîte operator()(const MagasinRésultats::Question &x) const
+    {
+        const QuestionJugée &q = x.question;
+        const auto entier = [](const std::optional<int> &n) { return n ? QJsonValue(*n) : QJsonValue(); };
+        return {{{"g", "question"}, {"uid", QUuid::createUuid().toString(QUuid::WithoutBraces)}, {"cle", x.clé},
+                 {"quand", texteDate(q.quand)}, {"niveau", q.niveau}, {"heure_cible", q.heureCible},
+                 {"minutes_cible", q.minutesCible}, {"reponse", q.réponse}, {"reponse_heure", entier(q.heureRéponse)},
+                 {"reponse_minutes", entier(q.minutesRéponse)}, {"verdict", q.verdict}, {"message", q.message},
+                 {"juste", int(q.juste)}},
+                {}, x.clé};
+    }
+    EnBoîte operator()(const MagasinRésultats::Clôture &c) const
+    {
+        return {{{"g", "fin"}, {"cle", c.clé}, {"fin", texteDate(c.fin)}, {"etat", int(c.état)}, {"score", c.score}},
+                {}, c.clé};
+    }
+    EnBoîte operator()(const MagasinRésultats::Effacement &x) const
+    {
+        QJsonObject o{{"g", "effacement"}};
+        if (x.élève)
+            o.insert("eleve", *x.élève);
+        return {o, x.élève.value_or(QString()), {}};
+    }
+};
+
+// The two connections of the sending thread: the results file, opened for each pass, and the server.
+class Liaison {
+public:
+    explicit Liaison(const QString &chemin, const OptionsServeur &o)
+        : cheminBase(chemin), options(o), nomLocal(QUuid::createUuid().toString()),
+          nomServeur(QUuid::createUuid().toString())
+    {
+    }
+    ~Liaison() { déconnecter(); }
+
+    struct Issue {
+        Panne panne = Panne::aucune;
+        QString détail;
+    };
+
+    // Everything the outbox holds, in order; the trouble met, none when all was sent.
+    Issue passe(std::atomic<int> &restants)
+    {
+        QSqlDatabase local = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomLocal);
+        local.setDatabaseName(cheminBase);
+        local.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READWRITE"));
+        const bool ouvert = local.open();
+        const Issue issue = ouvert || !connecté ? envoyerTout(local) : Issue{};
+        if (ouvert) {
+            QSqlQuery compte(local);
+            if (compte.exec("SELECT count(*) FROM envois") && compte.next())
+                restants = compte.value(0).toInt();
+            else if (issue.panne == Panne::aucune)
+                restants = 0; // no outbox yet
+        }
+        local.close();
+        local = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nomLocal);
+        return issue;
+    }
+
+    bool enseignant = false;
+
+private:
+    struct Ligne {
+        qint64 n;
+        QJsonObject contenu;
+    };
+
+    Issue envoyerTout(QSqlDatabase &local)
+    {
+        // Connected even with nothing to send: a teacher's login is known at once.
+        if (!connecté)
+            if (Issue i = connecter(); i.panne != Panne::aucune)
+                return i;
+        for (;;) {
+            std::vector<Ligne> lignes;
+            QSqlQuery q(local);
+            if (!local.isOpen() || !q.exec(QStringLiteral("SELECT n, contenu FROM envois ORDER BY n LIMIT %1").arg(lot)))
+                return {}; // no outbox yet, or the file busy: the writer reports on the file
+            while (q.next())
+                lignes.push_back({q.value(0).toLongLong(), QJsonDocument::fromJson(q.value(1).toByteArray()).object()});
+            if (lignes.empty())
+                return {};
+            std::size_t confirmées = 0;
+            const Issue i = envoyerLot(lignes, confirmées);
+            if (confirmées > 0) {
+                q.prepare("DELETE FROM envois WHERE n <= ?");
+                q.addBindValue(lignes[confirmées - 1].n);
+                // Not removed now, they are sent again later and still stored once.
+                if (!q.exec())
+                    return {};
+            }
+            if (i.panne != Panne::aucune)
+                return i;
+        }
+    }
+
+    // The rows in one transaction. confirmées: how many of the first ones need no sending any more.
+    Issue envoyerLot(std::vector<Ligne> lignes, std::size_t &confirmées)
+    {
+        QSqlDatabase serveur = QSqlDatabase::database(nomServeur, false);
+        if (!serveur.transaction())
+            return perdue(serveur.lastError());
+        for (std::size_t k = 0; k < lignes.size(); ++k) {
+            QSqlQuery *q = écrire(lignes[k].contenu);
+            if (!q || q->exec())
+                continue;
+            const QSqlError erreur = q->lastError();
+            serveur.rollback();
+            switch (refusDe(erreur)) {
+            case Refus::donnée:
+                // Sent again it would be refused again and hold back every row after it.
+                qCWarning(traceResultats) << "row refused by the server, dropped:" << erreur.text()
+                                          << QJsonDocument(lignes[k].contenu).toJson(QJsonDocument::Compact);
+                if (k == 0) {
+                    confirmées = 1;
+                    return {};
+                }
+                lignes.resize(k);
+                return envoyerLot(lignes, confirmées);
+            case Refus::droits: return {Panne::droits, erreur.text()};
+            case Refus::schéma: return {Panne::schéma, erreur.text()};
+            case Refus::connexion: return perdue(erreur);
+            }
+        }
+        // Committed but the answer lost: the rows stay here, are sent again and stored once.
+        if (!serveur.commit())
+            return perdue(serveur.lastError());
+        confirmées = lignes.size();
+        return {};
+    }
+
+    Issue perdue(const QSqlError &erreur)
+    {
+        déconnecter();
+        const QString texte = erreur.text();
+        return {panneDeConnexion(texte), texte};
+    }
+
+    // The statement that sends one row, its values bound; none when the row has nothing to send.
+    QSqlQuery *écrire(const QJsonObject &o)
+    {
+        const QString g = o.value("g").toString();
+        const auto lier = [&](QSqlQuery &q, std::initializer_list<QVariant> valeurs) {
+            for (const QVariant &v : valeurs)
+                q.addBindValue(v);
+            return &q;
+        };
+        const auto entier = [&](const char *champ) {
+            const QJsonValue v = o.value(QLatin1String(champ));
+            return v.isNull() || v.isUndefined() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toInt());
+        };
+        const auto texte = [&](const char *champ) { return QVariant(o.value(QLatin1String(champ)).toString()); };
+        const auto heure = [&](const char *champ) { return QVariant(corrigée(o.value(QLatin1String(champ)).toString())); };
+        if (g == QLatin1String("debut")) {
+            lier(début, {texte("cle"), texte("eleve"), texte("ensemble"), heure("debut"), entier("etat"),
+                         o.value("score").toDouble()});
+            return versionÉcrite >= 2 ? lier(début, {texte("debut")}) : &début;
+        }
+        if (g == QLatin1String("question")) {
+            lier(question, {texte("uid"), texte("cle"), heure("quand"), entier("niveau"), entier("heure_cible"),
+                            entier("minutes_cible"), texte("reponse"), entier("reponse_heure"),
+                            entier("reponse_minutes"), texte("verdict"), texte("message"), entier("juste")});
+            return versionÉcrite >= 2 ? lier(question, {texte("quand")}) : &question;
+        }
+        if (g == QLatin1String("fin"))
+            return lier(fin, {texte("cle"), heure("fin"), entier("etat"), o.value("score").toDouble()});
+        // A classroom computer erases its own file only; the server's results are the teacher's.
+        if (g == QLatin1String("effacement") && enseignant)
+            return o.contains("eleve") ? lier(effacerÉlève, {texte("eleve")}) : &effacerTout;
+        return nullptr;
+    }
+
+    QString corrigée(const QString &texte) const
+    {
+        if (décalage == 0 || texte.isEmpty())
+            return texte;
+        return texteDate(QDateTime::fromString(texte, Qt::ISODateWithMs).addMSecs(décalage));
+    }
+
+    Issue connecter()
+    {
+        déconnecter();
+        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomServeur);
+        if (!base.isValid())
+            return {Panne::pilote, {}};
+        base.setConnectOptions(avecDélais(options.connexion));
+        if (!base.open()) {
+            const QString texte = base.lastError().text();
+            return {panneDeConnexion(texte), texte};
+        }
+        QSqlQuery q(base);
+        if (!q.exec("SELECT pg_has_role('cadrelia_enseignant', 'USAGE')") || !q.next())
+            return schémaAbsent(q);
+        enseignant = q.value(0).toBool();
+        int version = lireVersion(q);
+        // Only a teacher's login changes the schema; a classroom computer writes what both know.
+        if (enseignant && version < options.version) {
+            if (!q.exec(partieSchémaServeur())) {
+                const QString texte = q.lastError().text();
+                QSqlQuery(base).exec("ROLLBACK");
+                déconnecter();
+                return {Panne::schéma, texte};
+            }
+            qCInfo(traceResultats) << "server schema brought from version" << version << "to" << lireVersion(q);
+            version = lireVersion(q);
+        }
+        if (version < 1)
+            return schémaAbsent(q);
+        versionÉcrite = std::min(version, options.version);
+        mesurerDécalage(q);
+        préparer(base);
+        connecté = true;
+        return {};
+    }
+
+    Issue schémaAbsent(QSqlQuery &q)
+    {
+        const QString texte = q.lastError().text();
+        déconnecter();
+        return {Panne::schéma, texte};
+    }
+
+    static int lireVersion(QSqlQuery &q)
+    {
+        return q.exec("SELECT version FROM version_schema") && q.next() ? q.value(0).toInt() : -1;
+    }
+
+    void mesurerDécalage(QSqlQuery &q)
+    {
+        décalage = 0;
+        if (versionÉcrite < 2)
+            return;
+        const QDateTime avant = options.horloge();
+        if (!q.exec("SELECT now()") || !q.next())
+            return;
+        const QDateTime après = options.horloge();
+        const qint64 écart = avant.addMSecs(avant.msecsTo(après) / 2).msecsTo(q.value(0).toDateTime());
+        décalage = std::abs(écart) < écartToléré ? 0 : écart;
+        if (décalage)
+            qCWarning(traceResultats) << "this computer's clock is" << -décalage / 1000
+                                      << "s off the server's; the times sent are set right";
+    }
+
+    void préparer(QSqlDatabase &base)
+    {
+        const bool v2 = versionÉcrite >= 2;
+        début = QSqlQuery(base);
+        début.prepare(QStringLiteral("INSERT INTO ensembles (cle, eleve, ensemble, debut, etat, score%1) "
+                                     "VALUES (?, ?, ?, ?, ?, ?%2) ON CONFLICT DO NOTHING")
+                          .arg(v2 ? ", debut_poste" : "", v2 ? ", ?" : ""));
+        question = QSqlQuery(base);
+        question.prepare(QStringLiteral("INSERT INTO questions (uid, ensemble, quand, niveau, heure_cible, "
+                                        "minutes_cible, reponse, reponse_heure, reponse_minutes, verdict, message, "
+                                        "juste%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?%2) ON CONFLICT DO NOTHING")
+                             .arg(v2 ? ", quand_poste" : "", v2 ? ", ?" : ""));
+        fin = QSqlQuery(base);
+        fin.prepare("SELECT clore_ensemble(?, ?, ?, ?)");
+        effacerÉlève = QSqlQuery(base);
+        effacerTout = QSqlQuery(base);
+        if (enseignant) {
+            effacerÉlève.prepare("DELETE FROM ensembles WHERE eleve = ?");
+            effacerTout.prepare("DELETE FROM ensembles");
+        }
+    }
+
+    void déconnecter()
+    {
+        connecté = false;
+        for (QSqlQuery *q : {&début, &question, &fin, &effacerÉlève, &effacerTout})
+            *q = QSqlQuery();
+        if (!QSqlDatabase::contains(nomServeur))
+            return;
+        QSqlDatabase::database(nomServeur, false).close();
+        QSqlDatabase::removeDatabase(nomServeur);
+    }
+
+    const QString cheminBase;
+    const OptionsServeur &options;
+    const QString nomLocal, nomServeur;
+    bool connecté = false;
+    int versionÉcrite = 1;
+    qint64 décalage = 0; // from the computer's clock to the server's, in ms
+    QSqlQuery début, question, fin, effacerÉlève, effacerTout;
+};
+
+} // namespace
+
+bool ExpéditeurServeur::créerBoîte(QSqlQuery &q)
+{
+    return q.exec("CREATE TABLE IF NOT EXISTS envois (n INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL UNIQUE, "
+                  "eleve TEXT NOT NULL, contenu TEXT NOT NULL)");
+}
+
+bool ExpéditeurServeur::mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::Événement &e)
+{
+    const EnBoîte b = std::visit(VersBoîte{}, e);
+    if (std::holds_alternative<MagasinRésultats::Effacement>(e)) {
+        if (b.contenu.contains("eleve")) {
+            q.prepare("DELETE FROM envois WHERE eleve = ?");
+            q.addBindValue(b.élève);
+            if (!q.exec())
+                return false;
+        } else if (!q.exec("DELETE FROM envois")) {
+            return false;
+        }
+    }
+    q.prepare("INSERT INTO envois (uid, eleve, contenu) "
+              "VALUES (?, coalesce(?, (SELECT eleve FROM ensembles WHERE cle = ?), ''), ?)");
+    q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    q.addBindValue(b.clé.isEmpty() ? QVariant(b.élève) : QVariant(QMetaType(QMetaType::QString)));
+    q.addBindValue(b.clé);
+    q.addBindValue(QString::fromUtf8(QJsonDocument(b.contenu).toJson(QJsonDocument::Compact)));
+    return q.exec();
+}
+
+ExpéditeurServeur::ExpéditeurServeur(const QString &chemin, OptionsServeur o,
+                                     std::function<void(const QString &)> s)
+    : cheminBase(chemin), options(std::move(o)), signaler(std::move(s)), fil([this] { boucle(); })
+{
+}
+
+ExpéditeurServeur::~ExpéditeurServeur()
+{
+    {
+        std::lock_guard l(verrou);
+        arrêt = true;
+    }
+    réveil.notify_all();
+    fil.join();
+}
+
+void ExpéditeurServeur::réveiller()
+{
+    ++àEnvoyer;
+    {
+        std::lock_guard l(verrou);
+        nouveau = true;
+    }
+    réveil.notify_all();
+}
+
+void ExpéditeurServeur::réessayer()
+{
+    {
+        std::lock_guard l(verrou);
+        maintenant = true;
+    }
+    réveil.notify_all();
+}
+
+void ExpéditeurServeur::boucle()
+{
+    Liaison liaison(cheminBase, options);
+    std::chrono::milliseconds pause(0);
+    QList<Panne> signalées;
+    bool retourSignalé = false;
+    std::unique_lock l(verrou);
+    for (;;) {
+        if (pause.count() > 0)
+            réveil.wait_for(l, pause, [&] { return arrêt || maintenant; });
+        else
+            réveil.wait(l, [&] { return arrêt || nouveau || maintenant; });
+        if (arrêt)
+            break;
+        nouveau = maintenant = false;
+        l.unlock();
+        const Liaison::Issue issue = liaison.passe(àEnvoyer);
+        rôleEnseignant = liaison.enseignant;
+        if (issue.panne == Panne::aucune) {
+            if (panne.exchange(false) && !retourSignalé) {
+                retourSignalé = true;
+                signaler(QString::fromUtf8("Le serveur des résultats répond de nouveau : les résultats en attente "
+                                           "lui ont été envoyés."));
+            }
+            pause = std::chrono::milliseconds(0);
+        } else {
+            panne = true;
+            qCWarning(traceResultats) << "results server:" << issue.détail.simplified() << "-" << àEnvoyer
+                                      << "rows wait in the outbox";
+            if (!signalées.contains(issue.panne)) {
+                signalées << issue.panne;
+                signaler(texteIncident(issue.panne, issue.détail));
+            }
+            pause = std::clamp<std::chrono::milliseconds>(2 * pause, std::chrono::seconds(1), pauseServeurMax);
+        }
+        l.lock();
+    }
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The school's server seen from one computer. Each event written to the results file also goes, in the
+// same transaction, into its outbox (the table envois), with an identifier made here; a thread of its own
+// sends the outbox in order and empties it only once the server confirmed. The server stores a row once
+// however often it comes: a set by its key, a question by its identifier.
+
+#include "results/magasin.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+class QSqlQuery;
+
+class ExpéditeurServeur {
+public:
+    // signaler hears, in French, each kind of trouble once, and when the rows could be sent again.
+    ExpéditeurServeur(const QString &cheminBase, OptionsServeur options,
+                      std::function<void(const QString &)> signaler);
+    ~ExpéditeurServeur();
+    ExpéditeurServeur(const ExpéditeurServeur &) = delete;
+    ExpéditeurServeur &operator=(const ExpéditeurServeur &) = delete;
+
+    // In the writer's transaction of each event.
+    static bool créerBoîte(QSqlQuery &q);
+    static bool mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::Événement &e);
+
+    // New rows in the outbox: sent at once unless the server is failing, then after the pause.
+    void réveiller();
+    // The network is back: try at once, whatever the pause.
+    void réessayer();
+    // Rows the server has not confirmed yet.
+    int enAttente() const { return àEnvoyer; }
+    bool enPanne() const { return panne; }
+    // Connected with a teacher's login: the server holds the whole class.
+    bool enseignant() const { return rôleEnseignant; }
+
+private:
+    void boucle();
+
+    const QString cheminBase;
+    const OptionsServeur options;
+    const std::function<void(const QString &)> signaler;
+    std::mutex verrou;
+    std::condition_variable réveil;
+    bool nouveau = true, maintenant = false, arrêt = false;
+    std::atomic<int> àEnvoyer = 0;
+    std::atomic<bool> panne = false, rôleEnseignant = false;
+    std::thread fil;
+};
+
+// The longest pause between two tries of a failing server.
+constexpr std::chrono::seconds pauseServeurMax(60);

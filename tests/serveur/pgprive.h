@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The private PostgreSQL that pg_demarrer.sh started for the suite (its state file named by CADRELIA_PG):
+// psql as its superuser or as a login, a database per test made by the shipped script, stop and start.
+
+#include <QString>
+#include <QStringList>
+
+struct ServeurPrivé {
+    QString bin, données, socket, compte;
+    int port = 0;
+
+    // False when the suite runs without the fixture.
+    bool lire();
+    // psql as the superuser on the private socket; the error text on failure, empty on success.
+    QString psql(const QString &base, const QString &sql, QString *sortie = nullptr) const;
+    // psql as a login over TCP, its password taken from PGPASSFILE; the error text, empty on success.
+    QString psqlEn(const QString &login, const QString &base, const QString &sql, QString *sortie = nullptr) const;
+    // A new database made by cadrelia-serveur.sql, stopped at that version of the schema.
+    QString nouvelleBase(int version);
+    QString connexion(const QString &login, const QString &base) const;
+    bool arrêter() const; // as a crash would: pg_ctl stop -m immediate
+    bool démarrer() const;
+
+private:
+    QString lancer(const QString &programme, const QStringList &arguments, const QString &entrée,
+                   QString *sortie, const QStringList &environnement = {}) const;
+    QStringList enCompte(const QString &programme, const QStringList &arguments, QString &lancé) const;
+    int bases = 0;
+};

@@ -1,0 +1,476 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The results on a real PostgreSQL server, private to the suite: the rights of the two roles through
+// psql, the outbox through a lost acknowledgement, a kill -9, a server stopped mid-set and refused
+// connections, the schema's versions both ways, a wrong clock and a class of computers at once.
+
+#include "pgprive.h"
+
+#include "results/configserveur.h"
+#include "results/magasin.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString poste = QStringLiteral("salle1"), enseignante = QStringLiteral("maitresse");
+
+QuestionJugée question(int n, bool juste = true)
+{
+    QuestionJugée q;
+    q.quand = QDateTime::currentDateTime();
+    q.heureCible = n % 12;
+    q.réponse = QStringLiteral("%1 h 00").arg(juste ? n % 12 : (n + 1) % 12);
+    q.heureRéponse = juste ? n % 12 : (n + 1) % 12;
+    q.minutesRéponse = 0;
+    q.verdict = juste ? QStringLiteral("Hmatin 1") : QStringLiteral("Hmatin 6");
+    q.message = juste ? QStringLiteral("Super !") : QString::fromUtf8("Résultat faux !");
+    q.juste = juste;
+    return q;
+}
+
+EnsembleJoué ensemble(const QString &clé, const QString &élève, const QDateTime &début = QDateTime::currentDateTime())
+{
+    return {clé, élève, QString::fromUtf8("Heures entières, de 0h à 12h"), début, {}, FinEnsemble::enCours, 0, {}};
+}
+
+bool toutEnvoyé(MagasinRésultats &m, int ms = 20000)
+{
+    return QTest::qWaitFor([&] { return m.enAttente() == 0 && m.enAttenteServeur() == 0 && !m.serveurEnPanne(); }, ms);
+}
+
+bool incidentContient(MagasinRésultats &m, const QString &mot, QStringList &vus, int ms = 20000)
+{
+    return QTest::qWaitFor([&] {
+        vus << m.incidents();
+        return vus.join('\n').contains(mot);
+    }, ms);
+}
+
+} // namespace
+
+class TestServeur : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void rightsOfEachRole_data();
+    void rightsOfEachRole();
+    void bothStoresHoldTheSameRows();
+    void rowsStoredOnceAcrossAReconnection();
+    void outboxKeptThroughAKill();
+    void serverStoppedMidSet();
+    void refusedConnectionKeepsEverything_data();
+    void refusedConnectionKeepsEverything();
+    void olderSchemaMigratedByTheTeacherOnly();
+    void olderProgramWritesToTheNewerSchema();
+    void wrongClockKeepsTheOrderOfSets();
+    void classOfComputersAtOnce();
+    void configurationFile_data();
+    void configurationFile();
+
+private:
+    // The database's one value, read as the superuser.
+    QString valeur(const QString &base, const QString &sql) const
+    {
+        QString sortie;
+        const QString erreur = pg.psql(base, sql, &sortie);
+        return erreur.isEmpty() ? sortie : QStringLiteral("erreur: ") + erreur;
+    }
+    int questions(const QString &base) const { return valeur(base, "SELECT count(*) FROM questions").toInt(); }
+
+    ServeurPrivé pg;
+    QTemporaryDir motsDePasse;
+};
+
+void TestServeur::initTestCase()
+{
+    QVERIFY2(pg.lire(), "no private PostgreSQL: run through ctest, which starts it (pg_demarrer.sh)");
+    // Once for the cluster; each test has a database of its own.
+    QVERIFY(!pg.nouvelleBase(versionServeur).isEmpty());
+    const QString rôles = QStringLiteral(
+        "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'salle1') THEN "
+        "CREATE ROLE salle1 LOGIN IN ROLE cadrelia_poste; CREATE ROLE salle2 LOGIN IN ROLE cadrelia_poste; "
+        "CREATE ROLE maitresse LOGIN IN ROLE cadrelia_enseignant; END IF; END $$; "
+        "ALTER ROLE salle1 PASSWORD 'craie'; ALTER ROLE salle2 PASSWORD 'ardoise'; "
+        "ALTER ROLE maitresse PASSWORD 'tableau';");
+    const QString erreur = pg.psql("postgres", rôles);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    // Where libpq looks for passwords; salle2's is wrong on purpose.
+    QFile f(motsDePasse.filePath("pgpass"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("127.0.0.1:%1:*:salle1:craie\n127.0.0.1:%1:*:salle2:craie\n127.0.0.1:%1:*:maitresse:tableau\n")
+                .arg(pg.port).toUtf8());
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    f.close();
+    qputenv("PGPASSFILE", f.fileName().toUtf8());
+}
+
+void TestServeur::rightsOfEachRole_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("permis");
+    const QString ajout = "INSERT INTO ensembles (cle, eleve, ensemble, debut) VALUES ('k2', 'Lou', 'x', '2026-03-02')";
+    QTest::newRow("classroom adds a set") << poste << ajout << true;
+    QTest::newRow("classroom adds a question")
+        << poste << "INSERT INTO questions (uid, ensemble, quand, niveau, heure_cible, minutes_cible, reponse, verdict, juste) "
+                    "VALUES ('u9', 'k1', '2026-03-02', 1, 3, 0, '3 h 00', 'Hmatin 1', 1)" << true;
+    QTest::newRow("classroom reads the names") << poste << "SELECT eleve FROM eleves" << true;
+    QTest::newRow("classroom reads no question") << poste << "SELECT * FROM questions" << false;
+    QTest::newRow("classroom reads no set") << poste << "SELECT cle FROM ensembles" << false;
+    QTest::newRow("classroom deletes no question") << poste << "DELETE FROM questions" << false;
+    QTest::newRow("classroom deletes no set") << poste << "DELETE FROM ensembles" << false;
+    QTest::newRow("classroom changes no score") << poste << "UPDATE ensembles SET score = 20" << false;
+    QTest::newRow("classroom signs for no one else")
+        << poste << "INSERT INTO ensembles (cle, eleve, ensemble, debut, poste) VALUES ('k3', 'Lou', 'x', '', 'maitresse')"
+        << false;
+    QTest::newRow("classroom changes no arrival time")
+        << poste << "INSERT INTO ensembles (cle, eleve, ensemble, debut, arrivee) VALUES ('k4', 'Lou', 'x', '', now())"
+        << false;
+    QTest::newRow("classroom changes no schema") << poste << "ALTER TABLE questions ADD COLUMN x int" << false;
+    QTest::newRow("teacher reads the questions") << enseignante << "SELECT * FROM questions" << true;
+    QTest::newRow("teacher erases") << enseignante << "DELETE FROM ensembles WHERE eleve = 'Zoé'" << true;
+}
+
+void TestServeur::rightsOfEachRole()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, sql);
+    QFETCH(bool, permis);
+    const QString base = pg.nouvelleBase(versionServeur);
+    QVERIFY(pg.psql(base, "INSERT INTO ensembles (cle, eleve, ensemble, debut, poste) "
+                          "VALUES ('k1', 'Zoé', 'x', '2026-03-02', 'salle2')").isEmpty());
+    const QString erreur = pg.psqlEn(login, base, sql);
+    QVERIFY2(erreur.isEmpty() == permis, qPrintable(erreur));
+    if (!permis)
+        QVERIFY2(erreur.contains("permission denied") || erreur.contains("must be owner"), qPrintable(erreur));
+    // Closing goes through the one function, and only for the login's own open sets.
+    QVERIFY(pg.psqlEn(poste, base, "SELECT clore_ensemble('k1', 'x', 1, 20)").isEmpty());
+    QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles WHERE score = 20"), QString("0"));
+}
+
+void TestServeur::bothStoresHoldTheSameRows()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+    const QString hostile = QStringLiteral("Robert'); DROP TABLE ensembles;--");
+    for (const QString &élève : {QString::fromUtf8("Zoé"), hostile}) {
+        const QString clé = élève.left(3);
+        m.débuter(ensemble(clé, élève));
+        m.noter(clé, question(1));
+        QuestionJugée sansRéponse = question(2, false);
+        sansRéponse.heureRéponse = sansRéponse.minutesRéponse = std::nullopt;
+        sansRéponse.message.clear();
+        m.noter(clé, sansRéponse);
+        m.clore(clé, FinEnsemble::terminé, QDateTime::currentDateTime(), 13.3);
+    }
+    QVERIFY(toutEnvoyé(m));
+    QVERIFY(m.incidents().isEmpty());
+    const QString sets = "SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles ORDER BY cle";
+    const QString qs = "SELECT ensemble, quand, niveau, heure_cible, minutes_cible, reponse, reponse_heure, "
+                       "reponse_minutes, verdict, message, juste FROM questions ORDER BY ensemble, quand, verdict";
+    auto lignes = [](QSqlDatabase &b, const QString &sql) {
+        QStringList r;
+        QSqlQuery q(b);
+        if (!q.exec(sql))
+            return QStringList{q.lastError().text()};
+        while (q.next()) {
+            QStringList champs;
+            for (int c = 0; c < q.record().count(); ++c)
+                champs << (q.isNull(c) ? QStringLiteral("NULL") : q.value(c).toString());
+            r << champs.join('|');
+        }
+        return r;
+    };
+    QSqlDatabase local = QSqlDatabase::addDatabase("QSQLITE", "local");
+    local.setDatabaseName(m.chemin());
+    QVERIFY(local.open());
+    QSqlDatabase serveur = QSqlDatabase::addDatabase("QPSQL", "serveur");
+    serveur.setConnectOptions(pg.connexion(enseignante, base));
+    QVERIFY2(serveur.open(), qPrintable(serveur.lastError().text()));
+    QCOMPARE(lignes(serveur, sets), lignes(local, sets));
+    QCOMPARE(lignes(serveur, qs), lignes(local, qs));
+    QCOMPARE(lignes(serveur, sets).size(), 2);
+    QCOMPARE(lignes(serveur, "SELECT DISTINCT poste FROM ensembles"), QStringList{poste});
+    // Nothing waits any more in the outbox.
+    QCOMPARE(lignes(local, "SELECT count(*) FROM envois"), QStringList{"0"});
+    local.close();
+    serveur.close();
+    local = serveur = QSqlDatabase();
+    QSqlDatabase::removeDatabase("local");
+    QSqlDatabase::removeDatabase("serveur");
+}
+
+void TestServeur::rowsStoredOnceAcrossAReconnection()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+    m.débuter(ensemble("a", "Ali"));
+    for (int i = 0; i < 5; ++i)
+        m.noter("a", question(i));
+    QVERIFY(toutEnvoyé(m));
+    // The server drops the connection: the next rows go through a new one.
+    QVERIFY(pg.psql(base, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'salle1'").isEmpty());
+    for (int i = 5; i < 8; ++i)
+        m.noter("a", question(i));
+    m.clore("a", FinEnsemble::terminé, QDateTime::currentDateTime(), 20);
+    QTRY_COMPARE_WITH_TIMEOUT(questions(base), 8, 20000);
+
+    // The server confirmed, but the answer never came back: the same rows are in the outbox again.
+    QSqlDatabase local = QSqlDatabase::addDatabase("QSQLITE", "perdue");
+    local.setDatabaseName(m.chemin());
+    QVERIFY(local.open());
+    {
+        QSqlQuery q(local);
+        QVERIFY(q.exec("SELECT count(*) FROM envois") && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+    QVERIFY(pg.arrêter());
+    m.noter("a", question(8)); // waits, its outbox row kept
+    QVERIFY(QTest::qWaitFor([&] { return m.enAttente() == 0 && m.serveurEnPanne(); }, 20000));
+    {
+        QSqlQuery q(local);
+        QVERIFY(q.exec("SELECT uid, eleve, contenu FROM envois"));
+        QVERIFY(q.next());
+        QSqlQuery copie(local);
+        copie.prepare("INSERT INTO envois (uid, eleve, contenu) VALUES (?, ?, ?)");
+        copie.addBindValue(q.value(0).toString() + "-copie");
+        copie.addBindValue(q.value(1));
+        copie.addBindValue(q.value(2));
+        QVERIFY(copie.exec());
+    }
+    local.close();
+    local = QSqlDatabase();
+    QSqlDatabase::removeDatabase("perdue");
+    QVERIFY(pg.démarrer());
+    m.réessayerServeur();
+    QVERIFY(toutEnvoyé(m));
+    QCOMPARE(questions(base), 9);
+    QCOMPARE(valeur(base, "SELECT count(DISTINCT uid) FROM questions"), QString("9"));
+    QCOMPARE(valeur(base, "SELECT etat || ' ' || score FROM ensembles"), QString("1 20"));
+}
+
+void TestServeur::outboxKeptThroughAKill()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    QVERIFY(pg.arrêter());
+    QProcess joueur;
+    joueur.start(QStringLiteral(CADRELIA_JOUEUR), {dossier.path(), pg.connexion(poste, base), "Nina", "16"});
+    QVERIFY(joueur.waitForReadyRead(20000));
+    QCOMPARE(joueur.readAllStandardOutput().trimmed(), QByteArray("joué"));
+    joueur.kill(); // SIGKILL
+    QVERIFY(joueur.waitForFinished(5000));
+    QVERIFY(pg.démarrer());
+    MagasinRésultats suivant(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+    QVERIFY(toutEnvoyé(suivant));
+    QCOMPARE(questions(base), 16);
+    QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles WHERE etat = 1"), QString("2"));
+}
+
+void TestServeur::serverStoppedMidSet()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+    m.débuter(ensemble("a", "Ali"));
+    for (int i = 0; i < 3; ++i)
+        m.noter("a", question(i));
+    QVERIFY(toutEnvoyé(m));
+    QVERIFY(pg.arrêter());
+    for (int i = 3; i < 8; ++i)
+        m.noter("a", question(i, i % 2));
+    m.clore("a", FinEnsemble::terminé, QDateTime::currentDateTime(), 12.5);
+    QStringList vus;
+    QVERIFY(incidentContient(m, QString::fromUtf8("ne répond pas"), vus));
+    QCOMPARE(vus.size(), 1);
+    // The set and its questions are all in the file meanwhile.
+    QCOMPARE(m.lire().front().questions.size(), 8u);
+    QTRY_COMPARE(m.enAttenteServeur(), 6);
+    QVERIFY(pg.démarrer());
+    m.réessayerServeur();
+    QVERIFY(toutEnvoyé(m));
+    QCOMPARE(questions(base), 8);
+    QCOMPARE(valeur(base, "SELECT score FROM ensembles"), QString("12.5"));
+    QVERIFY(incidentContient(m, QString::fromUtf8("répond de nouveau"), vus));
+}
+
+void TestServeur::refusedConnectionKeepsEverything_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wrong password") << "salle2" << "" << "mot de passe";
+    QTest::newRow("no password") << "personne" << "" << "mot de passe";
+    QTest::newRow("TLS refused") << "salle1" << " sslmode=require" << "chiffrée (TLS)";
+    QTest::newRow("certificate not found")
+        << "salle1" << " sslmode=verify-full sslrootcert=/nonexistent/root.crt" << "chiffrée (TLS)";
+    QTest::newRow("no database") << "salle1" << " dbname=absente" << "n'existe pas";
+}
+
+void TestServeur::refusedConnectionKeepsEverything()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, options);
+    QFETCH(QString, message);
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    {
+        MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(login, base) + options});
+        m.débuter(ensemble("a", "Ali"));
+        for (int i = 0; i < 4; ++i)
+            m.noter("a", question(i));
+        QStringList vus;
+        QVERIFY2(incidentContient(m, message, vus), qPrintable(vus.join('\n')));
+        QCOMPARE(vus.size(), 1);
+        QVERIFY(vus.front().contains(QString::fromUtf8("gardés sur cet ordinateur")));
+        QTRY_COMPARE(m.enAttenteServeur(), 5);
+        QCOMPARE(m.lire().front().questions.size(), 4u);
+    }
+    MagasinRésultats réparé(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+    QVERIFY(toutEnvoyé(réparé));
+    QCOMPARE(questions(base), 4);
+}
+
+void TestServeur::olderSchemaMigratedByTheTeacherOnly()
+{
+    const QString base = pg.nouvelleBase(versionServeur - 1);
+    QCOMPARE(valeur(base, "SELECT version FROM version_schema"), QString::number(versionServeur - 1));
+    QVERIFY(pg.psqlEn(poste, base, "INSERT INTO ensembles (cle, eleve, ensemble, debut) VALUES ('v1', 'Lou', 'x', "
+                                   "'2026-03-02T10:00:00.000')").isEmpty());
+    QTemporaryDir dossier;
+    {
+        // A classroom computer writes what the older schema knows, and leaves it as it is.
+        MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+        m.débuter(ensemble("a", "Ali"));
+        m.noter("a", question(1));
+        QVERIFY(toutEnvoyé(m));
+        QVERIFY(m.incidents().isEmpty());
+        QCOMPARE(valeur(base, "SELECT version FROM version_schema"), QString::number(versionServeur - 1));
+    }
+    MagasinRésultats enseignant(dossier.path() + "/enseignant", OptionsServeur{pg.connexion(enseignante, base)});
+    QVERIFY(QTest::qWaitFor([&] { return enseignant.serveurEnseignant(); }, 20000));
+    QCOMPARE(valeur(base, "SELECT version FROM version_schema"), QString::number(versionServeur));
+    QCOMPARE(valeur(base, "SELECT string_agg(cle, ',' ORDER BY cle) FROM ensembles"), QString("a,v1"));
+    QCOMPARE(questions(base), 1);
+    // The classroom's rights follow the new columns.
+    QVERIFY(pg.psqlEn(poste, base, "INSERT INTO ensembles (cle, eleve, ensemble, debut, debut_poste) "
+                                   "VALUES ('v2', 'Lou', 'x', '', '')").isEmpty());
+}
+
+void TestServeur::olderProgramWritesToTheNewerSchema()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    OptionsServeur ancien{pg.connexion(poste, base)};
+    ancien.version = versionServeur - 1;
+    MagasinRésultats m(dossier.path(), ancien);
+    m.débuter(ensemble("a", "Ali"));
+    m.noter("a", question(1));
+    m.clore("a", FinEnsemble::abandonné, QDateTime::currentDateTime(), 0);
+    QVERIFY(toutEnvoyé(m));
+    QVERIFY(m.incidents().isEmpty());
+    QCOMPARE(valeur(base, "SELECT etat || ' ' || (debut_poste IS NULL) FROM ensembles"), QString("2 true"));
+    QCOMPARE(questions(base), 1);
+}
+
+void TestServeur::wrongClockKeepsTheOrderOfSets()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir juste, fausse;
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    {
+        // Played first, on a computer whose clock is right.
+        MagasinRésultats m(juste.path(), OptionsServeur{pg.connexion(poste, base)});
+        m.débuter(ensemble("premier", "Zoé", maintenant.addSecs(-60)));
+        QVERIFY(toutEnvoyé(m));
+    }
+    // Then on one whose clock is three days late.
+    OptionsServeur retard{pg.connexion(poste, base)};
+    retard.horloge = [] { return QDateTime::currentDateTime().addDays(-3); };
+    MagasinRésultats m(fausse.path(), retard);
+    m.débuter(ensemble("second", "Zoé", maintenant.addDays(-3)));
+    QVERIFY(toutEnvoyé(m));
+    QCOMPARE(valeur(base, "SELECT string_agg(cle, ',' ORDER BY debut) FROM ensembles"), QString("premier,second"));
+    QCOMPARE(valeur(base, "SELECT debut_poste FROM ensembles WHERE cle = 'second'"),
+             maintenant.addDays(-3).toString(Qt::ISODateWithMs));
+    const QDateTime corrigé =
+        QDateTime::fromString(valeur(base, "SELECT debut FROM ensembles WHERE cle = 'second'"), Qt::ISODateWithMs);
+    QVERIFY2(std::abs(corrigé.msecsTo(maintenant)) < 10000, qPrintable(corrigé.toString()));
+}
+
+void TestServeur::classOfComputersAtOnce()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    constexpr int ordinateurs = 30, parOrdinateur = 24;
+    QTemporaryDir dossier;
+    std::vector<std::unique_ptr<QProcess>> joueurs;
+    for (int i = 0; i < ordinateurs; ++i) {
+        joueurs.push_back(std::make_unique<QProcess>());
+        joueurs.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        joueurs.back()->start(QStringLiteral(CADRELIA_JOUEUR),
+                              {dossier.filePath(QString::number(i)), pg.connexion(i % 2 ? "salle1" : "maitresse", base),
+                               QStringLiteral("Élève %1").arg(i), QString::number(parOrdinateur), "20"});
+    }
+    // The server crashes while they play.
+    QTRY_VERIFY_WITH_TIMEOUT(questions(base) > 0, 20000);
+    QVERIFY(pg.arrêter());
+    QTest::qWait(500);
+    QVERIFY(pg.démarrer());
+    for (auto &j : joueurs) {
+        QVERIFY(j->state() == QProcess::NotRunning || j->waitForFinished(60000));
+        QCOMPARE(j->exitCode(), 0);
+    }
+    QCOMPARE(questions(base), ordinateurs * parOrdinateur);
+    QCOMPARE(valeur(base, "SELECT count(DISTINCT uid) FROM questions"), QString::number(ordinateurs * parOrdinateur));
+    QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles WHERE etat = 1"), QString::number(ordinateurs * 3));
+}
+
+void TestServeur::configurationFile_data()
+{
+    QTest::addColumn<QString>("compte");
+    QTest::addColumn<QString>("ordinateur");
+    QTest::addColumn<QString>("connexion");
+    QTest::addColumn<QString>("erreur");
+    QTest::newRow("nothing configured") << QString() << QString() << "" << "";
+    QTest::newRow("the computer's file") << QString() << "# salle 1\nconnexion=host=srv dbname=cadrelia user=salle1\n"
+                                         << "host=srv dbname=cadrelia user=salle1" << "";
+    QTest::newRow("the account's file first") << "connexion=service=cadrelia\n" << "connexion=host=srv\n"
+                                              << "service=cadrelia" << "";
+    QTest::newRow("a password is never used") << QString() << "connexion=host=srv user=salle1 password=secret\n"
+                                              << "" << "mot de passe";
+    QTest::newRow("a password in a URI") << "connexion=postgresql://salle1:secret@srv/cadrelia\n" << QString() << ""
+                                         << "mot de passe";
+    QTest::newRow("no connection line") << "hote=srv\n" << QString() << "" << "connexion=";
+}
+
+void TestServeur::configurationFile()
+{
+    QFETCH(QString, compte);
+    QFETCH(QString, ordinateur);
+    QFETCH(QString, connexion);
+    QFETCH(QString, erreur);
+    QTemporaryDir dossier;
+    QStringList fichiers;
+    for (const auto &[nom, contenu] : {std::pair{"compte.conf", compte}, std::pair{"ordinateur.conf", ordinateur}}) {
+        fichiers << dossier.filePath(nom);
+        if (contenu.isNull())
+            continue;
+        QFile f(fichiers.back());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenu.toUtf8());
+    }
+    const ConfigurationServeur c = lireConfigurationServeur(fichiers);
+    QCOMPARE(c.connexion, connexion);
+    QVERIFY2(erreur.isEmpty() ? c.erreur.isEmpty() : c.erreur.contains(erreur), qPrintable(c.erreur));
+}
+
+QTEST_GUILESS_MAIN(TestServeur)
+#include "test_serveur.moc"
