@@ -62,6 +62,10 @@ struct Services {
     QString cheminRéglage;
     // Where the results database lives; empty: the user's data folder.
     QString dossierRésultats;
+    // The school's results server, a libpq connection string; empty: the results stay on this computer.
+    QString connexionServeur;
+    // What is wrong with the server's configuration file, in French, for the results window.
+    QString erreurConfigurationServeur;
     // The per-user file where the zoom and full screen are remembered; empty remembers nothing.
     QString fichierAffichage;
 

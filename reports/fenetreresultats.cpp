@@ -143,6 +143,8 @@ void FenêtreRésultats::actualiser()
     QStringList lignes = incidentsVus;
     if (const int attente = magasin.enAttente())
         lignes << QString::fromUtf8("%1 enregistrement(s) encore en mémoire, en attente du fichier.").arg(attente);
+    if (const int serveur = magasin.enAttenteServeur(); serveur > 0 && magasin.serveurEnPanne())
+        lignes << QString::fromUtf8("%1 résultat(s) en attente d'envoi au serveur des résultats.").arg(serveur);
     incidents->setText(lignes.join('\n'));
     incidents->setVisible(!incidents->text().isEmpty());
 

@@ -21,10 +21,13 @@ MémoireRH::MémoireRH(Services services)
       cheminRéglage(std::move(services.cheminRéglage)),
       résultats(std::make_unique<MagasinRésultats>(
           services.dossierRésultats.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                              : services.dossierRésultats)),
+                                              : services.dossierRésultats,
+          OptionsServeur{services.connexionServeur})),
       élève(prénomParDéfaut())
 {
     fichierAffichage = std::move(services.fichierAffichage);
+    if (!services.erreurConfigurationServeur.isEmpty())
+        résultats->noterIncident(services.erreurConfigurationServeur);
     // Each window starts at 100 %; the remembered zoom is applied once it is built.
     setÉchelleScène(1.0);
     // Seen only by task lists and screen readers: the window has no title bar.

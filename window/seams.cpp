@@ -4,6 +4,7 @@
 #include "elements/boites.h"
 #include "sound/lecteurpulse.h"
 #include "core/reglage.h"
+#include "results/configserveur.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -49,6 +50,9 @@ Services Services::réels()
     s.dialogues = {demanderParBoîte, informerParBoîte, choisirParBoîte, choisirFichierParBoîte};
     s.cheminProgramme = QCoreApplication::applicationFilePath();
     s.cheminRéglage = fichierRéglage;
+    const ConfigurationServeur serveur = lireConfigurationServeur();
+    s.connexionServeur = serveur.connexion;
+    s.erreurConfigurationServeur = serveur.erreur;
     s.fichierAffichage =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/cadrelia/affichage.conf";
     return s;
