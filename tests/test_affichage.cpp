@@ -85,6 +85,8 @@ private Q_SLOTS:
     void zoomIsWrittenToItsOwnFileOnly();
     void fullScreenCentresTheLargestScene();
     void escapeLeavesFullScreenOnly();
+    void leavingFullScreenReturnsToTheRememberedZoom_data();
+    void leavingFullScreenReturnsToTheRememberedZoom();
     void dialogsGrowWithTheScale();
     void touchHoldOnTheForwardArrowSteps_data();
     void touchHoldOnTheForwardArrowSteps();
@@ -336,6 +338,54 @@ void TestAffichage::escapeLeavesFullScreenOnly()
     QTest::keyClick(&w, Qt::Key_Escape);
     QTRY_VERIFY(!w.isFullScreen());
     QCOMPARE(w.size(), QSize(619, w.barreMenus->height() + 551));
+}
+
+void TestAffichage::leavingFullScreenReturnsToTheRememberedZoom_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("démarreEnPleinÉcran");
+    QTest::addColumn<int>("touchesEnPleinÉcran"); // zoom steps taken while in full screen
+    QTest::newRow("started in full screen at 100 %") << 100 << true << 0;
+    QTest::newRow("started in full screen at 125 %") << 125 << true << 0;
+    QTest::newRow("entered with F11 at 125 %") << 125 << false << 0;
+    QTest::newRow("zoomed down while in full screen") << 125 << true << -1;
+}
+
+void TestAffichage::leavingFullScreenReturnsToTheRememberedZoom()
+{
+    QFETCH(int, zoom);
+    QFETCH(bool, démarreEnPleinÉcran);
+    QFETCH(int, touchesEnPleinÉcran);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath("affichage.conf");
+    {
+        QSettings réglages(fichier, QSettings::IniFormat);
+        réglages.setValue("affichage/zoom", zoom);
+        réglages.setValue("affichage/pleinEcran", démarreEnPleinÉcran);
+    }
+    FenêtreRéglée f(fichier);
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    if (!démarreEnPleinÉcran)
+        QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(w.isFullScreen());
+    QTRY_VERIFY(échelleScène() > 1.3);
+    if (touchesEnPleinÉcran < 0)
+        w.zoomMoins();
+    const int attendu = touchesEnPleinÉcran < 0 ? pasSuivant(zoom, -1) : zoom;
+    // Full screen keeps its own scale whatever the zoom.
+    QVERIFY(échelleScène() > 1.3);
+    QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(!w.isFullScreen());
+    QTRY_COMPARE(échelleScène(), attendu / 100.0);
+    const double s = attendu / 100.0;
+    QTRY_COMPARE(w.size(), QSize(std::lround(619 * s), w.barreMenus->height() + std::lround(551 * s)));
+    QCOMPARE(w.zone->size(), QSize(std::lround(619 * s), std::lround(551 * s)));
+    const QSettings réglages(fichier, QSettings::IniFormat);
+    QCOMPARE(réglages.value("affichage/zoom").toInt(), attendu);
+    QCOMPARE(réglages.value("affichage/pleinEcran").toString(), QString("false"));
 }
 
 void TestAffichage::dialogsGrowWithTheScale()
