@@ -3,6 +3,8 @@
 
 #include "core/nombres.h"
 
+#include <cstdlib>
+
 namespace {
 
 using enum SiMinutes;
@@ -14,152 +16,172 @@ constexpr unsigned aiguillesEtGus = aiguillesIndice | gusIndice;
 
 // clang-format off
 constexpr LigneJuge Hmatin[] = {
-    {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
-    {heurePlus(-12), zéro, "Super ! ", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
+    {heurePlus(-12), zéro, "Super ! ", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
     {heureÉgale, quelconques, "OK pour les heures", " mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
-     aiguillesIndice},
-    {heurePlus(-12), quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
-     aiguillesIndice},
+     minutesFausses, aiguillesIndice},
+    {heurePlus(-12), quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", Bruit::bruit9,
+     fanée, minutesFausses, aiguillesIndice},
     {touteHeure, zéro, "OK pour les minutes", "mais l'aiguille des heures n'est pas à la bonne place.", Bruit::bruit15,
-     fanée, aiguillesEtGus, 3},
-    {touteHeure, quelconques, "Résultat faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
+     fanée, heureFausse, aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat faux !", "", Bruit::bruit7, fanée, heureFausse | minutesFausses,
+     aiguillesEtGus, 3},
 };
 
 constexpr LigneJuge Haprèsmidi[] = {
-    {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
-    {heurePlus(12), zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
+    {heurePlus(12), zéro, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
     {heureÉgale, quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
-     aiguillesIndice},
-    {heurePlus(12), quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
-     aiguillesIndice},
+     minutesFausses, aiguillesIndice},
+    {heurePlus(12), quelconques, "OK pour les heures", "mais place l'aiguille des minutes sur 0.", Bruit::bruit9,
+     fanée, minutesFausses, aiguillesIndice},
     {touteHeure, zéro, "OK pour les minutes", "mais l'aiguille des heures n'est pas à la bonne place.", Bruit::bruit15,
-     fanée, aiguillesEtGus, 3},
-    {touteHeure, quelconques, "Résultat faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
+     fanée, heureFausse, aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat faux !", "", Bruit::bruit7, fanée, heureFausse | minutesFausses,
+     aiguillesEtGus, 3},
 };
 
 constexpr LigneJuge HmatinHaprèsmidi[] = {
-    {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
-    {heurePlus(12), zéro, "OK", "mais attention au matin et à l'après-midi.", Bruit::bruit10, fanée, gusIndice, 2},
-    {heurePlus(-12), zéro, "OK", "mais attention au matin et à l'après-midi.", Bruit::bruit11, fanée, gusIndice, 1},
+    {heureÉgale, zéro, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
+    {heurePlus(12), zéro, "OK", "mais attention au matin et à l'après-midi.", Bruit::bruit10, fanée, matinAprèsMidi,
+     gusIndice, 2},
+    {heurePlus(-12), zéro, "OK", "mais attention au matin et à l'après-midi.", Bruit::bruit11, fanée, matinAprèsMidi,
+     gusIndice, 1},
     {heureÉgale, quelconques, "OK pour les heures", " mais place l'aiguille des minutes sur 0.", Bruit::bruit9, fanée,
-     aiguillesIndice},
+     minutesFausses, aiguillesIndice},
     {heurePlus(12), quelconques, "Attention: c'est l'heure de l'après-midi !  ",
-     "De plus, place l'aiguille des minutes sur 0.", Bruit::bruit24, fanée, aiguillesEtGus, 2},
+     "De plus, place l'aiguille des minutes sur 0.", Bruit::bruit24, fanée, matinAprèsMidi | minutesFausses,
+     aiguillesEtGus, 2},
     {heurePlus(-12), quelconques, "Attention: c'est l'heure du matin !  ",
-     "De plus, place l'aiguille des minutes sur 0.", Bruit::bruit25, fanée, aiguillesEtGus, 1},
+     "De plus, place l'aiguille des minutes sur 0.", Bruit::bruit25, fanée, matinAprèsMidi | minutesFausses,
+     aiguillesEtGus, 1},
     {heureMatinPourAprèsMidi, zéro, "OK pour les minutes",
      "mais l'aiguille des heures est mal placée et c'est l'après-midi.", Bruit::bruit15superparticulier, fanée,
-     aiguillesEtGus, 2},
+     heureFausse, aiguillesEtGus, 2},
     {heureAprèsMidiPourMatin, zéro, "OK pour les minutes",
-     "mais l'aiguille des heures est mal placée et c'est le matin.", Bruit::bruit15particulier, fanée, aiguillesEtGus, 1},
-    {touteHeure, zéro, "OK pour les minutes", "mais l'heure est fausse.", Bruit::bruit15, fanée, gusIndice, 3},
-    {touteHeure, quelconques, "Résultat faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
+     "mais l'aiguille des heures est mal placée et c'est le matin.", Bruit::bruit15particulier, fanée, heureFausse,
+     aiguillesEtGus, 1},
+    {touteHeure, zéro, "OK pour les minutes", "mais l'heure est fausse.", Bruit::bruit15, fanée, heureFausse,
+     gusIndice, 3},
+    {touteHeure, quelconques, "Résultat faux !", "", Bruit::bruit7, fanée, heureFausse | minutesFausses,
+     aiguillesEtGus, 3},
 };
 
 constexpr LigneJuge HmatinetMinutes[] = {
-    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
-    {heurePlus(-12), justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
+    {heurePlus(-12), justes, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
     {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
-     aiguillesIndice},
+     minutesFausses, aiguillesIndice},
     {heurePlus(-12), quelconques, "OK pour les heures", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
-     aiguillesIndice},
-    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", Bruit::bruit12, fanée, aiguillesEtGus,
-     3},
-    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
+     minutesFausses, aiguillesIndice},
+    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", Bruit::bruit12, fanée, heureFausse,
+     aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, heureFausse | minutesFausses,
+     aiguillesEtGus, 3},
 };
 
 constexpr LigneJuge HsoirMinutes[] = {
-    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
-    {heurePlus(12), justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
+    {heurePlus(12), justes, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
     {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses .", Bruit::bruit8, fanée,
-     aiguillesIndice},
+     minutesFausses, aiguillesIndice},
     {heurePlus(12), quelconques, "OK pour les heures", " mais les minutes sont fausses.", Bruit::bruit8, fanée,
-     aiguillesIndice},
-    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", Bruit::bruit12, fanée, aiguillesEtGus,
-     3},
-    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
+     minutesFausses, aiguillesIndice},
+    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", Bruit::bruit12, fanée, heureFausse,
+     aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, heureFausse | minutesFausses,
+     aiguillesEtGus, 3},
 };
 
 constexpr LigneJuge HmatinsoirMinutes[] = {
-    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
-    {heurePlus(-12), justes, "OK", " mais c'est l'heure du matin !", Bruit::bruit11, fanée, aiguillesEtGus, 1},
-    {heurePlus(12), justes, "OK", " mais c'est l'heure de l'après-midi !", Bruit::bruit10, fanée, aiguillesEtGus, 2},
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
+    {heurePlus(-12), justes, "OK", " mais c'est l'heure du matin !", Bruit::bruit11, fanée, matinAprèsMidi,
+     aiguillesEtGus, 1},
+    {heurePlus(12), justes, "OK", " mais c'est l'heure de l'après-midi !", Bruit::bruit10, fanée, matinAprèsMidi,
+     aiguillesEtGus, 2},
     {heureÉgale, quelconques, "OK pour les heures", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
-     aiguillesIndice},
-    {heurePlus(-12), quelconques, "Attention, c'est l'heure du matin ", " et les minutes sont fausses.", Bruit::bruit20,
-     fanée, aiguillesEtGus, 1},
+     minutesFausses, aiguillesIndice},
+    {heurePlus(-12), quelconques, "Attention, c'est l'heure du matin ", " et les minutes sont fausses.",
+     Bruit::bruit20, fanée, matinAprèsMidi | minutesFausses, aiguillesEtGus, 1},
     {heurePlus(12), quelconques, "Attention, c'est l'heure de l'après-midi ", "et les minutes sont fausses.",
-     Bruit::bruit21, fanée, aiguillesEtGus, 2},
-    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", Bruit::bruit12, fanée, aiguillesEtGus,
-     3},
-    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, aiguillesEtGus, 3},
+     Bruit::bruit21, fanée, matinAprèsMidi | minutesFausses, aiguillesEtGus, 2},
+    {touteHeure, justes, " L'heure est fausse mais les minutes sont justes.", "", Bruit::bruit12, fanée, heureFausse,
+     aiguillesEtGus, 3},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, heureFausse | minutesFausses,
+     aiguillesEtGus, 3},
 };
 
 // The difficult sets blink the period fast (clignoteRapide); Gus's hint sets the slow flag itself.
 
 constexpr LigneJuge QuartDemie[] = {
-    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
-    {heurePlus(12), justes, "OK", " mais c'est l'après-midi !", Bruit::bruit18, fanée, gusIndice, inchangé, 2},
-    {heurePlus(-12), justes, "OK", " mais c'est le matin !", Bruit::bruit17, fanée, gusIndice, inchangé, 1},
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
+    {heurePlus(12), justes, "OK", " mais c'est l'après-midi !", Bruit::bruit18, fanée, matinAprèsMidi, gusIndice,
+     inchangé, 2},
+    {heurePlus(-12), justes, "OK", " mais c'est le matin !", Bruit::bruit17, fanée, matinAprèsMidi, gusIndice,
+     inchangé, 1},
     {heureÉgale, quelconques, "OK pour les heures", " mais les minutes sont fausses.", Bruit::bruit8, fanée,
-     secteur | aiguillesIndice},
+     minutesFausses, secteur | aiguillesIndice},
     {heurePlus(-12), quelconques, "Attention, c'est l'heure du matin ", "et les minutes sont fausses.", Bruit::bruit20,
-     fanée, secteur | aiguillesEtGus, inchangé, 1},
+     fanée, matinAprèsMidi | minutesFausses, secteur | aiguillesEtGus, inchangé, 1},
     {heurePlus(12), quelconques, "Attention, c'est l'heure de l'après-midi ", "et les minutes sont fausses.",
-     Bruit::bruit21, fanée, secteur | aiguillesEtGus, inchangé, 2},
-    {touteHeure, justes, "L'heure est fausse, ", " mais les minutes sont justes.", Bruit::bruit12, fanée,
+     Bruit::bruit21, fanée, matinAprèsMidi | minutesFausses, secteur | aiguillesEtGus, inchangé, 2},
+    {touteHeure, justes, "L'heure est fausse, ", " mais les minutes sont justes.", Bruit::bruit12, fanée, heureFausse,
      aiguillesIndice},
-    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, secteur | aiguillesEtGus},
+    {touteHeure, quelconques, "Résultat totalement faux !", "", Bruit::bruit7, fanée, heureFausse | minutesFausses,
+     secteur | aiguillesEtGus},
 };
 
 // "moins le quart": the right answer is one hour before the written one.
 constexpr LigneJuge MoinsLeQuart[] = {
-    {heurePlusDiffère(1), fausses, " Résultat totalement faux", "", Bruit::bruit7, fanée, secteur | aiguillesEtGus},
-    {heurePlus(1), justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlusDiffère(1), fausses, " Résultat totalement faux", "", Bruit::bruit7, fanée,
+     heureFausse | minutesFausses | moins, secteur | aiguillesEtGus},
+    {heurePlus(1), justes, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
     {heurePlus(1), quelconques, "OK pour les heures", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
-     secteur | aiguillesIndice},
-    {heurePlus(-11), quelconques, " Attention, il s'agit de l'heure du matin.", "", Bruit::bruit26, fanée, gusIndice,
-     inchangé, 1},
+     minutesFausses | moins, secteur | aiguillesIndice},
+    {heurePlus(-11), quelconques, " Attention, il s'agit de l'heure du matin.", "", Bruit::bruit26, fanée,
+     matinAprèsMidi | moins, gusIndice, inchangé, 1},
     {heurePlus(13), quelconques, " Attention, il s'agit de l'heure de l'après-midi.", "", Bruit::bruit27, fanée,
-     gusIndice, inchangé, 2},
+     matinAprèsMidi | moins, gusIndice, inchangé, 2},
     {touteHeure, quelconques, "L'heure est fausse, ", " mais les minutes sont justes.", Bruit::bruit12, fanée,
-     aiguillesIndice},
+     heureFausse | moins, aiguillesIndice},
 };
 
 constexpr LigneJuge HeuresNégatives[] = {
-    {heurePlus(1), justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heurePlus(1), justes, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
     {heurePlusDiffère(1), fausses, "Résultat totalement faux !", "", Bruit::bruit7, fanée,
-     explication | aiguillesEtGus},
-    {heurePlus(-11), quelconques, "OK", " mais attention c'est l'heure du matin.", Bruit::bruit11, fanée, gusIndice,
-     inchangé, 1},
+     heureFausse | minutesFausses | moins, explication | aiguillesEtGus},
+    {heurePlus(-11), quelconques, "OK", " mais attention c'est l'heure du matin.", Bruit::bruit11, fanée,
+     matinAprèsMidi | moins, gusIndice, inchangé, 1},
     {heurePlus(13), quelconques, "OK ", "mais attention c'est l'heure de l'après-midi.", Bruit::bruit10, fanée,
-     gusIndice, inchangé, 2},
+     matinAprèsMidi | moins, gusIndice, inchangé, 2},
     {heurePlus(1), quelconques, "OK pour l'heure", " mais les minutes sont fausses.", Bruit::bruit8, fanée,
-     explication | aiguillesIndice},
+     minutesFausses | moins, explication | aiguillesIndice},
     {touteHeure, quelconques, " L'heure est fausse", "mais les minutes sont justes.", Bruit::bruit12, fanée,
-     aiguillesEtGus},
+     heureFausse | moins, aiguillesEtGus},
 };
 
 // Level 2: the minutes set no condition in the whole-hour sets.
 constexpr LigneJuge ChoixHeures[] = {
-    {heureÉgale, quelconques, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
+    {heureÉgale, quelconques, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
     {heurePlus(12), quelconques, " Faux ! ", "Respecte les heures du matin et de l'après-midi.", Bruit::bruit10, fanée,
-     heureCorrigée},
+     matinAprèsMidi, heureCorrigée},
     {heurePlus(-12), quelconques, "Faux !", "Respecte les heures du matin et de l'après-midi.", Bruit::bruit11, fanée,
-     heureCorrigée},
-    {touteHeure, quelconques, "Choix erroné !", "", Bruit::bruit22, fanée, heureCorrigée},
+     matinAprèsMidi, heureCorrigée},
+    {touteHeure, quelconques, "Choix erroné !", "", Bruit::bruit22, fanée, heureFausse, heureCorrigée},
 };
 
 constexpr LigneJuge ChoixHeuresMinutes[] = {
-    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucunIndice},
-    {touteHeure, justes, "L'heure est fausse", "mais les minutes sont justes.", Bruit::bruit12, fanée, heureCorrigée},
-    {heureÉgale, fausses, "L'heure est juste", "mais les minutes sont fausses.", Bruit::bruit8, fanée,
+    {heureÉgale, justes, "Super !", "", Bruit::bruit3, ouverte, aucuneErreur, aucunIndice},
+    {touteHeure, justes, "L'heure est fausse", "mais les minutes sont justes.", Bruit::bruit12, fanée, heureFausse,
+     heureCorrigée},
+    {heureÉgale, fausses, "L'heure est juste", "mais les minutes sont fausses.", Bruit::bruit8, fanée, minutesFausses,
      minutesCorrigées},
     {heurePlus(-12), fausses, "Attention, c'est l'heure du matin ", "et les minutes sont fausses.", Bruit::bruit20,
-     fanée, heureCorrigée | minutesCorrigées, 1},
+     fanée, matinAprèsMidi | minutesFausses, heureCorrigée | minutesCorrigées, 1},
     {heurePlus(12), fausses, "Attention, c'est l'heure de l'après-midi ", "et les minutes sont fausses.",
-     Bruit::bruit21, fanée, heureCorrigée | minutesCorrigées, 2},
-    {touteHeure, quelconques, "Entièrement faux !", "", Bruit::bruit16, fanée, heureCorrigée | minutesCorrigées},
+     Bruit::bruit21, fanée, matinAprèsMidi | minutesFausses, heureCorrigée | minutesCorrigées, 2},
+    {touteHeure, quelconques, "Entièrement faux !", "", Bruit::bruit16, fanée, heureFausse | minutesFausses,
+     heureCorrigée | minutesCorrigées},
 };
 
 constexpr PhraseQuart phrasesQuart[] = {
@@ -224,26 +246,50 @@ std::span<const LigneJuge> lignesHeuresNégatives() { return HeuresNégatives; }
 std::span<const LigneJuge> lignesChoixHeures() { return ChoixHeures; }
 std::span<const LigneJuge> lignesChoixHeuresMinutes() { return ChoixHeuresMinutes; }
 
+namespace {
+
+const std::pair<const char *, std::span<const LigneJuge>> tables[] = {
+    {"Hmatin", Hmatin},
+    {"Haprèsmidi", Haprèsmidi},
+    {"HmatinHaprèsmidi", HmatinHaprèsmidi},
+    {"HmatinetMinutes", HmatinetMinutes},
+    {"HsoirMinutes", HsoirMinutes},
+    {"HmatinsoirMinutes", HmatinsoirMinutes},
+    {"QuartDemie", QuartDemie},
+    {"MoinsLeQuart", MoinsLeQuart},
+    {"HeuresNégatives", HeuresNégatives},
+    {"ChoixHeures", ChoixHeures},
+    {"ChoixHeuresMinutes", ChoixHeuresMinutes},
+};
+
+} // namespace
+
 QString nomLigne(std::span<const LigneJuge> lignes, const LigneJuge &ligne)
 {
-    const std::pair<const char *, std::span<const LigneJuge>> tables[] = {
-        {"Hmatin", Hmatin},
-        {"Haprèsmidi", Haprèsmidi},
-        {"HmatinHaprèsmidi", HmatinHaprèsmidi},
-        {"HmatinetMinutes", HmatinetMinutes},
-        {"HsoirMinutes", HsoirMinutes},
-        {"HmatinsoirMinutes", HmatinsoirMinutes},
-        {"QuartDemie", QuartDemie},
-        {"MoinsLeQuart", MoinsLeQuart},
-        {"HeuresNégatives", HeuresNégatives},
-        {"ChoixHeures", ChoixHeures},
-        {"ChoixHeuresMinutes", ChoixHeuresMinutes},
-    };
     QString nom;
     for (const auto &[n, table] : tables)
         if (table.data() == lignes.data())
             nom = QString::fromUtf8(n);
     return QStringLiteral("%1 %2").arg(nom).arg(&ligne - lignes.data() + 1);
+}
+
+LigneNommée ligneNommée(const QString &nom)
+{
+    const qsizetype blanc = nom.lastIndexOf(' ');
+    bool ok = false;
+    const int rang = nom.mid(blanc + 1).toInt(&ok);
+    for (const auto &[n, table] : tables)
+        if (ok && blanc > 0 && nom.left(blanc) == QString::fromUtf8(n) && rang >= 1 && rang <= int(table.size()))
+            return {table, &table[std::size_t(rang - 1)]};
+    return {};
+}
+
+int heureComprise(std::span<const LigneJuge> lignes, int H)
+{
+    for (const LigneJuge &l : lignes)
+        if (l.fleur == Fleur::ouverte && l.heure.genre == SiHeure::décalée && std::abs(l.heure.décalage) == 12)
+            return H % 12 + (l.heure.décalage > 0 ? 12 : 0);
+    return H;
 }
 
 const PhraseQuart *phraseQuart(const QString &phrase)

@@ -48,6 +48,15 @@ enum Indice : unsigned {
 
 enum class Fleur { ouverte, fanée };
 
+// The kinds of mistakes a teacher looks for, as a row of the judge tells them.
+enum GenreErreur : unsigned {
+    aucuneErreur = 0,
+    heureFausse = 1,
+    minutesFausses = 2,
+    matinAprèsMidi = 4, // the morning taken for the afternoon, or back
+    moins = 8,          // a "moins" time missed
+};
+
 constexpr int inchangé = -1; // a blink flag the row leaves as it is
 
 struct LigneJuge {
@@ -57,6 +66,7 @@ struct LigneJuge {
     const char *ligne2; // empty for a one-line message
     Bruit bruit;
     Fleur fleur;
+    unsigned genres; // GenreErreur: none for a right answer
     unsigned indices;
     int clignoteMatinSoir = inchangé;
     int clignoteRapide = inchangé;
@@ -67,6 +77,15 @@ const LigneJuge *premièreLigne(std::span<const LigneJuge> lignes, const Répons
 QString messageJuge(const LigneJuge &ligne);
 // The table's name and the row's number from 1, "Hmatin 3": what the results keep of a verdict.
 QString nomLigne(std::span<const LigneJuge> lignes, const LigneJuge &ligne);
+// The row so named, and its table; none for a name no table has.
+struct LigneNommée {
+    std::span<const LigneJuge> table;
+    const LigneJuge *ligne = nullptr;
+};
+LigneNommée ligneNommée(const QString &nom);
+// The hour of the day the table understands from the hands' hour H: a table that takes the position
+// reached through the other half of the day as right reads every hour in the half it asks about.
+int heureComprise(std::span<const LigneJuge> lignes, int H);
 
 std::span<const LigneJuge> lignesHmatin();
 std::span<const LigneJuge> lignesHaprèsmidi();

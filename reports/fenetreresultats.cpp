@@ -241,11 +241,10 @@ void FenêtreRésultats::montrerEnsemble()
     tableQuestions->setRowCount(int(questions.size()));
     for (int i = 0; i < int(questions.size()); ++i) {
         const QuestionJugée &q = questions[std::size_t(i)];
-        const QString verdict = q.message.isEmpty() ? q.verdict : q.message;
         remplirLigne(tableQuestions, i,
                      {q.quand.time().toString("HH:mm:ss"), QString::number(q.niveau),
-                      QStringLiteral("%1 h %2").arg(q.heureCible).arg(q.minutesCible, 2, 10, QLatin1Char('0')),
-                      q.réponse, verdict, q.juste ? QStringLiteral("oui") : QStringLiteral("non")});
+                      texteHeure(q.heureCible, q.minutesCible), q.réponse, q.message,
+                      q.juste ? QStringLiteral("oui") : QStringLiteral("non")});
     }
     tableQuestions->resizeColumnsToContents();
 }

@@ -11,7 +11,7 @@ namespace {
 
 const char *const enTêtes[] = {
     "Élève", "Exercice", "Début de l'exercice", "Fin", "État", "Score sur 20", "Date et heure", "Niveau",
-    "Heure demandée", "Réponse", "Verdict", "Message", "Juste", "Erreurs",
+    "Heure demandée", "Réponse", "Verdict", "Juste", "Erreurs",
 };
 
 QString dateCsv(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString(); }
@@ -59,8 +59,8 @@ QByteArray csvRésultats(const Relevé &relevé)
         for (const QuestionJugée &q : e.questions)
             csv += ligne({e.élève, e.ensemble, dateCsv(e.début), dateCsv(e.fin), texteÉtat(e.état),
                           texteNoteSur20(e.score, français), dateCsv(q.quand), QString::number(q.niveau),
-                          QStringLiteral("%1:%2").arg(q.heureCible).arg(q.minutesCible, 2, 10, QLatin1Char('0')),
-                          q.réponse, q.verdict, q.message, q.juste ? QStringLiteral("oui") : QStringLiteral("non"),
+                          texteHeure(q.heureCible, q.minutesCible), q.réponse, q.message,
+                          q.juste ? QStringLiteral("oui") : QStringLiteral("non"),
                           erreursCsv(q)});
     return csv;
 }

@@ -1,16 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/erreurs.h"
 
-namespace {
-
-// The judges' tables of the times said with "moins".
-bool questionMoins(const QuestionJugée &q)
-{
-    return q.verdict.startsWith(u"HeuresNégatives") || q.verdict.startsWith(u"MoinsLeQuart");
-}
-
-} // namespace
-
 QString nomGenre(GenreErreur genre)
 {
     switch (genre) {
@@ -18,25 +8,35 @@ QString nomGenre(GenreErreur genre)
     case minutesFausses: return QStringLiteral("Minutes fausses");
     case matinAprèsMidi: return QString::fromUtf8("Matin et après-midi confondus");
     case moins: return QString::fromUtf8("Heures « moins »");
+    case aucuneErreur: break;
     }
     return {};
 }
 
-unsigned genresDe(const QuestionJugée &q)
+unsigned genresDe(const QuestionJugée &q) { return q.juste ? unsigned(aucuneErreur) : q.erreurs; }
+
+VerdictChoix jugerChoix(HeureÉcrite juste, const std::vector<HeureÉcrite> &choisies, bool avecMinutes)
 {
-    if (q.juste)
-        return 0;
-    unsigned genres = questionMoins(q) ? unsigned(moins) : 0u;
-    if (!q.heureRéponse || !q.minutesRéponse)
-        return genres | heureFausse | minutesFausses;
-    if (*q.minutesRéponse % 60 != q.minutesCible % 60)
-        genres |= minutesFausses;
-    const int écart = ((*q.heureRéponse - q.heureCible) % 24 + 24) % 24;
-    if (écart == 12)
-        genres |= matinAprèsMidi;
-    else if (écart != 0)
-        genres |= heureFausse;
-    return genres;
+    if (choisies == std::vector{juste})
+        return {QStringLiteral("Bonne réponse"), aucuneErreur};
+    VerdictChoix v;
+    QStringList textes;
+    for (const HeureÉcrite &c : choisies) {
+        textes << texteHeure(c.heure, c.minutes);
+        if (c == juste)
+            continue;
+        const int écart = ((c.heure - juste.heure) % 24 + 24) % 24;
+        v.genres |= écart == 12 ? matinAprèsMidi : écart != 0 ? heureFausse : aucuneErreur;
+        if (avecMinutes && c.minutes != juste.minutes)
+            v.genres |= minutesFausses;
+    }
+    const QString attendue = texteHeure(juste.heure, juste.minutes);
+    v.message = choisies.size() == 1
+                    ? QString::fromUtf8("Mauvais choix : %1 au lieu de %2").arg(textes.front(), attendue)
+                    : QString::fromUtf8("%1 cases choisies (%2) au lieu de la seule %3")
+                          .arg(choisies.size())
+                          .arg(textes.join(QStringLiteral(", ")), attendue);
+    return v;
 }
 
 Décompte compter(const EnsembleJoué &ensemble)

@@ -7,7 +7,7 @@
 namespace {
 
 const char *const colonnes[] = {"quand", "niveau", "heure_cible", "minutes_cible", "reponse", "reponse_heure",
-                                "reponse_minutes", "verdict", "message", "juste"};
+                                "reponse_minutes", "verdict", "message", "juste", "erreurs"};
 
 } // namespace
 
@@ -28,5 +28,6 @@ QuestionJugée questionLue(const QSqlQuery &q, int première)
     };
     auto valeur = [&](int colonne) { return q.value(première + colonne); };
     return {dateLue(valeur(0)), valeur(1).toInt(), valeur(2).toInt(), valeur(3).toInt(), valeur(4).toString(),
-            entier(5), entier(6), valeur(7).toString(), valeur(8).toString(), valeur(9).toBool()};
+            entier(5), entier(6), valeur(7).toString(), valeur(8).toString(), valeur(9).toBool(),
+            valeur(10).toUInt()};
 }

@@ -231,11 +231,12 @@ private:
     {
         const QuestionJugée &j = x.question;
         q.prepare("INSERT INTO questions (ensemble, quand, niveau, heure_cible, minutes_cible, reponse, "
-                  "reponse_heure, reponse_minutes, verdict, message, juste) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                  "reponse_heure, reponse_minutes, verdict, message, juste, erreurs) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const QVariant &v : {texte(x.clé), texte(texteDate(j.quand)), QVariant(j.niveau),
                                   QVariant(j.heureCible), QVariant(j.minutesCible), texte(j.réponse),
                                   optionnel(j.heureRéponse), optionnel(j.minutesRéponse), texte(j.verdict),
-                                  texte(j.message), QVariant(int(j.juste))})
+                                  texte(j.message), QVariant(int(j.juste)), QVariant(int(j.erreurs))})
             q.addBindValue(v);
         return q.exec();
     }

@@ -14,8 +14,9 @@ struct QuestionJugée {
     QString réponse;                      // the hands, the lists or the boxes, as the child left them
     std::optional<int> heureRéponse, minutesRéponse; // none when the answer is not one time
     QString verdict; // the judge's table and row, "Hmatin 3"
-    QString message; // what the judge said
+    QString message; // what the judge said, in words a teacher reads
     bool juste = false;
+    unsigned erreurs = 0; // GenreErreur, from the judge's row
 };
 
 enum class FinEnsemble { enCours, terminé, abandonné };
@@ -34,4 +35,6 @@ struct EnsembleJoué {
 using Relevé = std::vector<EnsembleJoué>;
 
 QStringList élèves(const Relevé &relevé);
+// A time as the results write it everywhere: "6 h 00".
+QString texteHeure(int heure, int minutes);
 QString texteÉtat(FinEnsemble état);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/schema.h"
 
+#include "results/erreurs.h"
+
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,7 +27,82 @@ const QStringList étapes[] = {
     {
         "ALTER TABLE questions ADD COLUMN message TEXT NOT NULL DEFAULT ''",
     },
+    // 3: the kinds of mistakes of the judge's row, kept with the question.
+    {
+        "ALTER TABLE questions ADD COLUMN erreurs INTEGER NOT NULL DEFAULT 0",
+    },
 };
+
+// The times written before as "6 h 0", in the one format.
+QString heuresRécrites(const QString &texte, std::vector<HeureÉcrite> *lues = nullptr)
+{
+    static const QRegularExpression heure(QStringLiteral("(\\d+) h (\\d+)"));
+    QString récrit = texte;
+    QRegularExpressionMatchIterator i = heure.globalMatch(texte);
+    qsizetype décalage = 0;
+    while (i.hasNext()) {
+        const QRegularExpressionMatch m = i.next();
+        const HeureÉcrite h{m.captured(1).toInt(), m.captured(2).toInt()};
+        if (lues)
+            lues->push_back(h);
+        const QString t = texteHeure(h.heure, h.minutes);
+        récrit.replace(m.capturedStart() + décalage, m.capturedLength(), t);
+        décalage += t.size() - m.capturedLength();
+    }
+    return récrit;
+}
+
+// Questions kept before step 3 get what the judge understood: the hour of the day the table reads, the
+// words of the row or of the boxes, the kinds of the mistake; whole-hour boxes lose the minutes they hid.
+QSqlError récrireQuestions(QSqlDatabase &base)
+{
+    QSqlQuery lues(base), récrite(base);
+    if (!lues.exec("SELECT q.id, q.heure_cible, q.minutes_cible, q.reponse, q.reponse_heure, q.reponse_minutes, "
+                   "q.verdict, q.message, q.juste, e.ensemble FROM questions q JOIN ensembles e ON e.cle = q.ensemble"))
+        return lues.lastError();
+    récrite.prepare("UPDATE questions SET reponse = ?, reponse_heure = ?, reponse_minutes = ?, message = ?, "
+                    "erreurs = ? WHERE id = ?");
+    while (lues.next()) {
+        QVariant heure = lues.value(4), minutes = lues.value(5);
+        QString réponse = lues.value(3).toString(), message = lues.value(7).toString();
+        unsigned erreurs = 0;
+        const QString verdict = lues.value(6).toString();
+        if (const LigneNommée n = ligneNommée(verdict); n.ligne) {
+            erreurs = n.ligne->genres;
+            if (message.isEmpty())
+                message = messageJuge(*n.ligne).simplified();
+            if (!heure.isNull())
+                heure = heureComprise(n.table, heure.toInt());
+            réponse = heure.isNull() || minutes.isNull() ? heuresRécrites(réponse)
+                                                         : texteHeure(heure.toInt(), minutes.toInt());
+        } else if (verdict.startsWith(QLatin1String("Niveau3"))) {
+            const bool avecMinutes = !lues.value(9).toString().startsWith(QString::fromUtf8("Heures entières"));
+            std::vector<HeureÉcrite> choisies;
+            heuresRécrites(réponse, &choisies);
+            QStringList textes;
+            for (HeureÉcrite &c : choisies) {
+                c.minutes = avecMinutes ? c.minutes : 0;
+                textes << texteHeure(c.heure, c.minutes);
+            }
+            const VerdictChoix v = jugerChoix({lues.value(1).toInt(), lues.value(2).toInt()}, choisies, avecMinutes);
+            erreurs = v.genres;
+            message = v.message;
+            réponse = textes.join(QStringLiteral(" ; "));
+            if (!minutes.isNull() && !avecMinutes)
+                minutes = 0;
+        }
+        for (const QVariant &v : {QVariant(réponse), heure, minutes, QVariant(message),
+                                  QVariant(lues.value(8).toBool() ? 0 : int(erreurs)), lues.value(0)})
+            récrite.addBindValue(v);
+        if (!récrite.exec())
+            return récrite.lastError();
+    }
+    return {};
+}
+
+// What a step does besides its SQL, the rows it must read and write again; none for most.
+QSqlError (*const récritures[])(QSqlDatabase &) = {nullptr, nullptr, récrireQuestions};
+static_assert(std::size(récritures) == std::size(étapes));
 
 } // namespace
 
@@ -40,13 +118,18 @@ QSqlError migrer(QSqlDatabase &base)
     for (int version = q.value(0).toInt(); version < versionActuelle(); ++version) {
         if (!base.transaction())
             return base.lastError();
-        bool ok = true;
+        QSqlError erreur;
         for (const QString &instruction : étapes[version])
-            ok = ok && q.exec(instruction);
+            if (!erreur.isValid() && !q.exec(instruction))
+                erreur = q.lastError();
+        if (!erreur.isValid() && récritures[version])
+            erreur = récritures[version](base);
         // PRAGMA takes no bound parameter; the version is a number of ours.
-        ok = ok && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version + 1));
-        if (!ok || !base.commit()) {
-            const QSqlError erreur = ok ? base.lastError() : q.lastError();
+        if (!erreur.isValid() && !q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version + 1)))
+            erreur = q.lastError();
+        if (!erreur.isValid() && !base.commit())
+            erreur = base.lastError();
+        if (erreur.isValid()) {
             base.rollback();
             return erreur;
         }

@@ -58,9 +58,10 @@ struct Classe {
             q.minutesCible = 30;
             q.heureRéponse = 7;
             q.minutesRéponse = i < justes ? 30 : 35;
-            q.réponse = QStringLiteral("7 h %1").arg(*q.minutesRéponse);
-            q.verdict = QStringLiteral("HmatinetMinutes 1");
+            q.réponse = texteHeure(*q.heureRéponse, *q.minutesRéponse);
             q.juste = i < justes;
+            q.verdict = q.juste ? QStringLiteral("HmatinetMinutes 1") : QStringLiteral("HmatinetMinutes 3");
+            q.erreurs = q.juste ? aucuneErreur : minutesFausses;
             magasin.noter(clé, q);
         }
         magasin.clore(clé, FinEnsemble::terminé, début.addSecs(600), 12);

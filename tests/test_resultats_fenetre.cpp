@@ -3,7 +3,9 @@
 // a crash in the middle of a set, the menu, the child's name, erasing, exporting and the results window.
 
 #include "core/score.h"
+#include "elements/etats.h"
 #include "reports/fenetreresultats.h"
+#include "results/erreurs.h"
 #include "results/magasin.h"
 #include "support/doubles.h"
 
@@ -40,6 +42,17 @@ void finirEnsemble(MémoireRH &w)
     }
 }
 
+// Turns the hands forward, five minutes a step as the arrow button does, to that hour of the day.
+bool tournerVers(MémoireRH &w, int heure, int minutes)
+{
+    for (int pas = 0; pas < 2 * 24 * 12; ++pas) {
+        if (w.Label2.Caption() == QString::number(heure) && w.Label1.Caption() == QString::number(minutes))
+            return true;
+        w.avaiguilles();
+    }
+    return false;
+}
+
 bool toutÉcrit(MagasinRésultats &m) { return QTest::qWaitFor([&] { return m.enAttente() == 0; }, 10000); }
 
 // The child process of the crash test: a window on the given folder, questions played, then killed.
@@ -72,6 +85,10 @@ class TestResultatsFenetre : public QObject {
 private Q_SLOTS:
     void resultsMenuComesLastWithItsItems();
     void wholeSetIsStoredWithItsQuestionsAndScore();
+    void handsAreStoredAsTheJudgeReadThem_data();
+    void handsAreStoredAsTheJudgeReadThem();
+    void wrongBoxKeepsOnlyWhatItShows_data();
+    void wrongBoxKeepsOnlyWhatItShows();
     void crashAfterQuestionSevenKeepsSeven();
     void choosingAnotherSetAbandonsTheOneUnderWay();
     void childsNameIsChosenTrimmedAndKept();
@@ -137,6 +154,104 @@ void TestResultatsFenetre::wholeSetIsStoredWithItsQuestionsAndScore()
     QVERIFY(e.questions[10].verdict.startsWith("ChoixHeuresMinutes "));
     QVERIFY(e.questions.back().verdict.startsWith("Niveau3 "));
     QVERIFY(m.incidents().isEmpty());
+}
+
+void TestResultatsFenetre::handsAreStoredAsTheJudgeReadThem_data()
+{
+    QTest::addColumn<QString>("ensemble");
+    QTest::addColumn<QList<double>>("tirages"); // the target's hour, then its minutes
+    QTest::addColumn<QString>("demandée");
+    QTest::addColumn<int>("heureAiguilles");
+    QTest::addColumn<int>("minutesAiguilles");
+    QTest::addColumn<QString>("réponse");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<unsigned>("genres");
+    QTest::newRow("afternoon, minutes wrong")
+        << "soirmin" << QList<double>{10.5 / 12, 4.5 / 12} << "22 h 20" << 10 << 30 << "22 h 30"
+        << "OK pour les heures mais les minutes sont fausses." << unsigned(minutesFausses);
+    QTest::newRow("afternoon whole hour, right") << "soirh" << QList<double>{9.5 / 12} << "21 h 00" << 9 << 0
+                                                 << "21 h 00" << "Super !" << 0u;
+    QTest::newRow("morning, hands through noon") << "matinh" << QList<double>{7.5 / 12} << "7 h 00" << 19 << 0
+                                                 << "7 h 00" << "Super !" << 0u;
+    QTest::newRow("whole day, the morning for the afternoon")
+        << "matinsoirmin" << QList<double>{21.5 / 24, 3.5 / 12} << "21 h 15" << 9 << 20 << "9 h 20"
+        << "Attention, c'est l'heure de l'après-midi et les minutes sont fausses."
+        << unsigned(matinAprèsMidi | minutesFausses);
+}
+
+// Level 1 through the real window: the set's own target, the hands turned on the dial, the judge's press.
+void TestResultatsFenetre::handsAreStoredAsTheJudgeReadThem()
+{
+    QFETCH(QString, ensemble);
+    QFETCH(QList<double>, tirages);
+    QFETCH(QString, demandée);
+    QFETCH(int, heureAiguilles);
+    QFETCH(int, minutesAiguilles);
+    QFETCH(QString, réponse);
+    QFETCH(QString, message);
+    QFETCH(unsigned, genres);
+    Fenêtre f;
+    f.w->show();
+    f.aléatoire->tirages = {tirages.begin(), tirages.end()};
+    const std::pair<const char *, void (MémoireRH::*)()> ensembles[] = {
+        {"soirmin", &MémoireRH::soirmin_Click}, {"soirh", &MémoireRH::soirh_Click},
+        {"matinh", &MémoireRH::matinh_Click}, {"matinsoirmin", &MémoireRH::matinsoirmin_Click}};
+    for (const auto &[nom, choisir] : ensembles)
+        if (ensemble == nom)
+            (f.w.get()->*choisir)();
+    clic(f.w->départ);
+    QVERIFY(tournerVers(*f.w, heureAiguilles, minutesAiguilles));
+    clic(f.w->départ);
+    QCOMPARE(f.w->infoT->Caption().simplified(), message);
+
+    const QuestionJugée q = f.w->résultats->lire().front().questions.front();
+    QCOMPARE(texteHeure(q.heureCible, q.minutesCible), demandée);
+    QCOMPARE(q.réponse, réponse);
+    QCOMPARE(texteHeure(*q.heureRéponse, *q.minutesRéponse), réponse);
+    QCOMPARE(q.message, message);
+    QCOMPARE(q.juste, genres == 0);
+    QCOMPARE(genresDe(q), genres);
+}
+
+void TestResultatsFenetre::wrongBoxKeepsOnlyWhatItShows_data()
+{
+    QTest::addColumn<bool>("avecMinutes");
+    QTest::addColumn<unsigned>("genres");
+    QTest::newRow("whole hours") << false << unsigned(heureFausse);
+    QTest::newRow("hours and minutes") << true << unsigned(heureFausse | minutesFausses);
+}
+
+// Level 3 through the real window: a box other than the right one chosen.
+void TestResultatsFenetre::wrongBoxKeepsOnlyWhatItShows()
+{
+    QFETCH(bool, avecMinutes);
+    QFETCH(unsigned, genres);
+    Fenêtre f;
+    f.w->show();
+    f.aléatoire->tirages = {0.3, 0.55, 0.2, 0.8, 0.45};
+    avecMinutes ? f.w->matinmin_Click() : f.w->matinh_Click();
+    while (!(f.w->niveau.Caption() == "3" && f.w->départ->Caption() == QString::fromUtf8("Vérification")))
+        clic(f.w->départ);
+    std::size_t juste = 0, fausse = 0;
+    for (std::size_t i = 0; i < f.w->réponse.size(); ++i)
+        (f.w->mémoires.MémoireRH[i].BackColor == marqueJuste ? juste : fausse) = i;
+    QVERIFY(juste != fausse);
+    clic(f.w->réponse[fausse]);
+    clic(f.w->départ);
+
+    const QuestionJugée q = f.w->résultats->lire().front().questions.back();
+    QCOMPARE(q.niveau, 3);
+    const int heure = f.w->mémoires.MémoireRH[fausse].Caption().toInt();
+    const int minutes = avecMinutes ? f.w->mémoires.MémoireRM[fausse].Caption().toInt() : 0;
+    // A whole-hour box shows its hour alone; the minutes drawn behind it are none of the child's answer.
+    QCOMPARE(q.réponse, texteHeure(heure, minutes));
+    QCOMPARE(q.minutesRéponse, std::optional(minutes));
+    QCOMPARE(q.message, QString::fromUtf8("Mauvais choix : %1 au lieu de %2")
+                            .arg(texteHeure(heure, minutes), texteHeure(q.heureCible, q.minutesCible)));
+    QVERIFY(!q.juste);
+    QCOMPARE(genresDe(q), genres);
+    // The fixture does hide minutes behind the whole-hour box.
+    QVERIFY(f.w->mémoires.MémoireRM[fausse].Caption() != "0");
 }
 
 void TestResultatsFenetre::crashAfterQuestionSevenKeepsSeven()

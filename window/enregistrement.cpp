@@ -6,6 +6,8 @@
 #include "elements/etats.h"
 #include "core/score.h"
 #include "core/lignesjuges.h"
+#include "elements/etats.h"
+#include "results/erreurs.h"
 #include "results/magasin.h"
 
 #include <QMenu>
@@ -18,11 +20,6 @@ std::optional<int> nombre(const QString &texte)
     bool ok = false;
     const int n = texte.trimmed().toInt(&ok);
     return ok ? std::optional(n) : std::nullopt;
-}
-
-QString texteHeure(const QString &heure, const QString &minutes)
-{
-    return QStringLiteral("%1 h %2").arg(heure.trimmed(), minutes.trimmed());
 }
 
 } // namespace
@@ -64,47 +61,76 @@ void MémoireRH::cloreEnsembleRésultats(FinEnsemble fin)
     cléEnsemble.clear();
 }
 
-void MémoireRH::noterQuestion(const QString &verdict, const QString &message, bool juste)
+// The question on screen, its target and level; the answer is the judge's to fill in.
+QuestionJugée MémoireRH::questionJugée() const
 {
-    if (cléEnsemble.isEmpty())
-        return;
     QuestionJugée q;
     q.quand = QDateTime::currentDateTime();
     q.niveau = niveau.Caption().toInt();
-    q.verdict = verdict;
-    q.message = message.simplified();
-    q.juste = juste;
     if (ensembleDifficile() || niveau.Caption() == "1") {
-        // The hands; a time said with "moins" is set an hour before the hour written.
+        // A time said with "moins" is set an hour before the hour written.
         const PhraseQuart *phrase = phraseQuart(minhasard->Caption());
         const bool heureÔtée = hnégatives->Checked() || (quartdemiepositive->Checked() && phrase && phrase->heureÔtée);
         const QString minute = ensembleDifficile() ? Mrenvoi.Caption() : minhasard->Caption();
         q.heureCible = ((nombre(hhasard->Caption()).value_or(0) - (heureÔtée ? 1 : 0)) % 24 + 24) % 24;
         q.minutesCible = nombre(minute).value_or(0);
-        q.heureRéponse = nombre(Label2.Caption());
-        q.minutesRéponse = nombre(Label1.Caption());
-        q.réponse = texteHeure(Label2.Caption(), Label1.Caption());
     } else {
         q.heureCible = nombre(renvoiH.Caption()).value_or(0);
         q.minutesCible = nombre(renvoiM.Caption()).value_or(0);
-        if (niveau.Caption() == "2") {
-            // The whole hours sets ask no minutes.
-            const QString minutes = ensembleHeuresMinutes() ? boiteM->Text() : renvoiM.Caption();
-            q.heureRéponse = nombre(boiteH->Text());
-            q.minutesRéponse = nombre(minutes);
-            q.réponse = texteHeure(boiteH->Text(), minutes);
-        } else {
-            QStringList choisies;
-            for (std::size_t i = 0; i < réponse.size(); ++i)
-                if (réponse[i]->BackColor() == caseChoisie) {
-                    choisies << texteHeure(mémoires.MémoireRH[i].Caption(), mémoires.MémoireRM[i].Caption());
-                    q.heureRéponse = nombre(mémoires.MémoireRH[i].Caption());
-                    q.minutesRéponse = nombre(mémoires.MémoireRM[i].Caption());
-                }
-            if (choisies.size() != 1)
-                q.heureRéponse = q.minutesRéponse = std::nullopt;
-            q.réponse = choisies.join(QStringLiteral(" ; "));
-        }
     }
+    return q;
+}
+
+void MémoireRH::noterQuestion(std::span<const LigneJuge> lignes, const LigneJuge &ligne, const RéponseJugée &jugée)
+{
+    if (cléEnsemble.isEmpty())
+        return;
+    QuestionJugée q = questionJugée();
+    q.verdict = nomLigne(lignes, ligne);
+    q.message = messageJuge(ligne).simplified();
+    q.juste = ligne.fleur == Fleur::ouverte;
+    q.erreurs = ligne.genres;
+    // The hour as the table understood it: in a set of afternoon hours, the hands on 10 h 30 read 22 h 30.
+    if (const std::optional<int> H = nombre(jugée.H))
+        q.heureRéponse = heureComprise(lignes, *H);
+    // The whole hours sets ask no minutes from the lists.
+    q.minutesRéponse = nombre(niveau.Caption() == "2" && !ensembleHeuresMinutes() ? renvoiM.Caption() : jugée.M);
+    q.réponse = q.heureRéponse && q.minutesRéponse ? texteHeure(*q.heureRéponse, *q.minutesRéponse)
+                                                   : jugée.H.trimmed() + " h " + jugée.M.trimmed();
+    résultats->noter(cléEnsemble, q);
+}
+
+void MémoireRH::noterChoix(bool juste)
+{
+    if (cléEnsemble.isEmpty())
+        return;
+    QuestionJugée q = questionJugée();
+    // The whole hours boxes show no minutes: none are kept.
+    const bool avecMinutes = ensembleHeuresMinutes();
+    auto écrite = [&](std::size_t i) {
+        return HeureÉcrite{nombre(mémoires.MémoireRH[i].Caption()).value_or(0),
+                           avecMinutes ? nombre(mémoires.MémoireRM[i].Caption()).value_or(0) : 0};
+    };
+    std::vector<HeureÉcrite> choisies;
+    HeureÉcrite bonne{q.heureCible, avecMinutes ? q.minutesCible : 0};
+    for (std::size_t i = 0; i < réponse.size(); ++i) {
+        if (mémoires.MémoireRH[i].BackColor == marqueJuste)
+            bonne = écrite(i);
+        if (réponse[i]->BackColor() == caseChoisie)
+            choisies.push_back(écrite(i));
+    }
+    const VerdictChoix v = jugerChoix(bonne, choisies, avecMinutes);
+    QStringList textes;
+    for (const HeureÉcrite &c : choisies)
+        textes << texteHeure(c.heure, c.minutes);
+    q.réponse = textes.join(QStringLiteral(" ; "));
+    if (choisies.size() == 1) {
+        q.heureRéponse = choisies.front().heure;
+        q.minutesRéponse = choisies.front().minutes;
+    }
+    q.juste = juste;
+    q.verdict = q.juste ? QStringLiteral("Niveau3 1") : QStringLiteral("Niveau3 2");
+    q.message = v.message;
+    q.erreurs = v.genres;
     résultats->noter(cléEnsemble, q);
 }

@@ -15,7 +15,7 @@ const LigneJuge *MémoireRH::rendreVerdict(std::span<const LigneJuge> lignes, co
     if (!ligne)
         return nullptr;
     infoT->setCaption(messageJuge(*ligne));
-    noterQuestion(nomLigne(lignes, *ligne), messageJuge(*ligne), ligne->fleur == Fleur::ouverte);
+    noterQuestion(lignes, *ligne, jugée);
     jouer(ligne->bruit);
     if (ligne->indices & heureCorrigée)
         CorrectH->show();

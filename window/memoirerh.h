@@ -27,6 +27,7 @@ enum class FinEnsemble;
 enum class RèglePériode;
 enum class RègleGus;
 struct LigneJuge;
+struct QuestionJugée;
 struct RéponseJugée;
 
 class MémoireRH : public QWidget {
@@ -423,8 +424,11 @@ private:
     // Results.
     QString cléEnsemble; // of the set being played; empty between sets
     void débuterEnsembleRésultats();
-    // The question on screen has just been judged by that row of that table.
-    void noterQuestion(const QString &verdict, const QString &message, bool juste);
+    QuestionJugée questionJugée() const;
+    // The question on screen has just been judged by that row of that table, on that answer.
+    void noterQuestion(std::span<const LigneJuge> lignes, const LigneJuge &ligne, const RéponseJugée &jugée);
+    // The level-3 boxes chosen have just been judged.
+    void noterChoix(bool juste);
     void cloreEnsembleRésultats(FinEnsemble fin);
     QString nomEnsemble() const;
 };

@@ -136,7 +136,7 @@ void MémoireRH::controleiamge2()
         }
     }
     const bool juste = RelaiF.Caption() != "1";
-    noterQuestion(juste ? QStringLiteral("Niveau3 1") : QStringLiteral("Niveau3 2"), QString(), juste);
+    noterChoix(juste);
     if (juste) {
         FleJuste();
     } else {

@@ -27,8 +27,10 @@ QuestionJugée question(const QDateTime &quand, Réponse r, int niveau = 1)
     q.minutesCible = 30;
     q.heureRéponse = r == heureFausse_ ? 9 : 7;
     q.minutesRéponse = r == minutesFausses_ ? 35 : 30;
-    q.réponse = QStringLiteral("%1 h %2").arg(*q.heureRéponse).arg(*q.minutesRéponse);
-    q.verdict = r == juste ? QStringLiteral("HmatinetMinutes 1") : QStringLiteral("HmatinetMinutes 3");
+    q.réponse = texteHeure(*q.heureRéponse, *q.minutesRéponse);
+    q.verdict = QStringLiteral("HmatinetMinutes %1").arg(r == juste ? 1 : r == minutesFausses_ ? 3 : 5);
+    // The kinds of the mistake are those of the judge's row, as the window keeps them.
+    q.erreurs = ligneNommée(q.verdict).ligne->genres;
     q.juste = r == juste;
     return q;
 }

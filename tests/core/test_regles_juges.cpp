@@ -13,6 +13,11 @@ namespace {
 
 using Table = std::span<const LigneJuge> (*)();
 
+const Table toutesLesTables[] = {lignesHmatin,       lignesHaprèsmidi,        lignesHmatinHaprèsmidi,
+                                 lignesHmatinetMinutes, lignesHsoirMinutes, lignesHmatinsoirMinutes,
+                                 lignesQuartDemie,   lignesMoinsLeQuart,      lignesHeuresNégatives,
+                                 lignesChoixHeures,  lignesChoixHeuresMinutes};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Table)
@@ -23,6 +28,10 @@ private Q_SLOTS:
     void firstRowThatHolds_data();
     void firstRowThatHolds();
     void everyAnswerFindsARow();
+    void kindsAndHourAsTheRowTellsThem_data();
+    void kindsAndHourAsTheRowTellsThem();
+    void onlyRightRowsHaveNoMistake();
+    void rowFoundAgainByItsName();
     void twoLineMessage();
     void cuesByCatalogueEntry_data();
     void cuesByCatalogueEntry();
@@ -92,13 +101,71 @@ void TestReglesJuges::firstRowThatHolds()
 
 void TestReglesJuges::everyAnswerFindsARow()
 {
-    const Table tables[] = {lignesHmatin,       lignesHaprèsmidi,        lignesHmatinHaprèsmidi, lignesHmatinetMinutes,
-                            lignesHsoirMinutes, lignesHmatinsoirMinutes, lignesQuartDemie,       lignesMoinsLeQuart,
-                            lignesHeuresNégatives, lignesChoixHeures,    lignesChoixHeuresMinutes};
     const RéponseJugée réponses[] = {{"7", "35", "19", "10"}, {"", "", "", ""}, {"moins", "x", "-3", "60"}};
-    for (Table table : tables)
+    for (Table table : toutesLesTables)
         for (const RéponseJugée &r : réponses)
             QVERIFY(premièreLigne(table(), r));
+}
+
+// What the results keep of an answer: the hour of the day the table read from the hands, and the kinds
+// of mistakes of the row that applied, never a second reading of the numbers.
+void TestReglesJuges::kindsAndHourAsTheRowTellsThem_data()
+{
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<QStringList>("réponse");
+    QTest::addColumn<int>("heureComprise");
+    QTest::addColumn<unsigned>("genres");
+    const std::tuple<const char *, Table, QStringList, int, unsigned> lignes[] = {
+        {"afternoon: 10 h 30 for 22 h 20 is 22 h 30", lignesHsoirMinutes, {"10", "30", "22", "20"}, 22,
+         minutesFausses},
+        {"afternoon: 9 h for 21 h is right", lignesHaprèsmidi, {"9", "0", "21", "0"}, 21, aucuneErreur},
+        {"afternoon: 0 h for 12 h is right", lignesHaprèsmidi, {"0", "0", "12", "0"}, 12, aucuneErreur},
+        {"afternoon: a wrong hour read in the afternoon", lignesHaprèsmidi, {"3", "0", "21", "0"}, 15, heureFausse},
+        {"morning: 12 h for 0 h is right", lignesHmatin, {"12", "0", "0", "0"}, 0, aucuneErreur},
+        {"morning: 19 h 05 for 7 h", lignesHmatin, {"19", "5", "7", "0"}, 7, minutesFausses},
+        {"whole day: 9 h 20 for 21 h 15", lignesHmatinsoirMinutes, {"9", "20", "21", "15"}, 9,
+         matinAprèsMidi | minutesFausses},
+        {"whole day: 3 h for 15 h", lignesHmatinHaprèsmidi, {"3", "0", "15", "0"}, 3, matinAprèsMidi},
+        {"whole day: 5 h for 15 h", lignesHmatinHaprèsmidi, {"5", "0", "15", "0"}, 5, heureFausse},
+        {"moins: the hour written", lignesHeuresNégatives, {"15", "35", "15", "35"}, 15, heureFausse | moins},
+        {"moins le quart: the morning", lignesMoinsLeQuart, {"12", "45", "1", "45"}, 12, matinAprèsMidi | moins},
+        {"lists: 15 h 20 for 3 h 20, the judge says the hour is wrong", lignesChoixHeuresMinutes,
+         {"15", "20", "3", "20"}, 15, heureFausse},
+        {"lists, hours: 3 h for 15 h", lignesChoixHeures, {"3", "0", "15", "0"}, 3, matinAprèsMidi},
+    };
+    for (const auto &[nom, table, réponse, heure, genres] : lignes)
+        QTest::newRow(nom) << table << réponse << heure << genres;
+}
+
+void TestReglesJuges::kindsAndHourAsTheRowTellsThem()
+{
+    QFETCH(Table, table);
+    QFETCH(QStringList, réponse);
+    QFETCH(int, heureComprise);
+    QFETCH(unsigned, genres);
+    const LigneJuge *ligne = premièreLigne(table(), {réponse[0], réponse[1], réponse[2], réponse[3]});
+    QVERIFY(ligne);
+    QCOMPARE(ligne->genres, genres);
+    QCOMPARE(::heureComprise(table(), réponse[0].toInt()), heureComprise);
+}
+
+void TestReglesJuges::onlyRightRowsHaveNoMistake()
+{
+    for (Table table : toutesLesTables)
+        for (const LigneJuge &l : table())
+            QVERIFY2((l.fleur == Fleur::ouverte) == (l.genres == aucuneErreur), qPrintable(nomLigne(table(), l)));
+}
+
+void TestReglesJuges::rowFoundAgainByItsName()
+{
+    for (Table table : toutesLesTables)
+        for (const LigneJuge &l : table()) {
+            const LigneNommée n = ligneNommée(nomLigne(table(), l));
+            QCOMPARE(n.ligne, &l);
+            QCOMPARE(n.table.data(), table().data());
+        }
+    for (const char *inconnu : {"Hmatin 0", "Hmatin 7", "Hmatin", "Niveau3 1", "", " 1", "Hmatin x"})
+        QVERIFY2(!ligneNommée(QString::fromUtf8(inconnu)).ligne, inconnu);
 }
 
 void TestReglesJuges::twoLineMessage()

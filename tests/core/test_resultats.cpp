@@ -19,19 +19,21 @@ namespace {
 
 const QDateTime lundi(QDate(2026, 3, 2), QTime(9, 15, 0));
 
-QuestionJugée question(int minute, bool juste, int heureRéponse = 7, int minutesRéponse = 30)
+QuestionJugée question(int minute, bool juste, int heureRéponse = 7, int minutesRéponse = 30,
+                       unsigned erreurs = minutesFausses)
 {
     QuestionJugée q;
     q.quand = lundi.addSecs(60 * minute);
     q.niveau = 1;
     q.heureCible = 7;
     q.minutesCible = 30;
-    q.réponse = QStringLiteral("%1 h %2").arg(heureRéponse).arg(minutesRéponse);
+    q.réponse = texteHeure(heureRéponse, minutesRéponse);
     q.heureRéponse = heureRéponse;
     q.minutesRéponse = minutesRéponse;
     q.verdict = juste ? QStringLiteral("HmatinetMinutes 1") : QStringLiteral("HmatinetMinutes 3");
     q.message = juste ? QStringLiteral("Super !") : QStringLiteral("OK pour les heures mais les minutes sont fausses.");
     q.juste = juste;
+    q.erreurs = juste ? 0 : erreurs;
     return q;
 }
 
@@ -85,6 +87,9 @@ bool attendreÉcrit(MagasinRésultats &m, int ms = 10000)
 
 } // namespace
 
+Q_DECLARE_METATYPE(HeureÉcrite)
+Q_DECLARE_METATYPE(std::vector<HeureÉcrite>)
+
 class TestResultats : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -102,8 +107,8 @@ private Q_SLOTS:
     void csvField();
     void csvMatchesTheFixture();
     void exportWritesAllOrNothing();
-    void mistakeKinds_data();
-    void mistakeKinds();
+    void choiceVerdict_data();
+    void choiceVerdict();
     void summaryPerChild();
 };
 
@@ -115,7 +120,7 @@ void TestResultats::setsAndQuestionsComeBackAsWritten()
         jouer(m, "a", QString::fromUtf8("Zoé"));
         m.débuter(ensemble("b", QString::fromUtf8("Zoé"), lundi.addDays(1)));
         QuestionJugée sansMessage = question(1, false, 19, 30);
-        sansMessage.message = QString(); // as level 3 gives it
+        sansMessage.message = QString(); // an empty text stays one
         m.noter("b", sansMessage);
         m.clore("b", FinEnsemble::abandonné, lundi.addDays(1).addSecs(90), 0);
     }
@@ -135,6 +140,7 @@ void TestResultats::setsAndQuestionsComeBackAsWritten()
     QCOMPARE(q.réponse, QString("7 h 35"));
     QCOMPARE(q.minutesRéponse, std::optional(35));
     QCOMPARE(q.verdict, QString("HmatinetMinutes 3"));
+    QCOMPARE(q.erreurs, unsigned(minutesFausses));
     QVERIFY(!q.juste);
     QCOMPARE(r[1].état, FinEnsemble::abandonné);
     QCOMPARE(r[1].questions.size(), 1u);
@@ -278,17 +284,48 @@ void TestResultats::migrationFromTheFirstVersionKeepsTheRows()
         QVERIFY(q.exec("PRAGMA user_version = 1"));
         QVERIFY(q.exec("INSERT INTO ensembles VALUES ('a', 'Ali', 'Heures entières, de 0h à 12h', "
                        "'2025-01-06T10:00:00.000', '2025-01-06T10:20:00.000', 1, 17.5)"));
-        QVERIFY(q.exec("INSERT INTO questions (ensemble, quand, niveau, heure_cible, minutes_cible, reponse, "
-                       "reponse_heure, reponse_minutes, verdict, juste) VALUES ('a', '2025-01-06T10:01:00.000', 1, "
-                       "3, 0, '15 h 0', 15, 0, 'Hmatin 2', 1)"));
+        QVERIFY(q.exec("INSERT INTO ensembles VALUES ('b', 'Ali', 'Heures et minutes, simples, de 12h à 24h', "
+                       "'2025-01-07T10:00:00.000', '2025-01-07T10:20:00.000', 1, 10)"));
+        // As the first version wrote them: the hands' hour, no words, a time's minutes without their zero,
+        // and the minutes that whole-hour boxes drew without showing them.
+        const char *const questions[] = {
+            "('a', 1, 3, 0, '15 h 0', 15, 0, 'Hmatin 2', 1)",
+            "('b', 1, 22, 20, '10 h 30', 10, 30, 'HsoirMinutes 4', 0)",
+            "('a', 3, 2, 0, '11 h 35', 11, 35, 'Niveau3 2', 0)",
+            "('b', 3, 14, 20, '14 h 20 ; 19 h 5', NULL, NULL, 'Niveau3 2', 0)",
+        };
+        for (const char *valeurs : questions)
+            QVERIFY2(q.exec(QStringLiteral("INSERT INTO questions (ensemble, niveau, heure_cible, minutes_cible, "
+                                           "reponse, reponse_heure, reponse_minutes, verdict, juste, quand) "
+                                           "VALUES %1")
+                                .arg(QString::fromUtf8(valeurs).replace(")", ", '2025-01-06T10:01:00.000')"))),
+                     qPrintable(q.lastError().text()));
     }
     MagasinRésultats m(dossier.path());
     const Relevé r = m.lire();
-    QCOMPARE(r.size(), 1u);
+    QCOMPARE(r.size(), 2u);
     QCOMPARE(r[0].score, 17.5);
-    QCOMPARE(r[0].questions.size(), 1u);
-    QCOMPARE(r[0].questions[0].verdict, QString("Hmatin 2"));
-    QCOMPARE(r[0].questions[0].message, QString());
+    QCOMPARE(r[0].questions.size(), 2u);
+    const QuestionJugée &matin = r[0].questions[0];
+    QCOMPARE(matin.verdict, QString("Hmatin 2"));
+    QCOMPARE(matin.message, QString("Super !"));
+    QCOMPARE(matin.réponse, QString("3 h 00"));
+    QCOMPARE(matin.heureRéponse, std::optional(3));
+    const QuestionJugée &boîte = r[0].questions[1];
+    QCOMPARE(boîte.réponse, QString("11 h 00"));
+    QCOMPARE(boîte.minutesRéponse, std::optional(0));
+    QCOMPARE(boîte.message, QString::fromUtf8("Mauvais choix : 11 h 00 au lieu de 2 h 00"));
+    QCOMPARE(boîte.erreurs, unsigned(heureFausse));
+    const QuestionJugée &soir = r[1].questions[0];
+    QCOMPARE(soir.réponse, QString("22 h 30"));
+    QCOMPARE(soir.heureRéponse, std::optional(22));
+    QCOMPARE(soir.message, QString("OK pour les heures mais les minutes sont fausses."));
+    QCOMPARE(soir.erreurs, unsigned(minutesFausses));
+    const QuestionJugée &deux = r[1].questions[1];
+    QCOMPARE(deux.réponse, QString("14 h 20 ; 19 h 05"));
+    QCOMPARE(deux.message, QString::fromUtf8("2 cases choisies (14 h 20, 19 h 05) au lieu de la seule 14 h 20"));
+    QCOMPARE(deux.erreurs, unsigned(heureFausse | minutesFausses));
+
     m.noter("a", question(5, true));
     QCOMPARE(m.lire()[0].questions.back().message, QString("Super !"));
     Connexion c(chemin);
@@ -348,13 +385,13 @@ void TestResultats::csvMatchesTheFixture()
     a.état = FinEnsemble::terminé;
     a.fin = lundi.addSecs(600);
     a.score = 13.3;
-    a.questions = {question(1, true), question(2, false, 19, 30)};
+    a.questions = {question(1, true), question(2, false, 7, 35)};
     EnsembleJoué b = ensemble("b", QStringLiteral("=HYPERLINK(\"http://example.invalid\";\"clic\")"), lundi.addDays(1));
     b.ensemble = QString::fromUtf8("Heures et minutes, difficiles, heures négatives");
     b.état = FinEnsemble::abandonné;
     b.fin = lundi.addDays(1).addSecs(60);
     b.score = 0;
-    QuestionJugée moins = question(1, false, 5, 40);
+    QuestionJugée moins = question(1, false, 5, 40, heureFausse | GenreErreur::moins);
     moins.quand = lundi.addDays(1).addSecs(20);
     moins.heureCible = 4;
     moins.minutesCible = 40;
@@ -363,10 +400,11 @@ void TestResultats::csvMatchesTheFixture()
     QuestionJugée boîtes = question(2, false);
     boîtes.quand = lundi.addDays(1).addSecs(45);
     boîtes.niveau = 3;
-    boîtes.réponse = QStringLiteral("7 h 30 ; 8 h 5");
+    boîtes.réponse = QStringLiteral("7 h 30 ; 8 h 05");
     boîtes.heureRéponse = boîtes.minutesRéponse = std::nullopt;
     boîtes.verdict = QStringLiteral("Niveau3 2");
-    boîtes.message.clear();
+    boîtes.message = QStringLiteral("2 cases choisies (7 h 30, 8 h 05) au lieu de la seule 7 h 30");
+    boîtes.erreurs = heureFausse | minutesFausses;
     b.questions = {moins, boîtes};
     r = {a, b};
 
@@ -391,62 +429,50 @@ void TestResultats::exportWritesAllOrNothing()
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.csv"});
 }
 
-void TestResultats::mistakeKinds_data()
+void TestResultats::choiceVerdict_data()
 {
-    QTest::addColumn<QString>("verdict");
-    QTest::addColumn<int>("heureCible");
-    QTest::addColumn<int>("minutesCible");
-    QTest::addColumn<int>("heure");
-    QTest::addColumn<int>("minutes");
-    QTest::addColumn<bool>("juste");
+    QTest::addColumn<HeureÉcrite>("juste");
+    QTest::addColumn<std::vector<HeureÉcrite>>("choisies");
+    QTest::addColumn<bool>("avecMinutes");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<unsigned>("genres");
-    QTest::newRow("right") << "Hmatin 1" << 3 << 0 << 15 << 0 << true << 0u;
-    QTest::newRow("hour") << "Hmatin 6" << 3 << 0 << 5 << 0 << false << unsigned(heureFausse);
-    QTest::newRow("minutes") << "HmatinetMinutes 3" << 7 << 30 << 7 << 35 << false << unsigned(minutesFausses);
-    QTest::newRow("hour and minutes") << "HmatinetMinutes 6" << 7 << 30 << 9 << 35 << false
-                                      << unsigned(heureFausse | minutesFausses);
-    QTest::newRow("afternoon for morning") << "HmatinsoirMinutes 2" << 7 << 30 << 19 << 30 << false
-                                           << unsigned(matinAprèsMidi);
-    QTest::newRow("morning for afternoon, minutes too") << "HmatinsoirMinutes 5" << 19 << 30 << 7 << 0 << false
-                                                        << unsigned(matinAprèsMidi | minutesFausses);
-    QTest::newRow("a day round") << "HmatinHaprèsmidi 6" << 23 << 0 << 1 << 0 << false << unsigned(heureFausse);
-    QTest::newRow("moins, hour written") << "HeuresNégatives 6" << 4 << 40 << 5 << 40 << false
-                                         << unsigned(moins | heureFausse);
-    QTest::newRow("moins le quart") << "MoinsLeQuart 3" << 8 << 45 << 8 << 15 << false
-                                    << unsigned(moins | minutesFausses);
+    QTest::newRow("right box") << HeureÉcrite{2, 0} << std::vector<HeureÉcrite>{{2, 0}} << false
+                               << QString::fromUtf8("Bonne réponse") << 0u;
+    QTest::newRow("whole hours, wrong box") << HeureÉcrite{2, 0} << std::vector<HeureÉcrite>{{11, 0}} << false
+                                            << QString::fromUtf8("Mauvais choix : 11 h 00 au lieu de 2 h 00")
+                                            << unsigned(heureFausse);
+    QTest::newRow("whole day, twelve hours off") << HeureÉcrite{3, 0} << std::vector<HeureÉcrite>{{15, 0}} << false
+                                                 << QString::fromUtf8("Mauvais choix : 15 h 00 au lieu de 3 h 00")
+                                                 << unsigned(matinAprèsMidi);
+    QTest::newRow("with minutes, wrong box") << HeureÉcrite{7, 35} << std::vector<HeureÉcrite>{{9, 5}} << true
+                                             << QString::fromUtf8("Mauvais choix : 9 h 05 au lieu de 7 h 35")
+                                             << unsigned(heureFausse | minutesFausses);
+    QTest::newRow("the right box and another")
+        << HeureÉcrite{2, 0} << std::vector<HeureÉcrite>{{2, 0}, {11, 0}} << false
+        << QString::fromUtf8("2 cases choisies (2 h 00, 11 h 00) au lieu de la seule 2 h 00") << unsigned(heureFausse);
 }
 
-void TestResultats::mistakeKinds()
+void TestResultats::choiceVerdict()
 {
-    QFETCH(QString, verdict);
-    QFETCH(int, heureCible);
-    QFETCH(int, minutesCible);
-    QFETCH(int, heure);
-    QFETCH(int, minutes);
-    QFETCH(bool, juste);
+    QFETCH(HeureÉcrite, juste);
+    QFETCH(std::vector<HeureÉcrite>, choisies);
+    QFETCH(bool, avecMinutes);
+    QFETCH(QString, message);
     QFETCH(unsigned, genres);
-    QuestionJugée q;
-    q.verdict = verdict;
-    q.heureCible = heureCible;
-    q.minutesCible = minutesCible;
-    q.heureRéponse = heure;
-    q.minutesRéponse = minutes;
-    q.juste = juste;
-    QCOMPARE(genresDe(q), genres);
-    // Several boxes chosen at level 3: not one time, so both parts count as wrong.
-    q.heureRéponse.reset();
-    QCOMPARE(genresDe(q), juste ? 0u : (genres & moins) | heureFausse | minutesFausses);
+    const VerdictChoix v = jugerChoix(juste, choisies, avecMinutes);
+    QCOMPARE(v.message, message);
+    QCOMPARE(v.genres, genres);
 }
 
 void TestResultats::summaryPerChild()
 {
     Relevé r;
     EnsembleJoué a = ensemble("a", "Ali");
-    a.questions = {question(1, true), question(2, false, 7, 35), question(3, false, 19, 30)};
+    a.questions = {question(1, true), question(2, false, 7, 35), question(3, false, 19, 30, matinAprèsMidi)};
     EnsembleJoué b = ensemble("b", "Nina");
-    b.questions = {question(1, false, 8, 30)};
+    b.questions = {question(1, false, 8, 30, heureFausse)};
     EnsembleJoué c = ensemble("c", "Ali");
-    c.questions = {question(1, false, 9, 45)};
+    c.questions = {question(1, false, 9, 45, heureFausse | minutesFausses)};
     r = {a, b, c};
     const RésuméÉlève s = résumer(r, "Ali");
     QCOMPARE(s.questions, 4);

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/releve.h"
+
+QString texteHeure(int heure, int minutes)
+{
+    return QStringLiteral("%1 h %2").arg(heure).arg(minutes, 2, 10, QLatin1Char('0'));
+}
