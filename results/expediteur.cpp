@@ -187,6 +187,20 @@ public:
         return issue;
     }
 
+    bool consulter(const std::function<void(QSqlDatabase &)> &lecture)
+    {
+        if (!connecté)
+            return false;
+        QSqlDatabase serveur = QSqlDatabase::database(nomServeur, false);
+        // A connection lost since the last row: the reading would find nothing.
+        if (!QSqlQuery(serveur).exec("SELECT 1")) {
+            déconnecter();
+            return false;
+        }
+        lecture(serveur);
+        return true;
+    }
+
     bool enseignant = false;
 
 private:
@@ -478,41 +492,70 @@ void ExpéditeurServeur::réessayer()
     réveil.notify_all();
 }
 
+bool ExpéditeurServeur::consulter(const std::function<void(QSqlDatabase &)> &lecture)
+{
+    std::future<bool> faite;
+    {
+        std::lock_guard l(verrou);
+        consultations.push_back({lecture, {}});
+        faite = consultations.back().faite.get_future();
+    }
+    réveil.notify_all();
+    return faite.get();
+}
+
 void ExpéditeurServeur::boucle()
 {
+    using Horloge = std::chrono::steady_clock;
     Liaison liaison(cheminBase, options);
     std::chrono::milliseconds pause(0);
+    bool enAttenteDEssai = false; // the server failed: the next try waits for prochainEssai
+    Horloge::time_point prochainEssai;
     QList<Panne> signalées;
     bool retourSignalé = false;
     std::unique_lock l(verrou);
     for (;;) {
-        if (pause.count() > 0)
-            réveil.wait_for(l, pause, [&] { return arrêt || maintenant; });
+        const auto prêt = [&] { return arrêt || maintenant || !consultations.empty() || (!enAttenteDEssai && nouveau);
+        };
+        if (enAttenteDEssai)
+            réveil.wait_until(l, prochainEssai, prêt);
         else
-            réveil.wait(l, [&] { return arrêt || nouveau || maintenant; });
+            réveil.wait(l, prêt);
         if (arrêt)
             break;
-        nouveau = maintenant = false;
+        const bool envoyer = maintenant || (enAttenteDEssai ? Horloge::now() >= prochainEssai : nouveau);
+        if (envoyer)
+            nouveau = maintenant = false;
+        auto enCours = std::exchange(consultations, {});
         l.unlock();
-        const Liaison::Issue issue = liaison.passe(àEnvoyer);
-        rôleEnseignant = liaison.enseignant;
-        if (issue.panne == Panne::aucune) {
-            if (panne.exchange(false) && !retourSignalé) {
-                retourSignalé = true;
-                signaler(QString::fromUtf8("Le serveur des résultats répond de nouveau : les résultats en attente "
-                                           "lui ont été envoyés."));
+        if (envoyer) {
+            const Liaison::Issue issue = liaison.passe(àEnvoyer);
+            rôleEnseignant = liaison.enseignant;
+            if (issue.panne == Panne::aucune) {
+                if (panne.exchange(false) && !retourSignalé) {
+                    retourSignalé = true;
+                    signaler(QString::fromUtf8("Le serveur des résultats répond de nouveau : les résultats en "
+                                               "attente lui ont été envoyés."));
+                }
+                pause = std::chrono::milliseconds(0);
+                enAttenteDEssai = false;
+            } else {
+                panne = true;
+                qCWarning(traceResultats) << "results server:" << issue.détail.simplified() << "-" << àEnvoyer
+                                          << "rows wait in the outbox";
+                if (!signalées.contains(issue.panne)) {
+                    signalées << issue.panne;
+                    signaler(texteIncident(issue.panne, issue.détail));
+                }
+                pause = std::clamp<std::chrono::milliseconds>(2 * pause, std::chrono::seconds(1), pauseServeurMax);
+                prochainEssai = Horloge::now() + pause;
+                enAttenteDEssai = true;
             }
-            pause = std::chrono::milliseconds(0);
-        } else {
-            panne = true;
-            qCWarning(traceResultats) << "results server:" << issue.détail.simplified() << "-" << àEnvoyer
-                                      << "rows wait in the outbox";
-            if (!signalées.contains(issue.panne)) {
-                signalées << issue.panne;
-                signaler(texteIncident(issue.panne, issue.détail));
-            }
-            pause = std::clamp<std::chrono::milliseconds>(2 * pause, std::chrono::seconds(1), pauseServeurMax);
         }
+        for (Consultation &c : enCours)
+            c.faite.set_value(liaison.consulter(c.lecture));
         l.lock();
     }
+    for (Consultation &c : consultations)
+        c.faite.set_value(false);
 }

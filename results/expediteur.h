@@ -11,9 +11,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
+class QSqlDatabase;
 class QSqlQuery;
 
 class ExpéditeurServeur {
@@ -38,6 +40,9 @@ public:
     bool enPanne() const { return panne; }
     // Connected with a teacher's login: the server holds the whole class.
     bool enseignant() const { return rôleEnseignant; }
+    // Runs a reading of the server's tables on the sending thread's connection, once what waited was sent.
+    // False, and the reading not run, when the server cannot be read now.
+    bool consulter(const std::function<void(QSqlDatabase &)> &lecture);
 
 private:
     void boucle();
@@ -48,6 +53,11 @@ private:
     std::mutex verrou;
     std::condition_variable réveil;
     bool nouveau = true, maintenant = false, arrêt = false;
+    struct Consultation {
+        std::function<void(QSqlDatabase &)> lecture;
+        std::promise<bool> faite;
+    };
+    std::vector<Consultation> consultations;
     std::atomic<int> àEnvoyer = 0;
     std::atomic<bool> panne = false, rôleEnseignant = false;
     std::thread fil;

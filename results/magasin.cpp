@@ -77,6 +77,29 @@ struct SurLeRelevé {
     }
 };
 
+// Every set with its questions, oldest first, in SQL that the file and the school's server both read.
+Relevé lireRelevé(QSqlDatabase &base)
+{
+    Relevé r;
+    QSqlQuery q(base);
+    if (!q.exec("SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles ORDER BY debut, cle"))
+        return r;
+    QHash<QString, std::size_t> rang;
+    while (q.next()) {
+        rang.insert(q.value(0).toString(), r.size());
+        r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), dateLue(q.value(3)),
+                     dateLue(q.value(4)), FinEnsemble(q.value(5).toInt()), q.value(6).toDouble(), {}});
+    }
+    if (!q.exec("SELECT ensemble, " + colonnesQuestion() + " FROM questions ORDER BY id"))
+        return r;
+    while (q.next()) {
+        const auto i = rang.constFind(q.value(0).toString());
+        if (i != rang.constEnd())
+            r[*i].questions.push_back(questionLue(q, 1));
+    }
+    return r;
+}
+
 // The writer's own connection; lives and dies in the writer thread.
 class Connexion {
 public:
@@ -126,27 +149,8 @@ public:
 
     Relevé lire()
     {
-        Relevé r;
         QSqlDatabase base = QSqlDatabase::database(nom, false);
-        if (!base.isOpen())
-            return r;
-        QSqlQuery q(base);
-        if (!q.exec("SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles ORDER BY debut, rowid"))
-            return r;
-        QHash<QString, std::size_t> rang;
-        while (q.next()) {
-            rang.insert(q.value(0).toString(), r.size());
-            r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), dateLue(q.value(3)),
-                         dateLue(q.value(4)), FinEnsemble(q.value(5).toInt()), q.value(6).toDouble(), {}});
-        }
-        if (!q.exec("SELECT ensemble, " + colonnesQuestion() + " FROM questions ORDER BY id"))
-            return r;
-        while (q.next()) {
-            const auto i = rang.constFind(q.value(0).toString());
-            if (i != rang.constEnd())
-                r[*i].questions.push_back(questionLue(q, 1));
-        }
-        return r;
+        return base.isOpen() ? lireRelevé(base) : Relevé();
     }
 
     bool consulter(const std::function<void(QSqlDatabase &)> &lecture)
@@ -355,6 +359,8 @@ void MagasinRésultats::toutEffacer() { envoyer(Effacement{}); }
 
 bool MagasinRésultats::consulter(const std::function<void(QSqlDatabase &)> &lecture)
 {
+    if (serveurEnseignant() && expéditeur->consulter(lecture))
+        return true;
     std::future<bool> faite;
     {
         std::lock_guard l(verrou);
@@ -367,6 +373,12 @@ bool MagasinRésultats::consulter(const std::function<void(QSqlDatabase &)> &lec
 
 Relevé MagasinRésultats::lire()
 {
+    // A teacher's login reads the whole class from the server, a classroom computer its own file.
+    if (serveurEnseignant()) {
+        Relevé r;
+        if (expéditeur->consulter([&](QSqlDatabase &base) { r = lireRelevé(base); }))
+            return r;
+    }
     std::future<Relevé> lu;
     {
         std::lock_guard l(verrou);
@@ -400,6 +412,21 @@ int MagasinRésultats::enAttenteServeur() const { return expéditeur ? expédite
 bool MagasinRésultats::serveurEnPanne() const { return expéditeur && expéditeur->enPanne(); }
 
 bool MagasinRésultats::serveurEnseignant() const { return expéditeur && expéditeur->enseignant(); }
+
+QStringList MagasinRésultats::nomsDeLaClasse()
+{
+    QStringList noms = élèves(lire());
+    if (expéditeur)
+        expéditeur->consulter([&](QSqlDatabase &base) {
+            QSqlQuery q(base);
+            if (q.exec("SELECT eleve FROM eleves"))
+                while (q.next())
+                    if (!noms.contains(q.value(0).toString()))
+                        noms << q.value(0).toString();
+        });
+    noms.sort(Qt::CaseInsensitive);
+    return noms;
+}
 
 void MagasinRésultats::réessayerServeur()
 {

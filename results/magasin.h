@@ -40,7 +40,8 @@ public:
     void effacerÉlève(const QString &élève);
     void toutEffacer();
 
-    // Everything kept, what still waits in memory included; first tries once more to write it.
+    // Everything kept, what still waits in memory included; first tries once more to write it. With a
+    // teacher's login, what the server holds of the whole class.
     Relevé lire();
     // Runs a reading of the file's tables on the writer's own connection, once what was sent before is
     // written or waits in memory. False, and the reading not run, when the file cannot be opened.
@@ -57,6 +58,8 @@ public:
     bool serveurEnPanne() const;
     // Connected with a teacher's login: the server holds the whole class.
     bool serveurEnseignant() const;
+    // The children's names of this computer and, with a server, of the whole class.
+    QStringList nomsDeLaClasse();
     // The network is back: the server is tried at once.
     void réessayerServeur();
 

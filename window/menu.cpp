@@ -19,7 +19,7 @@ const char *const tousLesÉlèves = "Tous les élèves";
 
 void MémoireRH::choixÉlève_Click()
 {
-    QStringList connus = élèves(résultats->lire());
+    QStringList connus = résultats->nomsDeLaClasse();
     if (!connus.contains(élève))
         connus.prepend(élève);
     const std::optional<QString> choisi =

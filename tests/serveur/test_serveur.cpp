@@ -5,6 +5,7 @@
 
 #include "pgprive.h"
 
+#include "results/bilan.h"
 #include "results/configserveur.h"
 #include "results/magasin.h"
 
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void serverStoppedMidSet();
     void refusedConnectionKeepsEverything_data();
     void refusedConnectionKeepsEverything();
+    void teacherSeesTheWholeClass();
     void olderSchemaMigratedByTheTeacherOnly();
     void olderProgramWritesToTheNewerSchema();
     void wrongClockKeepsTheOrderOfSets();
@@ -336,6 +338,39 @@ void TestServeur::refusedConnectionKeepsEverything()
     }
     MagasinRésultats réparé(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
     QVERIFY(toutEnvoyé(réparé));
+    QCOMPARE(questions(base), 4);
+}
+
+void TestServeur::teacherSeesTheWholeClass()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    const QStringList enfants{"Ali", "Nina"};
+    for (int i = 0; i < 2; ++i) {
+        MagasinRésultats salle(dossier.filePath(enfants[i]), OptionsServeur{pg.connexion(poste, base)});
+        salle.débuter(ensemble(enfants[i], enfants[i]));
+        for (int n = 0; n < 4; ++n)
+            salle.noter(enfants[i], question(n, n != i));
+        salle.clore(enfants[i], FinEnsemble::terminé, QDateTime::currentDateTime(), 15);
+        QVERIFY(toutEnvoyé(salle));
+        // A classroom computer shows what it holds, and offers the class's names.
+        QCOMPARE(élèves(salle.lire()), QStringList{enfants[i]});
+        QCOMPARE(salle.nomsDeLaClasse(), enfants.mid(0, i + 1));
+    }
+    MagasinRésultats maîtresse(dossier.filePath("maitresse"), OptionsServeur{pg.connexion(enseignante, base)});
+    QVERIFY(QTest::qWaitFor([&] { return maîtresse.serveurEnseignant(); }, 20000));
+    const Relevé r = maîtresse.lire();
+    QCOMPARE(élèves(r), enfants);
+    QCOMPARE(r[1].questions.size(), 4u);
+    QCOMPARE(r[1].questions[1].juste, false);
+    // The class view's own queries, run on the server.
+    std::vector<BilanEnsemble> bilans;
+    QVERIFY(maîtresse.consulter([&](QSqlDatabase &b) { bilans = bilanEnsembles(b, Période{}); }));
+    QCOMPARE(bilans.size(), 2u);
+    QCOMPARE(bilans[0].justes + bilans[1].justes, 6);
+    // The teacher erases on the server.
+    maîtresse.effacerÉlève("Ali");
+    QTRY_COMPARE(valeur(base, "SELECT string_agg(eleve, ',') FROM ensembles"), QString("Nina"));
     QCOMPARE(questions(base), 4);
 }
 
