@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/lecteurpulse.h"
 
+#include "core/journal.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -76,8 +78,10 @@ LecteurPulse::LecteurPulse()
         pa_threaded_mainloop_free(m_boucle);
         m_boucle = nullptr;
     }
-    if (!m_boucle)
+    if (!m_boucle) {
+        qCWarning(journalSon) << "no audio thread: every cue is silence";
         return;
+    }
     Verrou verrou(m_boucle);
     connecter();
 }
@@ -139,14 +143,21 @@ std::shared_ptr<const SonPCM> LecteurPulse::charger(const QString &chemin)
     if (const auto trouvé = m_cache.constFind(chemin); trouvé != m_cache.cend())
         return *trouvé;
     // Only plain files: a pipe or a device in a recording's place must not make the window wait.
-    if (!QFileInfo(chemin).isFile())
+    if (!QFileInfo(chemin).isFile()) {
+        qCWarning(journalSon) << "recording missing or not a file, silence instead:" << chemin;
         return nullptr;
+    }
     QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > kTailleFichierMax)
+    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > kTailleFichierMax) {
+        qCWarning(journalSon) << "recording unreadable or too large, silence instead:" << chemin
+                              << fichier.errorString();
         return nullptr;
+    }
     std::optional<SonPCM> son = décoderWav(fichier.readAll());
-    if (!son)
+    if (!son) {
+        qCWarning(journalSon) << "recording not a WAV file the player knows, silence instead:" << chemin;
         return nullptr;
+    }
     signer(*son);
     auto partagé = std::make_shared<const SonPCM>(std::move(*son));
     const qsizetype taille = partagé->échantillons.size();
@@ -171,11 +182,22 @@ void LecteurPulse::connecter()
     libérerContexte();
     m_dernièreConnexion = Horloge::now();
     m_contexte = pa_context_new(pa_threaded_mainloop_get_api(m_boucle), "Cadrelia");
-    if (!m_contexte)
+    if (!m_contexte) {
+        signalerServeurPerdu("no connection could be made");
         return;
+    }
     pa_context_set_state_callback(m_contexte, &LecteurPulse::surÉtatContexte, this);
-    // A failure shows up as the FAILED state; never start a server of our own.
-    pa_context_connect(m_contexte, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+    // Never start a server of our own. A later failure shows up as the FAILED state.
+    if (pa_context_connect(m_contexte, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        signalerServeurPerdu(pa_strerror(pa_context_errno(m_contexte)));
+}
+
+void LecteurPulse::signalerServeurPerdu(const char *raison)
+{
+    // Once until the server is reached again: cues try to reconnect every tenth of a second.
+    if (std::exchange(m_perteSignalée, true))
+        return;
+    qCWarning(journalSon) << "sound server unreachable, cues are silence until it answers:" << raison;
 }
 
 void LecteurPulse::veillerConnexion()
@@ -246,7 +268,12 @@ pa_stream *LecteurPulse::nouveauFlux(const pa_sample_spec &format, bool bouché)
     tampon.fragsize = uint32_t(-1);
     const auto drapeaux = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | (bouché ? PA_STREAM_START_CORKED : 0));
     // The server converts the file's own rate and channels to the sink's.
-    pa_stream_connect_playback(flux, nullptr, &tampon, drapeaux, nullptr, nullptr);
+    if (pa_stream_connect_playback(flux, nullptr, &tampon, drapeaux, nullptr, nullptr) < 0) {
+        qCWarning(journalSon) << "the sound server refused a stream:" << pa_strerror(pa_context_errno(m_contexte));
+        pa_stream_set_state_callback(flux, nullptr, nullptr);
+        pa_stream_unref(flux);
+        return nullptr;
+    }
     return flux;
 }
 
@@ -379,14 +406,18 @@ void LecteurPulse::surÉtatContexte(pa_context *contexte, void *lecteur)
     if (contexte != soi->m_contexte)
         return;
     const pa_context_state_t état = pa_context_get_state(contexte);
+    if (état == PA_CONTEXT_FAILED)
+        soi->signalerServeurPerdu(pa_strerror(pa_context_errno(contexte)));
     if (soi->m_lecture) {
         if (PA_CONTEXT_IS_GOOD(état))
             soi->lancer();
         else
             soi->terminer();
     }
-    if (état == PA_CONTEXT_READY)
+    if (état == PA_CONTEXT_READY) {
+        soi->m_perteSignalée = false;
         soi->préparerFlux();
+    }
 }
 
 void LecteurPulse::surÉtatFlux(pa_stream *flux, void *lecteur)
@@ -398,6 +429,9 @@ void LecteurPulse::surÉtatFlux(pa_stream *flux, void *lecteur)
         soi->écrire(pa_stream_writable_size(flux));
     if (PA_STREAM_IS_GOOD(état))
         return;
+    if (état == PA_STREAM_FAILED)
+        qCWarning(journalSon) << "a stream of the sound server failed:"
+                              << pa_strerror(pa_context_errno(pa_stream_get_context(flux)));
     if (enLecture) {
         soi->terminer();
     } else if (const auto repos = std::find(soi->m_fluxAuRepos.begin(), soi->m_fluxAuRepos.end(), flux);

@@ -52,6 +52,7 @@ private:
 
     // These run with the main loop locked.
     void connecter();
+    void signalerServeurPerdu(const char *raison);
     void veillerConnexion();
     void lancer();
     void créerFlux();
@@ -74,6 +75,7 @@ private:
     pa_threaded_mainloop *m_boucle = nullptr;
     pa_context *m_contexte = nullptr;
     Horloge::time_point m_dernièreConnexion;
+    bool m_perteSignalée = false;
     std::optional<Lecture> m_lecture;
     std::vector<pa_stream *> m_fluxEnCréation; // streams of cut cues that the server has yet to confirm
     // Corked streams, one per format, the least recently played first: the streams of the cues that played

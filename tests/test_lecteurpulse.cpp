@@ -4,6 +4,7 @@
 
 #include "sound/lecteurpulse.h"
 #include "sound/sonwav.h"
+#include "support/traces.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -138,16 +139,19 @@ void jouer(LecteurSon &lecteur, const QString &chemin)
     lecteur.play();
 }
 
-// A socket that accepts connections and never says a word, like a server that hangs.
+// A socket that accepts connections and never says a word, like a server that hangs; or, not listening,
+// one that refuses them, like the socket a crashed server left behind.
 class ServeurMuet {
 public:
-    explicit ServeurMuet(const QByteArray &chemin) : m_socket(::socket(AF_UNIX, SOCK_STREAM, 0))
+    enum Accueil { accepte, refuse };
+    explicit ServeurMuet(const QByteArray &chemin, Accueil accueil = accepte)
+        : m_socket(::socket(AF_UNIX, SOCK_STREAM, 0))
     {
         sockaddr_un adresse{};
         adresse.sun_family = AF_UNIX;
         qstrncpy(adresse.sun_path, chemin.constData(), sizeof adresse.sun_path);
         m_écoute = m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0
-            && ::listen(m_socket, 4) == 0;
+            && (accueil == refuse || ::listen(m_socket, 4) == 0);
     }
     ~ServeurMuet()
     {
@@ -453,8 +457,37 @@ private Q_SLOTS:
     {
         QFETCH(QString, nom);
         LecteurPulse lecteur;
+        const Traces traces;
         jouer(lecteur, m_dossier.filePath(nom));
         QVERIFY(lecteur.finFichier());
+        // The teacher can tell which recording is at fault.
+        QCOMPARE(traces.nombre("cadrelia.son", m_dossier.filePath(nom)), 1);
+    }
+
+    void refusedConnectionLeavesATrace_data()
+    {
+        QTest::addColumn<bool>("socketLaissé");
+        QTest::newRow("no server at all") << false;
+        QTest::newRow("a socket that refuses") << true;
+    }
+
+    void refusedConnectionLeavesATrace()
+    {
+        QFETCH(bool, socketLaissé);
+        const QByteArray adresse = chemin("refus").toUtf8();
+        QFile::remove(chemin("refus"));
+        const ServeurMuet refus(adresse, ServeurMuet::refuse);
+        if (socketLaissé)
+            QVERIFY(refus.écoute());
+        else
+            QFile::remove(chemin("refus"));
+        qputenv("PULSE_SERVER", "unix:" + adresse);
+        const Traces traces;
+        LecteurPulse lecteur;
+        jouer(lecteur, m_ton);
+        qputenv("PULSE_SERVER", "unix:/nonexistent-cadrelia/native");
+        QTRY_COMPARE_WITH_TIMEOUT(traces.nombre("cadrelia.son", "sound server unreachable"), 1, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 500);
     }
 
     void commandsInAnyOrder_data()
@@ -517,6 +550,7 @@ private Q_SLOTS:
 
     void hundredsOfCuesWithoutServer()
     {
+        const Traces traces;
         LecteurPulse lecteur;
         QElapsedTimer chrono;
         chrono.start();
@@ -524,6 +558,8 @@ private Q_SLOTS:
             jouer(lecteur, i % 3 ? m_ton : m_tonCourt);
         QVERIFY2(chrono.elapsed() < 1000, "a cue must cost well under a millisecond");
         QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 500);
+        // The connection attempts of the cues leave no flood: the loss is told once.
+        QCOMPARE(traces.nombre("cadrelia.son", "sound server unreachable"), 1);
     }
 
     void playsToTheEndOnANullSink_data() { ajouterServeurs(); }
@@ -683,9 +719,12 @@ private Q_SLOTS:
         jouer(lecteur, m_tonCourt);
         QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), 1000);
 
+        // A server lost after it was reached is told again.
+        const Traces traces;
         serveur.arrêter();
         jouer(lecteur, m_ton);
         QTRY_VERIFY_WITH_TIMEOUT(lecteur.finFichier(), int(kDuréeTon) + 800);
+        QTRY_COMPARE_WITH_TIMEOUT(traces.nombre("cadrelia.son", "sound server unreachable"), 1, 1000);
 
         // A cue soon after the server is back is heard (failed attempts are 100 ms apart), and asking never waits.
         QVERIFY(serveur.démarrer());
@@ -698,6 +737,11 @@ private Q_SLOTS:
         qputenv("PULSE_SERVER", "unix:/nonexistent-cadrelia/native");
         QVERIFY2(chrono.elapsed() >= kDuréeTon - 30, "the new connection plays the cue to its end");
         QVERIFY(chrono.elapsed() < kDuréeTon + 300);
+
+        // Reached again, the server is told again when it goes.
+        serveur.arrêter();
+        jouer(lecteur, m_ton);
+        QTRY_COMPARE_WITH_TIMEOUT(traces.nombre("cadrelia.son", "sound server unreachable"), 2, 1000);
     }
 };
 
