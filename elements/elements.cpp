@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
@@ -404,7 +405,9 @@ void Image::paintEvent(QPaintEvent *)
     if (estVide() || size().isEmpty())
         return;
     const qreal échelle = devicePixelRatioF();
-    if (rendu.size() != size() * échelle) {
+    // Pictures of one file at one size are rendered once for all: the training redraws its flowers every hour.
+    const QString clé = QStringLiteral("%1|%2x%3|%4").arg(nomFichier).arg(width()).arg(height()).arg(échelle);
+    if (rendu.size() != size() * échelle && !QPixmapCache::find(clé, &rendu)) {
         QImage image(size() * échelle, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter p(&image);
@@ -417,6 +420,7 @@ void Image::paintEvent(QPaintEvent *)
         p.end();
         rendu = QPixmap::fromImage(std::move(image));
         rendu.setDevicePixelRatio(échelle);
+        QPixmapCache::insert(clé, rendu);
     }
     QPainter(this).drawPixmap(0, 0, rendu);
 }
