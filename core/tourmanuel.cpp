@@ -21,10 +21,7 @@ double distanceAuSegment(QPointF p, const Segment &s)
     return QLineF(p, s.pivot + t * d).length();
 }
 
-bool prend(QPointF p, const Segment &s)
-{
-    return distanceAuSegment(p, s) <= demiLargeurPrise || QLineF(p, s.pointe).length() <= rayonPointe;
-}
+bool prend(QPointF p, const Segment &s) { return distanceAuSegment(p, s) <= demiLargeurPrise; }
 
 } // namespace
 

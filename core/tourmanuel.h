@@ -12,10 +12,9 @@ struct Segment {
 
 enum class AiguillePrise { aucune, minutes, heures };
 
-// Half the width of the band along a hand that takes it: 16 pixels at 100 %, more as the scene grows.
+// Half the width of the band along a hand, round past its tip, that takes it: 16 pixels at 100 %, more as the
+// scene grows.
 constexpr double demiLargeurPrise = 240;
-// Near its tip a hand is taken from a little further: the tip is what a child reaches for.
-constexpr double rayonPointe = 1.5 * demiLargeurPrise;
 // Over the pivot the finger's angle means nothing.
 constexpr double rayonSansAngle = 150;
 

@@ -130,8 +130,8 @@ void TestTourManuel::handUnderThePress_data()
     const double m = longueurAiguilleMinutes, h = longueurAiguilleHeures;
     // Both hands at 12: the minute tip stands at y 1560, the hour tip at 1920.
     QTest::newRow("minute tip") << 0.0 << 0.0 << QPointF(3155, 4245 - m) << minutes;
-    QTest::newRow("just past the minute tip") << 0.0 << 0.0 << QPointF(3155, 4245 - m - 350) << minutes;
-    QTest::newRow("too far past the minute tip") << 0.0 << 0.0 << QPointF(3155, 4245 - m - 370) << aucune;
+    QTest::newRow("just past the minute tip") << 0.0 << 0.0 << QPointF(3155, 4245 - m - 235) << minutes;
+    QTest::newRow("too far past the minute tip") << 0.0 << 0.0 << QPointF(3155, 4245 - m - 245) << aucune;
     QTest::newRow("beside the minute hand") << 0.0 << 6.0 << QPointF(3155 + 235, 3000) << minutes;
     QTest::newRow("too far beside it") << 0.0 << 6.0 << QPointF(3155 + 245, 3000) << aucune;
     QTest::newRow("both under: hour tip nearer") << 0.0 << 0.0 << QPointF(3155, 1800) << heures;
