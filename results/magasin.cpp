@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/magasin.h"
 
+#include "core/traces.h"
+
 #include "results/expediteur.h"
 #include "results/lignes.h"
+#include "results/reprise.h"
 #include "results/schema.h"
 
 #include <QDir>
@@ -112,6 +115,7 @@ public:
     Panne panne = Panne::autre; // none once the file is open and up to date
     bool essayée = false;       // the file is opened at the first write or read only
     QString misDeCôté;          // where the last damaged file went
+    Reprise reprise;            // what could be read back from it
 
     // Opens the file; a damaged one is set aside and a new one started. True when one was.
     bool ouvrir(const std::vector<EnsembleJoué> &ouverts)
@@ -121,6 +125,10 @@ public:
         const bool misÀPart = panne == Panne::abîmée && mettreDeCôté();
         if (misÀPart)
             panne = essayerDOuvrir();
+        if (misÀPart && panne == Panne::aucune) {
+            QSqlDatabase base = QSqlDatabase::database(nom, false);
+            reprise = reprendre(misDeCôté, base);
+        }
         // A new file must know the sets under way before their next questions.
         for (const EnsembleJoué &e : ouverts)
             if (panne == Panne::aucune)
@@ -142,8 +150,10 @@ public:
             base.rollback();
             return p;
         }
-        if (std::holds_alternative<MagasinRésultats::Effacement>(e))
+        if (std::holds_alternative<MagasinRésultats::Effacement>(e)) {
             QSqlQuery(base).exec("PRAGMA wal_checkpoint(TRUNCATE)"); // erased pages leave the journal too
+            effacerMisDeCôté();
+        }
         return Panne::aucune;
     }
 
@@ -207,8 +217,7 @@ private:
     bool mettreDeCôté()
     {
         fermer();
-        const QString base = chemin + QStringLiteral(".abimee-")
-                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        const QString base = nomMisDeCôté(chemin, QDateTime::currentDateTime());
         QString cible = base;
         for (int n = 2; QFile::exists(cible); ++n)
             cible = base + '-' + QString::number(n);
@@ -219,6 +228,16 @@ private:
                 QFile::rename(chemin + suffixe, cible + suffixe);
         misDeCôté = cible;
         return true;
+    }
+
+    // What was read back from the damaged files already lives in this one; the rest of them cannot be
+    // searched for a name, so erasing anyone's results takes them away whole.
+    void effacerMisDeCôté()
+    {
+        const QDir dossier = QFileInfo(chemin).dir();
+        for (const QString &f : dossier.entryList({motifMisDeCôté(chemin)}, QDir::Files | QDir::Hidden))
+            if (!QFile::remove(dossier.filePath(f)))
+                qCWarning(traceResultats) << "a damaged copy could not be removed:" << f;
     }
 
     static bool appliquer(QSqlQuery &q, const MagasinRésultats::Début &d)
@@ -265,7 +284,7 @@ private:
     const bool boîte; // a server is configured: each event also goes into the outbox
 };
 
-QString texteIncident(Panne p, const QString &chemin, const QString &misDeCôté)
+QString texteIncident(Panne p, const QString &chemin, const QString &misDeCôté, const Reprise &reprise)
 {
     switch (p) {
     case Panne::occupée:
@@ -279,8 +298,12 @@ QString texteIncident(Panne p, const QString &chemin, const QString &misDeCôté
                                  "qu'il y aura de la place.");
     case Panne::abîmée:
         return QString::fromUtf8("Le fichier des résultats était abîmé : il a été mis de côté sous le nom « %1 » "
-                                 "et un nouveau fichier a été commencé.")
-            .arg(misDeCôté);
+                                 "et un nouveau fichier a été commencé. %2")
+            .arg(misDeCôté, reprise.questions + reprise.ensembles == 0
+                                ? QString::fromUtf8("Rien n'a pu en être relu.")
+                                : QString::fromUtf8("%1 et %2 ont pu en être relus et repris.")
+                                      .arg(combien(reprise.ensembles, "exercice"),
+                                           combien(reprise.questions, "question")));
     case Panne::autre:
         return QString::fromUtf8("Le fichier des résultats « %1 » ne peut pas être ouvert ou écrit : les "
                                  "résultats sont gardés en mémoire.")
@@ -445,7 +468,7 @@ void MagasinRésultats::boucle()
             return;
         signalées << p;
         std::lock_guard l(verrou);
-        nouveauxIncidents << texteIncident(p, cheminBase, connexion.misDeCôté);
+        nouveauxIncidents << texteIncident(p, cheminBase, connexion.misDeCôté, connexion.reprise);
     };
     auto suivre = [&](const Événement &e) {
         if (const auto *d = std::get_if<Début>(&e))

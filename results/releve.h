@@ -37,4 +37,6 @@ using Relevé = std::vector<EnsembleJoué>;
 QStringList élèves(const Relevé &relevé);
 // A time as the results write it everywhere: "6 h 00".
 QString texteHeure(int heure, int minutes);
+// A count and its noun, plural from 2 on as French has it: "0 question", "1 question", "2 questions".
+QString combien(int n, const char *nom);
 QString texteÉtat(FinEnsemble état);

@@ -85,6 +85,35 @@ bool attendreÉcrit(MagasinRésultats &m, int ms = 10000)
     return QTest::qWaitFor([&] { return m.enAttente() == 0; }, ms);
 }
 
+// The file as a closed store leaves it, with that index's root page overwritten: the table itself reads.
+void abîmerIndex(const QString &chemin, const char *index)
+{
+    qint64 page = 0, taille = 0;
+    {
+        Connexion c(chemin);
+        page = c.valeur(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(index)).toLongLong();
+        taille = c.valeur("PRAGMA page_size").toLongLong();
+    }
+    QVERIFY(page > 1 && taille > 0);
+    QVERIFY(!QFile::exists(chemin + "-wal"));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek((page - 1) * taille));
+    f.write(QByteArray(int(taille), '\x5A'));
+}
+
+// Every file of the folder, the damaged copies and the journals included, as bytes.
+QByteArray toutLeDossier(const QString &dossier)
+{
+    QByteArray tout;
+    for (const QFileInfo &f : QDir(dossier).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile lu(f.filePath());
+        if (lu.open(QIODevice::ReadOnly))
+            tout += lu.readAll();
+    }
+    return tout;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(HeureÉcrite)
@@ -98,6 +127,9 @@ private Q_SLOTS:
     void erasingOneChildOrAll();
     void eachQuestionIsCommittedAtOnce();
     void corruptFileIsSetAsideAndANewOneStarted();
+    void damagedIndexPageKeepsTheRowsItCovers();
+    void erasingLeavesTheNameInNoFile_data();
+    void erasingLeavesTheNameInNoFile();
     void lockedFileKeepsResultsInMemoryUntilFree();
     void unopenableFolderKeepsResultsInMemory();
     void migrationFromTheFirstVersionKeepsTheRows();
@@ -227,6 +259,71 @@ void TestResultats::corruptFileIsSetAsideAndANewOneStarted()
     QVERIFY2(incidents.front().contains(QString::fromUtf8("abîmé")) && incidents.front().contains(mis.front()),
              qPrintable(incidents.front()));
     QVERIFY(m.incidents().isEmpty());
+}
+
+void TestResultats::damagedIndexPageKeepsTheRowsItCovers()
+{
+    QTemporaryDir dossier;
+    {
+        MagasinRésultats m(dossier.path());
+        for (int i = 0; i < 15; ++i)
+            jouer(m, QString::number(i), i % 2 ? "Ali" : "Nina");
+    }
+    const QString chemin = dossier.filePath(MagasinRésultats::nomFichier());
+    abîmerIndex(chemin, "questions_ensemble");
+
+    MagasinRésultats m(dossier.path());
+    const Relevé r = m.lire();
+    QCOMPARE(r.size(), 15u);
+    int questions = 0;
+    for (const EnsembleJoué &e : r)
+        questions += int(e.questions.size());
+    QCOMPARE(questions, 45);
+    QCOMPARE(r[3].questions[1].message, question(2, false).message);
+    QCOMPARE(r[3].état, FinEnsemble::terminé);
+    const QStringList incidents = m.incidents();
+    QCOMPARE(incidents.size(), 1);
+    QVERIFY2(incidents.front().contains(QString::fromUtf8("15 exercices et 45 questions ont pu en être relus")),
+             qPrintable(incidents.front()));
+    QCOMPARE(QDir(dossier.path()).entryList({"resultats.sqlite.abimee-*"}, QDir::Files).size(), 1);
+    // The new file is whole, its indexes too, and takes the next set.
+    Connexion c(chemin);
+    QCOMPARE(c.valeur("PRAGMA integrity_check").toString(), QString("ok"));
+    jouer(m, "suite", "Ali");
+    QCOMPARE(m.lire().size(), 16u);
+}
+
+void TestResultats::erasingLeavesTheNameInNoFile_data()
+{
+    QTest::addColumn<bool>("tous");
+    QTest::newRow("one child") << false;
+    QTest::newRow("every child") << true;
+}
+
+void TestResultats::erasingLeavesTheNameInNoFile()
+{
+    QFETCH(bool, tous);
+    QTemporaryDir dossier;
+    const QString zébulon = QString::fromUtf8("Zébulon"), nina = QString::fromUtf8("Ninon");
+    {
+        MagasinRésultats m(dossier.path());
+        jouer(m, "a", zébulon);
+        jouer(m, "b", nina);
+    }
+    // A damaged copy set aside beside the file keeps both names.
+    abîmerIndex(dossier.filePath(MagasinRésultats::nomFichier()), "ensembles_eleve");
+    MagasinRésultats m(dossier.path());
+    QCOMPARE(élèves(m.lire()), (QStringList{nina, zébulon}));
+    jouer(m, "c", zébulon);
+    QVERIFY(toutLeDossier(dossier.path()).contains(zébulon.toUtf8()));
+
+    tous ? m.toutEffacer() : m.effacerÉlève(zébulon);
+    QCOMPARE(élèves(m.lire()), tous ? QStringList() : QStringList{nina});
+    QVERIFY(attendreÉcrit(m));
+    const QByteArray tout = toutLeDossier(dossier.path());
+    QVERIFY(!tout.contains(zébulon.toUtf8()));
+    QCOMPARE(tout.contains(nina.toUtf8()), !tous);
+    QVERIFY(QDir(dossier.path()).entryList({"resultats.sqlite.abimee-*"}, QDir::Files).isEmpty());
 }
 
 void TestResultats::lockedFileKeepsResultsInMemoryUntilFree()

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What can still be read of a damaged results file once it has been set aside.
+
+#include <QString>
+
+class QDateTime;
+class QSqlDatabase;
+
+struct Reprise {
+    int ensembles = 0, questions = 0;
+};
+
+// Copies into base the rows of the damaged file that can still be read: each table in the order of its rows,
+// through the table itself and never its indexes, up to the first page that cannot be read. Only the
+// columns base has are taken; rows base already holds are kept as they are.
+Reprise reprendre(const QString &cheminAbîmé, QSqlDatabase &base);
+
+// The name the damaged file at that time takes beside the results file, and the pattern of every such name.
+QString nomMisDeCôté(const QString &cheminBase, const QDateTime &quand);
+QString motifMisDeCôté(const QString &cheminBase);
