@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/expediteur.h"
 
-#include "core/traces.h"
+#include "core/journal.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -134,7 +134,7 @@ struct VersBoîte {
                  {"quand", texteDate(q.quand)}, {"niveau", q.niveau}, {"heure_cible", q.heureCible},
                  {"minutes_cible", q.minutesCible}, {"reponse", q.réponse}, {"reponse_heure", entier(q.heureRéponse)},
                  {"reponse_minutes", entier(q.minutesRéponse)}, {"verdict", q.verdict}, {"message", q.message},
-                 {"juste", int(q.juste)}},
+                 {"juste", int(q.juste)}, {"erreurs", int(q.erreurs)}},
                 {}, x.clé};
     }
     EnBoîte operator()(const MagasinRésultats::Clôture &c) const
@@ -253,7 +253,7 @@ private:
             switch (refusDe(erreur)) {
             case Refus::donnée:
                 // Sent again it would be refused again and hold back every row after it.
-                qCWarning(traceResultats) << "row refused by the server, dropped:" << erreur.text()
+                qCWarning(journalRésultats) << "row refused by the server, dropped:" << erreur.text()
                                           << QJsonDocument(lignes[k].contenu).toJson(QJsonDocument::Compact);
                 if (k == 0) {
                     confirmées = 1;
@@ -303,7 +303,8 @@ private:
         if (g == QLatin1String("question")) {
             lier(question, {texte("uid"), texte("cle"), heure("quand"), entier("niveau"), entier("heure_cible"),
                             entier("minutes_cible"), texte("reponse"), entier("reponse_heure"),
-                            entier("reponse_minutes"), texte("verdict"), texte("message"), entier("juste")});
+                            entier("reponse_minutes"), texte("verdict"), texte("message"), entier("juste"),
+                            entier("erreurs")});
             return versionÉcrite >= 2 ? lier(question, {texte("quand")}) : &question;
         }
         if (g == QLatin1String("fin"))
@@ -345,7 +346,7 @@ private:
                 déconnecter();
                 return {Panne::schéma, texte};
             }
-            qCInfo(traceResultats) << "server schema brought from version" << version << "to" << lireVersion(q);
+            qCInfo(journalRésultats) << "server schema brought from version" << version << "to" << lireVersion(q);
             version = lireVersion(q);
         }
         if (version < 1)
@@ -381,7 +382,7 @@ private:
         const qint64 écart = avant.addMSecs(avant.msecsTo(après) / 2).msecsTo(q.value(0).toDateTime());
         décalage = std::abs(écart) < écartToléré ? 0 : écart;
         if (décalage)
-            qCWarning(traceResultats) << "this computer's clock is" << -décalage / 1000
+            qCWarning(journalRésultats) << "this computer's clock is" << -décalage / 1000
                                       << "s off the server's; the times sent are set right";
     }
 
@@ -395,7 +396,8 @@ private:
         question = QSqlQuery(base);
         question.prepare(QStringLiteral("INSERT INTO questions (uid, ensemble, quand, niveau, heure_cible, "
                                         "minutes_cible, reponse, reponse_heure, reponse_minutes, verdict, message, "
-                                        "juste%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?%2) ON CONFLICT DO NOTHING")
+                                        "juste, erreurs%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?%2) "
+                                        "ON CONFLICT DO NOTHING")
                              .arg(v2 ? ", quand_poste" : "", v2 ? ", ?" : ""));
         fin = QSqlQuery(base);
         fin.prepare("SELECT clore_ensemble(?, ?, ?, ?)");
@@ -541,7 +543,7 @@ void ExpéditeurServeur::boucle()
                 enAttenteDEssai = false;
             } else {
                 panne = true;
-                qCWarning(traceResultats) << "results server:" << issue.détail.simplified() << "-" << àEnvoyer
+                qCWarning(journalRésultats) << "results server:" << issue.détail.simplified() << "-" << àEnvoyer
                                           << "rows wait in the outbox";
                 if (!signalées.contains(issue.panne)) {
                     signalées << issue.panne;

@@ -32,6 +32,7 @@ QuestionJugée question(int n, bool juste = true)
     q.verdict = juste ? QStringLiteral("Hmatin 1") : QStringLiteral("Hmatin 6");
     q.message = juste ? QStringLiteral("Super !") : QString::fromUtf8("Résultat faux !");
     q.juste = juste;
+    q.erreurs = juste ? 0 : 1;
     return q;
 }
 
@@ -176,7 +177,7 @@ void TestServeur::bothStoresHoldTheSameRows()
     QVERIFY(m.incidents().isEmpty());
     const QString sets = "SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles ORDER BY cle";
     const QString qs = "SELECT ensemble, quand, niveau, heure_cible, minutes_cible, reponse, reponse_heure, "
-                       "reponse_minutes, verdict, message, juste FROM questions ORDER BY ensemble, quand, verdict";
+                       "reponse_minutes, verdict, message, juste, erreurs FROM questions ORDER BY ensemble, quand, verdict";
     auto lignes = [](QSqlDatabase &b, const QString &sql) {
         QStringList r;
         QSqlQuery q(b);
