@@ -10,6 +10,7 @@
 #include "results/prenom.h"
 
 #include <QKeyEvent>
+#include <QNetworkInformation>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -28,6 +29,14 @@ MémoireRH::MémoireRH(Services services)
     fichierAffichage = std::move(services.fichierAffichage);
     if (!services.erreurConfigurationServeur.isEmpty())
         résultats->noterIncident(services.erreurConfigurationServeur);
+    // The school's server is tried again as soon as the network comes back, not after its pause.
+    if (!services.connexionServeur.isEmpty()
+        && QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged, this,
+                [this](QNetworkInformation::Reachability r) {
+                    if (r != QNetworkInformation::Reachability::Disconnected)
+                        résultats->réessayerServeur();
+                });
     // Each window starts at 100 %; the remembered zoom is applied once it is built.
     setÉchelleScène(1.0);
     // Seen only by task lists and screen readers: the window has no title bar.
