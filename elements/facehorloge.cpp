@@ -230,7 +230,7 @@ bool FaceHorloge::évènementToucher(QTouchEvent *e)
 AiguillePrise FaceHorloge::aiguilleÀPrendre(QPointF global) const
 {
     QWidget *zone = parentWidget();
-    if (!permis() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    if (!minutes || !heures || !permis() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return AiguillePrise::aucune;
     const QPoint local = zone->mapFromGlobal(global).toPoint();
     if (!zone->rect().contains(local))
@@ -267,7 +267,7 @@ void FaceHorloge::suivre(QPointF global)
     // A step's handlers may let events through: those are followed once the step is done.
     if (enPas)
         return;
-    if (!permis()) {
+    if (!minutes || !heures || !permis()) {
         lâcher();
         return;
     }

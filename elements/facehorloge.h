@@ -42,7 +42,8 @@ private:
     bool permis() const { return Permis && Permis(); }
     void signalerValeur();
 
-    const Ligne *minutes, *heures;
+    // Guarded: the window takes its widgets apart in any order.
+    QPointer<const Ligne> minutes, heures;
     AiguillePrise prise = AiguillePrise::aucune;
     Source source = Source::souris;
     int doigt = -1; // the touch point that holds the hand
