@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/magasin.h"
 
-#include "core/traces.h"
+#include "core/journal.h"
 
 #include "results/expediteur.h"
 #include "results/lignes.h"
@@ -237,7 +237,7 @@ private:
         const QDir dossier = QFileInfo(chemin).dir();
         for (const QString &f : dossier.entryList({motifMisDeCôté(chemin)}, QDir::Files | QDir::Hidden))
             if (!QFile::remove(dossier.filePath(f)))
-                qCWarning(traceResultats) << "a damaged copy could not be removed:" << f;
+                qCWarning(journalRésultats) << "a damaged copy could not be removed:" << f;
     }
 
     static bool appliquer(QSqlQuery &q, const MagasinRésultats::Début &d)
