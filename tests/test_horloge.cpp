@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The live clock, "Horloge active", the period label of the exercise timer and its blinking hints.
+// The live clock, "Horloge active", the period label of the exercise timer and the colours of its blinking
+// hints; the beat itself is the blink engine's, tested without a window.
 
 #include "core/cadran.h"
 #include "support/doubles.h"
@@ -78,12 +79,8 @@ private Q_SLOTS:
     void periodLabelBySetAndLevel();
     void targetHourNamesThePeriodInFullDaySets();
     void correctAnswersBlinkEveryTenTicks();
-    void hiddenCorrectAnswerNeverChanges();
     void slowPeriodHint_data();
     void slowPeriodHint();
-    void fastPeriodHint();
-    void bothPeriodHintsShareOnePhase();
-    void hintHandsTakeTurns();
 };
 
 void TestHorloge::tickAcrossTheHour_data()
@@ -312,18 +309,6 @@ void TestHorloge::correctAnswersBlinkEveryTenTicks()
     QCOMPARE(w.CorrectM->BackColor(), w.CorrectH->BackColor());
 }
 
-void TestHorloge::hiddenCorrectAnswerNeverChanges()
-{
-    Fenêtre f(QTime(10, 0, 0));
-    MémoireRH &w = *f.w;
-    w.CorrectH->hide();
-    w.CorrectM->show();
-    const QColor avant = w.CorrectH->BackColor();
-    QCOMPARE(changements(w, 100, [&] { return w.CorrectH->BackColor(); }), QVector<int>{});
-    QCOMPARE(w.CorrectH->BackColor(), avant);
-    QCOMPARE(changements(w, 20, [&] { return w.CorrectM->BackColor(); }).size(), 2);
-}
-
 void TestHorloge::slowPeriodHint_data()
 {
     QTest::addColumn<int>("indice");
@@ -351,52 +336,6 @@ void TestHorloge::slowPeriodHint()
     QVERIFY(w.gusCorrect->isHidden());
     QCOMPARE(w.matin->ForeColor(), matinClignote ? rouge : blanc);
     QCOMPARE(w.soir->ForeColor(), soirClignote ? rouge : blanc);
-}
-
-void TestHorloge::fastPeriodHint()
-{
-    Fenêtre f(QTime(10, 0, 0));
-    MémoireRH &w = *f.w;
-    w.clignoteRapide = 2;
-    QCOMPARE(changements(w, 20, [&] { return w.soir->ForeColor(); }), (QVector<int>{10, 15, 20}));
-    QCOMPARE(changements(w, 20, [&] { return w.gusCorrect->isHidden(); }), (QVector<int>{5, 10, 15, 20}));
-    QCOMPARE(w.matin->ForeColor(), QColor(0xFF, 0xFF, 0xFF));
-}
-
-void TestHorloge::bothPeriodHintsShareOnePhase()
-{
-    Fenêtre f(QTime(10, 0, 0));
-    MémoireRH &w = *f.w;
-    w.clignoteMatinSoir = 3;
-    w.clignoteRapide = 1;
-    QStringList états;
-    for (int t = 1; t <= 20; ++t) {
-        w.Timer1_Timer();
-        if (t % 5 == 0)
-            états << QString("%1 %2").arg(w.gusCorrect->isHidden() ? "hidden" : "shown").arg(w.phaseMatinSoir);
-    }
-    // At the 10th tick the slow hint turns the shared phase back, then the fast one turns it again.
-    QCOMPARE(états, (QStringList{"shown 1", "shown 1", "hidden 0", "hidden 0"}));
-    QCOMPARE(w.matin->ForeColor(), QColor(0xFF, 0x00, 0x00));
-}
-
-void TestHorloge::hintHandsTakeTurns()
-{
-    Fenêtre f(QTime(10, 0, 0));
-    MémoireRH &w = *f.w;
-    w.rmiseà0();
-    w.gLine1->show();
-    w.clignoteM = 1;
-    w.clignoteH = 1;
-    QStringList étapes;
-    const QVector<int> quand = changements(w, 24, [&] {
-        const QString é = QString("%1/%2").arg(!w.gLine1->isHidden()).arg(!w.PLine2->isHidden());
-        if (étapes.isEmpty() || étapes.last() != é)
-            étapes << é;
-        return é;
-    });
-    QCOMPARE(quand, (QVector<int>{6, 12, 18, 24}));
-    QCOMPARE(étapes, (QStringList{"1/0", "0/1", "1/0", "0/1", "1/0"}));
 }
 
 QTEST_MAIN(TestHorloge)

@@ -24,8 +24,8 @@ void MémoireRH::Form_Load()
     chenilleActive = 1;
     Timer4.réveiller();
     Randomize();
-    phaseCorrectH = 0;
-    phaseCorrectM = 0;
+    moteurClignotement.phaseCorrectH = 0;
+    moteurClignotement.phaseCorrectM = 0;
     frame2->lower();
     TimerF.setEnabled(false);
     Command5->hide();

@@ -6,6 +6,7 @@
 #include "elements/visibilite.h"
 #include "core/cadran.h"
 #include "core/gus.h"
+#include "core/moteurclignotement.h"
 #include "core/periode.h"
 
 namespace {
@@ -124,79 +125,46 @@ void MémoireRH::nommerPériodeExercice()
     }
 }
 
-void MémoireRH::clignoterRéponseCorrecte(Étiquette *boîte, int &phase)
+Clignotants MémoireRH::clignotants() const
 {
-    if (boîte->isHidden())
-        return;
-    boîte->setBackColor(phase == 0 ? bleuNuit : rouge);
-    phase = 1 - phase;
+    return {.CorrectHVisible = !CorrectH->isHidden(),
+            .CorrectMVisible = !CorrectM->isHidden(),
+            .clignoteMatinSoir = clignoteMatinSoir,
+            .clignoteRapide = clignoteRapide,
+            .clignoteM = clignoteM,
+            .clignoteH = clignoteH};
 }
 
-void MémoireRH::clignoterPériode(Étiquette *mot)
+void MémoireRH::clignoterPériode(const PasPériode &pas)
 {
+    Étiquette *mot = pas.indice == 1 ? matin : pas.indice == 2 ? soir : nullptr;
     if (mot)
-        mot->setForeColor(phaseMatinSoir == 0 ? blanc : rouge);
-    gusCorrect->setVisible(phaseMatinSoir == 0);
-    phaseMatinSoir = 1 - phaseMatinSoir;
+        mot->setForeColor(pas.gusMontré ? blanc : rouge);
+    gusCorrect->setVisible(pas.gusMontré);
 }
 
-Étiquette *MémoireRH::motDePériode(int indice) { return indice == 1 ? matin : indice == 2 ? soir : nullptr; }
-
-// Whether a tick of Timer1 can blink something; otherwise it only counts and gives the period the name it has.
-bool MémoireRH::unIndiceClignote() const
-{
-    return !CorrectH->isHidden() || !CorrectM->isHidden() || (clignoteMatinSoir >= 1 && clignoteMatinSoir <= 3) ||
-           clignoteRapide == 1 || clignoteRapide == 2 || clignoteM == 1 || clignoteH == 1;
-}
-
-// The counters go on as if the skipped ticks had run, so that blinks keep their beat.
-void MémoireRH::compterTicksSautés(int sautés)
-{
-    compteCorrect = (compteCorrect + sautés) % 10;
-    compteMatinSoir = (compteMatinSoir + sautés) % 10;
-    compteRapide = (compteRapide + sautés) % 5;
-    compteAiguilles = (compteAiguilles + sautés) % 6;
-}
+void MémoireRH::compterTicksSautés(int sautés) { moteurClignotement.compterTicksSautés(sautés); }
 
 void MémoireRH::Timer1_Timer()
 {
     nommerPériodeExercice();
 
-    if (++compteCorrect >= 10) {
-        compteCorrect = 0;
-        clignoterRéponseCorrecte(CorrectH, phaseCorrectH);
-        clignoterRéponseCorrecte(CorrectM, phaseCorrectM);
-    }
-
-    ++compteMatinSoir;
-    ++compteAiguilles;
-    ++compteRapide;
-
-    if (compteMatinSoir >= 10) {
-        compteMatinSoir = 0;
-        if (clignoteMatinSoir >= 1 && clignoteMatinSoir <= 3)
-            clignoterPériode(motDePériode(clignoteMatinSoir));
-    }
-
-    if (compteRapide >= 5) {
-        compteRapide = 0;
-        if (clignoteRapide == 1 || clignoteRapide == 2)
-            clignoterPériode(motDePériode(clignoteRapide));
-    }
-
-    if (compteAiguilles >= 6) {
-        compteAiguilles = 0;
-        if (clignoteM == 1) {
-            gLine1->setVisible(phaseClignoteM == 1);
-            phaseClignoteM = 1 - phaseClignoteM;
-        }
-        if (clignoteH == 1) {
-            PLine2->setVisible(phaseClignoteH == 0);
-            phaseClignoteH = 1 - phaseClignoteH;
-        }
-    }
+    const Clignotants c = clignotants();
+    const Battement b = moteurClignotement.battre(c);
+    if (b.CorrectHRouge)
+        CorrectH->setBackColor(*b.CorrectHRouge ? rouge : bleuNuit);
+    if (b.CorrectMRouge)
+        CorrectM->setBackColor(*b.CorrectMRouge ? rouge : bleuNuit);
+    if (b.lent)
+        clignoterPériode(*b.lent);
+    if (b.rapide)
+        clignoterPériode(*b.rapide);
+    if (b.gLine1Montrée)
+        gLine1->setVisible(*b.gLine1Montrée);
+    if (b.PLine2Montrée)
+        PLine2->setVisible(*b.PLine2Montrée);
 
     // Any event wakes it again: whatever could start a blink or change the period's name arrives as one.
-    if (!unIndiceClignote())
+    if (!unIndiceClignote(c))
         Timer1.dormir();
 }

@@ -11,6 +11,7 @@
 #include "core/seams.h"
 #include "core/catalogue.h"
 #include "core/moteuraiguilles.h"
+#include "core/moteurclignotement.h"
 
 #include <QDialog>
 #include <QMenuBar>
@@ -119,9 +120,9 @@ public:
     QString dossierProg, dossierImages;
     std::unique_ptr<LecteurSon> son1;
     int chenilleActive = 0, compteChenille = 0, modeEntraînement = 0;
-    int clignoteM = 0, clignoteH = 0, phaseClignoteM = 0, phaseClignoteH = 0;
-    int compteMatinSoir = 0, compteRapide = 0, compteAiguilles = 0, compteCorrect = 0;
-    int phaseMatinSoir = 0, phaseCorrectH = 0, phaseCorrectM = 0;
+    int clignoteM = 0, clignoteH = 0;
+    // The blinks' compteCorrect, compteMatinSoir, compteRapide, compteAiguilles and their phases.
+    MoteurClignotement moteurClignotement;
     int étapeParole = 0;
 
     // The project's own helpers of the window.
@@ -361,10 +362,8 @@ private:
     void placerAiguillesMaintenant();
     void nommerPériode(RèglePériode règle, double heure);
     void nommerPériodeExercice();
-    void clignoterRéponseCorrecte(Étiquette *boîte, int &phase);
-    void clignoterPériode(Étiquette *mot);
-    Étiquette *motDePériode(int indice);
-    bool unIndiceClignote() const;
+    Clignotants clignotants() const;
+    void clignoterPériode(const PasPériode &pas);
     void compterTicksSautés(int sautés);
     void placerGus(const Cellule &source, RègleGus règle);
     void placerGusJournée(int heureDuJour);
