@@ -87,7 +87,8 @@ void FaceHorloge::faireUnPas(bool enAvant)
 
 bool FaceHorloge::eventFilter(QObject *objet, QEvent *e)
 {
-    if (!objet->isWidgetType())
+    // A window taking its widgets apart blocks their signals first: the hands may be gone already.
+    if (signalsBlocked() || !objet->isWidgetType())
         return false;
     auto *w = static_cast<QWidget *>(objet);
     if (w->window() != window())
@@ -230,7 +231,7 @@ bool FaceHorloge::évènementToucher(QTouchEvent *e)
 AiguillePrise FaceHorloge::aiguilleÀPrendre(QPointF global) const
 {
     QWidget *zone = parentWidget();
-    if (!minutes || !heures || !permis() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    if (!permis() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return AiguillePrise::aucune;
     const QPoint local = zone->mapFromGlobal(global).toPoint();
     if (!zone->rect().contains(local))
@@ -267,7 +268,7 @@ void FaceHorloge::suivre(QPointF global)
     // A step's handlers may let events through: those are followed once the step is done.
     if (enPas)
         return;
-    if (!minutes || !heures || !permis()) {
+    if (!permis()) {
         lâcher();
         return;
     }

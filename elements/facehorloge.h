@@ -8,7 +8,6 @@
 #include "core/tourmanuel.h"
 #include "elements/elements.h"
 
-#include <QPointer>
 
 class FaceHorloge : public QWidget, public Place {
 public:
@@ -42,8 +41,7 @@ private:
     bool permis() const { return Permis && Permis(); }
     void signalerValeur();
 
-    // Guarded: the window takes its widgets apart in any order.
-    QPointer<const Ligne> minutes, heures;
+    const Ligne *minutes, *heures;
     AiguillePrise prise = AiguillePrise::aucune;
     Source source = Source::souris;
     int doigt = -1; // the touch point that holds the hand
