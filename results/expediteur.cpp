@@ -92,8 +92,8 @@ QString texteIncident(Panne p, const QString &détail)
     case Panne::aucune: return {};
     }
     const QString ligne = détail.simplified();
-    return quoi + (ligne.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(ligne))
-           + QString::fromUtf8(" Les résultats sont gardés sur cet ordinateur et seront envoyés dès que possible.");
+    return quoi + QString::fromUtf8(" Les résultats sont gardés sur cet ordinateur et seront envoyés dès que possible.")
+           + (ligne.isEmpty() ? QString() : QString::fromUtf8("\nDétail pour l'informaticien : %1").arg(ligne));
 }
 
 // Timeouts where neither the string, a service file nor libpq's environment chooses them, so that a cut
