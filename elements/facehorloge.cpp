@@ -151,11 +151,14 @@ bool FaceHorloge::évènementSouris(QMouseEvent *e)
         if (source != Source::souris || parUnDoigt || e->type() == QEvent::MouseButtonDblClick ||
             e->type() == QEvent::MouseButtonPress)
             return e->type() != QEvent::MouseButtonRelease || (source == Source::souris && !parUnDoigt);
-        const bool relâché = e->type() == QEvent::MouseButtonRelease ? e->button() == Qt::LeftButton
-                                                                     : !(e->buttons() & Qt::LeftButton);
+        // A release lost outside the window shows as a move without the button, away from where it was.
+        if (e->type() == QEvent::MouseMove && !(e->buttons() & Qt::LeftButton)) {
+            lâcher();
+            survoler(où);
+            return false;
+        }
         suivre(où);
-        // A release lost outside the window shows as a move without the button.
-        if (relâché) {
+        if (e->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton) {
             lâcher();
             survoler(où);
         }
@@ -185,9 +188,13 @@ bool FaceHorloge::évènementStylet(QTabletEvent *e)
         if (source != Source::stylet)
             return e->type() != QEvent::TabletRelease;
         e->accept();
+        if (e->type() == QEvent::TabletMove && !(e->buttons() & Qt::LeftButton)) {
+            lâcher();
+            return true;
+        }
         if (e->type() != QEvent::TabletPress)
             suivre(où);
-        if (e->type() == QEvent::TabletRelease || !(e->buttons() & Qt::LeftButton))
+        if (e->type() == QEvent::TabletRelease)
             lâcher();
         return true;
     }

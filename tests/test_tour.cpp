@@ -376,26 +376,40 @@ void TestTour::mousePressWhileAFingerTurns()
 
 void TestTour::turnEndsWhenTheWindowGoes_data()
 {
-    QTest::addColumn<bool>("réduite");
-    QTest::newRow("focus lost") << false;
-    QTest::newRow("minimised") << true;
+    QTest::addColumn<int>("fin");
+    QTest::newRow("focus lost") << 0;
+    QTest::newRow("minimised") << 1;
+    QTest::newRow("released outside the window") << 2;
+    QTest::newRow("release lost outside the window") << 3;
 }
 
 void TestTour::turnEndsWhenTheWindowGoes()
 {
-    QFETCH(bool, réduite);
+    QFETCH(int, fin);
     Cadran c;
     c.ouvrir(1, false);
     const double m = c.prise(false);
     QTest::mousePress(c.w.windowHandle(), Qt::LeftButton, {}, c.sur(c.w.Line1, m, 0));
     QTest::mouseMove(c.w.windowHandle(), c.sur(c.w.Line1, m, 1.05));
-    if (réduite) {
-        c.w.showMinimized();
-    } else {
+    // Beyond the window's top edge, on the line from the pivot through the finger.
+    const QPoint dehors = c.sur(c.w.Line1, 7500, 1.05);
+    QVERIFY(!c.w.rect().contains(dehors));
+    if (fin == 0) {
         QEvent désactivée(QEvent::WindowDeactivate);
         QApplication::sendEvent(&c.w, &désactivée);
+    } else if (fin == 1) {
+        c.w.showMinimized();
+    } else if (fin == 2) {
+        QTest::mouseRelease(c.w.windowHandle(), Qt::LeftButton, {}, dehors);
+    } else {
+        // The button came up over another window: the next move over this one comes without it.
+        QMouseEvent sansBouton(QEvent::MouseMove, QPointF(c.w.zone->mapFrom(&c.w, dehors)),
+                               QPointF(c.w.mapToGlobal(dehors)), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(c.w.zone, &sansBouton);
     }
     QVERIFY(!c.w.faceHorloge->tourne());
+    QVERIFY(c.w.zone->cursor().shape() != Qt::ClosedHandCursor);
+    // Where the turn ended, the hand stays: the finger's way back over the dial moves nothing.
     QTest::mouseMove(c.w.windowHandle(), c.sur(c.w.Line1, m, 4.05));
     QTest::mouseRelease(c.w.windowHandle(), Qt::LeftButton, {}, c.sur(c.w.Line1, m, 4.05));
     QCOMPARE(c.w.moteurAiguilles.minutesTotales, 5);
