@@ -189,6 +189,21 @@ constexpr PhraseQuart phrasesQuart[] = {
     {"et demie", 30, false, {1760, 2340, 2800}},
     {"moins le quart", 45, true, {1300, 1840, 2250}},
 };
+
+// The register, in the order of the sets that use them.
+constexpr TableJuge tables[] = {
+    {"Hmatin", Hmatin},
+    {"Haprèsmidi", Haprèsmidi},
+    {"HmatinHaprèsmidi", HmatinHaprèsmidi},
+    {"HmatinetMinutes", HmatinetMinutes},
+    {"HsoirMinutes", HsoirMinutes},
+    {"HmatinsoirMinutes", HmatinsoirMinutes},
+    {"QuartDemie", QuartDemie},
+    {"MoinsLeQuart", MoinsLeQuart},
+    {"HeuresNégatives", HeuresNégatives},
+    {"ChoixHeures", ChoixHeures},
+    {"ChoixHeuresMinutes", ChoixHeuresMinutes},
+};
 // clang-format on
 
 } // namespace
@@ -234,43 +249,19 @@ QString messageJuge(const LigneJuge &ligne)
     return ligne1 + "\n\r" + QString::fromUtf8(ligne.ligne2);
 }
 
-std::span<const LigneJuge> lignesHmatin() { return Hmatin; }
-std::span<const LigneJuge> lignesHaprèsmidi() { return Haprèsmidi; }
-std::span<const LigneJuge> lignesHmatinHaprèsmidi() { return HmatinHaprèsmidi; }
-std::span<const LigneJuge> lignesHmatinetMinutes() { return HmatinetMinutes; }
-std::span<const LigneJuge> lignesHsoirMinutes() { return HsoirMinutes; }
-std::span<const LigneJuge> lignesHmatinsoirMinutes() { return HmatinsoirMinutes; }
-std::span<const LigneJuge> lignesQuartDemie() { return QuartDemie; }
-std::span<const LigneJuge> lignesMoinsLeQuart() { return MoinsLeQuart; }
-std::span<const LigneJuge> lignesHeuresNégatives() { return HeuresNégatives; }
-std::span<const LigneJuge> lignesChoixHeures() { return ChoixHeures; }
-std::span<const LigneJuge> lignesChoixHeuresMinutes() { return ChoixHeuresMinutes; }
+std::span<const TableJuge> tablesJuges() { return tables; }
 
-namespace {
-
-const std::pair<const char *, std::span<const LigneJuge>> tables[] = {
-    {"Hmatin", Hmatin},
-    {"Haprèsmidi", Haprèsmidi},
-    {"HmatinHaprèsmidi", HmatinHaprèsmidi},
-    {"HmatinetMinutes", HmatinetMinutes},
-    {"HsoirMinutes", HsoirMinutes},
-    {"HmatinsoirMinutes", HmatinsoirMinutes},
-    {"QuartDemie", QuartDemie},
-    {"MoinsLeQuart", MoinsLeQuart},
-    {"HeuresNégatives", HeuresNégatives},
-    {"ChoixHeures", ChoixHeures},
-    {"ChoixHeuresMinutes", ChoixHeuresMinutes},
-};
-
-} // namespace
-
-QString nomLigne(std::span<const LigneJuge> lignes, const LigneJuge &ligne)
+const TableJuge *tableJuge(std::string_view nom)
 {
-    QString nom;
-    for (const auto &[n, table] : tables)
-        if (table.data() == lignes.data())
-            nom = QString::fromUtf8(n);
-    return QStringLiteral("%1 %2").arg(nom).arg(&ligne - lignes.data() + 1);
+    for (const TableJuge &t : tables)
+        if (nom == t.nom)
+            return &t;
+    return nullptr;
+}
+
+QString nomLigne(const TableJuge &table, const LigneJuge &ligne)
+{
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(table.nom)).arg(&ligne - table.lignes.data() + 1);
 }
 
 LigneNommée ligneNommée(const QString &nom)
@@ -278,9 +269,9 @@ LigneNommée ligneNommée(const QString &nom)
     const qsizetype blanc = nom.lastIndexOf(' ');
     bool ok = false;
     const int rang = nom.mid(blanc + 1).toInt(&ok);
-    for (const auto &[n, table] : tables)
-        if (ok && blanc > 0 && nom.left(blanc) == QString::fromUtf8(n) && rang >= 1 && rang <= int(table.size()))
-            return {table, &table[std::size_t(rang - 1)]};
+    for (const TableJuge &t : tables)
+        if (ok && blanc > 0 && nom.left(blanc) == QString::fromUtf8(t.nom) && rang >= 1 && rang <= int(t.lignes.size()))
+            return {t.lignes, &t.lignes[std::size_t(rang - 1)]};
     return {};
 }
 

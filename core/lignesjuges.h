@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <span>
+#include <string_view>
 
 // The answer and the question as the judges read them from the cells.
 struct RéponseJugée {
@@ -75,8 +76,17 @@ struct LigneJuge {
 const LigneJuge *premièreLigne(std::span<const LigneJuge> lignes, const RéponseJugée &r);
 // Line 1, then a line feed and a carriage return, then line 2.
 QString messageJuge(const LigneJuge &ligne);
+
+// The register of the judge tables: a set names its tables, the results keep the name of the row that held.
+struct TableJuge {
+    const char *nom;
+    std::span<const LigneJuge> lignes;
+};
+std::span<const TableJuge> tablesJuges();
+// The table of that name; none when the register has no such table.
+const TableJuge *tableJuge(std::string_view nom);
 // The table's name and the row's number from 1, "Hmatin 3": what the results keep of a verdict.
-QString nomLigne(std::span<const LigneJuge> lignes, const LigneJuge &ligne);
+QString nomLigne(const TableJuge &table, const LigneJuge &ligne);
 // The row so named, and its table; none for a name no table has.
 struct LigneNommée {
     std::span<const LigneJuge> table;
@@ -86,19 +96,6 @@ LigneNommée ligneNommée(const QString &nom);
 // The hour of the day the table understands from the hands' hour H: a table that takes the position
 // reached through the other half of the day as right reads every hour in the half it asks about.
 int heureComprise(std::span<const LigneJuge> lignes, int H);
-
-std::span<const LigneJuge> lignesHmatin();
-std::span<const LigneJuge> lignesHaprèsmidi();
-std::span<const LigneJuge> lignesHmatinHaprèsmidi();
-std::span<const LigneJuge> lignesHmatinetMinutes();
-std::span<const LigneJuge> lignesHsoirMinutes();
-std::span<const LigneJuge> lignesHmatinsoirMinutes();
-std::span<const LigneJuge> lignesQuartDemie();  // "et quart", "et demie"
-std::span<const LigneJuge> lignesMoinsLeQuart();
-std::span<const LigneJuge> lignesHeuresNégatives();
-// Level 2: the whole-hour sets, and the sets with minutes.
-std::span<const LigneJuge> lignesChoixHeures();
-std::span<const LigneJuge> lignesChoixHeuresMinutes();
 
 // The phrases of the quarters set: the minute each points at, whether it takes an hour away, and where
 // the digit labels stand when the target is drawn with it.

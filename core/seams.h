@@ -2,6 +2,8 @@
 #pragma once
 // The outside services the window depends on; tests replace them with doubles.
 
+#include "core/ensembles.h"
+
 #include <QStringList>
 #include <QTime>
 #include <functional>
@@ -68,6 +70,8 @@ struct Services {
     QString erreurConfigurationServeur;
     // The per-user file where the zoom and full screen are remembered; empty remembers nothing.
     QString fichierAffichage;
+    // The exercise sets of the menu.
+    std::span<const Ensemble> ensembles = catalogueEnsembles();
 
     static Services réels();
 };

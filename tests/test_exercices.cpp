@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise sets, the draw of each question and the question button through a whole set.
 
-#include "core/niveaux.h"
+#include "core/appuis.h"
 #include "support/doubles.h"
 #include "support/visibles.h"
 

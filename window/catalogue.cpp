@@ -1,48 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The eight exercise sets of the menu "Choix de l'exercice" and the choice of one of them.
+// The exercise sets of the menu "Choix de l'exercice", the current one, and the choice of one of them.
 
 #include "core/gus.h"
 #include "elements/etats.h"
 #include "window/memoirerh.h"
 #include "elements/visibilite.h"
 #include "results/releve.h"
+#include "core/ensembles.h"
 
-namespace {
-
-// What each set says when it is chosen; a line break is a line feed then a carriage return.
-struct Introduction {
-    ÉlémentMenu *MémoireRH::*ensemble;
-    const char *texte;
-};
-
-const Introduction introductions[] = {
-    {&MémoireRH::matinh, " Exercices concernant uniquement les heures du matin."},
-    {&MémoireRH::soirh, "Exercices concernant uniquement les heures de l'après-midi."},
-    {&MémoireRH::matinsoirh, "Exercices concernant les heures du matin et celles de l'après-midi."},
-    {&MémoireRH::matinmin, "Exercices concernant uniquement les heures du matin\n\rainsi que les minutes."},
-    {&MémoireRH::soirmin, "Exercices concernant uniquement les heures de l'après-midi\n\r ainsi que les minutes."},
-    {&MémoireRH::matinsoirmin,
-     "Exercices concernant les heures du matin et celles de l'après-midi \n\rainsi que les minutes."},
-    {&MémoireRH::quartdemiepositive,
-     "Exercices concernant les quarts d'heure  et les demi-heures\n\r du matin et de l'après-midi."},
-    {&MémoireRH::hnégatives, "Exercices concernant les heures négatives."},
-};
-
-} // namespace
-
-std::array<ÉlémentMenu *, 8> MémoireRH::ensembles() const
+// The design's names of the sets' items; a set added to the catalogue without one is reached by its row.
+void MémoireRH::nommerÉlémentsEnsembles()
 {
-    return {matinh, soirh, matinsoirh, matinmin, soirmin, matinsoirmin, quartdemiepositive, hnégatives};
+    matinh = élémentNommé("matinh");
+    soirh = élémentNommé("soirh");
+    matinsoirh = élémentNommé("matinsoirh");
+    matinmin = élémentNommé("matinmin");
+    soirmin = élémentNommé("soirmin");
+    matinsoirmin = élémentNommé("matinsoirmin");
+    quartdemiepositive = élémentNommé("quartdemiepositive");
+    hnégatives = élémentNommé("hnégatives");
+}
+
+ÉlémentMenu *MémoireRH::élémentNommé(const char *nom) const
+{
+    const Ensemble *ensemble = ensembleNommé(catalogue, nom);
+    return ensemble ? élémentEnsemble(*ensemble) : nullptr;
+}
+
+ÉlémentMenu *MémoireRH::élémentEnsemble(const Ensemble &ensemble) const
+{
+    return élémentsEnsembles[std::size_t(&ensemble - catalogue.data())];
+}
+
+const Ensemble *MémoireRH::ensembleCourant() const
+{
+    for (const Ensemble &ensemble : catalogue)
+        if (élémentEnsemble(ensemble)->Checked())
+            return &ensemble;
+    return nullptr;
+}
+
+bool MémoireRH::unEnsembleCoché(const std::function<bool(const Ensemble &)> &si) const
+{
+    for (const Ensemble &ensemble : catalogue)
+        if (élémentEnsemble(ensemble)->Checked() && si(ensemble))
+            return true;
+    return false;
 }
 
 bool MémoireRH::ensembleHeuresEntières() const
 {
-    return matinh->Checked() || soirh->Checked() || matinsoirh->Checked();
+    return unEnsembleCoché([](const Ensemble &e) { return e.cible == Cible::heures; });
 }
 
 bool MémoireRH::ensembleHeuresMinutes() const
 {
-    return matinmin->Checked() || soirmin->Checked() || matinsoirmin->Checked();
+    return unEnsembleCoché([](const Ensemble &e) { return e.cible == Cible::heuresMinutes; });
 }
 
 void MémoireRH::décocherEnsembles()
@@ -51,9 +64,15 @@ void MémoireRH::décocherEnsembles()
         ensemble->setChecked(false);
 }
 
-bool MémoireRH::ensembleSimple() const { return ensembleHeuresEntières() || ensembleHeuresMinutes(); }
+bool MémoireRH::ensembleSimple() const
+{
+    return unEnsembleCoché([](const Ensemble &e) { return e.plan->difficulté == Difficulté::simple; });
+}
 
-bool MémoireRH::ensembleDifficile() const { return quartdemiepositive->Checked() || hnégatives->Checked(); }
+bool MémoireRH::ensembleDifficile() const
+{
+    return unEnsembleCoché([](const Ensemble &e) { return e.plan->difficulté == Difficulté::difficile; });
+}
 
 void MémoireRH::cacherEntraînement()
 {
@@ -71,17 +90,17 @@ void MémoireRH::arrêterHorlogeSansFlèches()
     rendreVisibles(réponse, false);
 }
 
-void MémoireRH::matinh_Click() { choisirEnsemble(matinh); }
-void MémoireRH::soirh_Click() { choisirEnsemble(soirh); }
-void MémoireRH::matinsoirh_Click() { choisirEnsemble(matinsoirh); }
-void MémoireRH::matinmin_Click() { choisirEnsemble(matinmin); }
-void MémoireRH::soirmin_Click() { choisirEnsemble(soirmin); }
-void MémoireRH::matinsoirmin_Click() { choisirEnsemble(matinsoirmin); }
-void MémoireRH::quartdemiepositive_Click() { choisirEnsemble(quartdemiepositive); }
-void MémoireRH::hnégatives_Click() { choisirEnsemble(hnégatives); }
+void MémoireRH::matinh_Click() { choisirEnsemble(*ensembleNommé(catalogue, "matinh")); }
+void MémoireRH::soirh_Click() { choisirEnsemble(*ensembleNommé(catalogue, "soirh")); }
+void MémoireRH::matinsoirh_Click() { choisirEnsemble(*ensembleNommé(catalogue, "matinsoirh")); }
+void MémoireRH::matinmin_Click() { choisirEnsemble(*ensembleNommé(catalogue, "matinmin")); }
+void MémoireRH::soirmin_Click() { choisirEnsemble(*ensembleNommé(catalogue, "soirmin")); }
+void MémoireRH::matinsoirmin_Click() { choisirEnsemble(*ensembleNommé(catalogue, "matinsoirmin")); }
+void MémoireRH::quartdemiepositive_Click() { choisirEnsemble(*ensembleNommé(catalogue, "quartdemiepositive")); }
+void MémoireRH::hnégatives_Click() { choisirEnsemble(*ensembleNommé(catalogue, "hnégatives")); }
 
 // Wipes whatever ran before (live clock, training, help, flowers, counters) and shows the Go button.
-void MémoireRH::choisirEnsemble(ÉlémentMenu *choisi)
+void MémoireRH::choisirEnsemble(const Ensemble &choisi)
 {
     cloreEnsembleRésultats(FinEnsemble::abandonné);
     Frame4->hide();
@@ -106,9 +125,9 @@ void MémoireRH::choisirEnsemble(ÉlémentMenu *choisi)
     bruit1();
 
     for (ÉlémentMenu *ensemble : ensembles())
-        ensemble->setChecked(ensemble == choisi);
+        ensemble->setChecked(ensemble == élémentEnsemble(choisi));
 
-    if (choisi == soirh || choisi == soirmin) {
+    if (choisi.journée->gus == RègleGus::aprèsMidi) {
         gus->setLeft(gaucheAprèsMidi);
         MMS->setCaption("Midi");
         gusDéplacementmidi();
@@ -134,12 +153,36 @@ void MémoireRH::choisirEnsemble(ÉlémentMenu *choisi)
 
     Frame1->hide();
 
-    for (const Introduction &i : introductions)
-        if (this->*i.ensemble == choisi)
-            Label6->setCaption(QString::fromUtf8(i.texte));
+    Label6->setCaption(QString::fromUtf8(choisi.introduction));
     Label6->show();
 
-    if (choisi == quartdemiepositive || choisi == hnégatives)
+    if (choisi.plan->difficulté == Difficulté::difficile)
         for (Étiquette *cible : {hhasard, h, minhasard})
             cible->setTop(4550);
 }
+
+// The judges of the design, one per set: each acts only when its set is current.
+void MémoireRH::testsHmatin() { jugerSiCourant("matinh"); }
+void MémoireRH::testsHaprèsmidi() { jugerSiCourant("soirh"); }
+void MémoireRH::testsHmatinHaprèsmidi() { jugerSiCourant("matinsoirh"); }
+void MémoireRH::testsHmatinetMinutes() { jugerSiCourant("matinmin"); }
+void MémoireRH::testsHsoirMinutes() { jugerSiCourant("soirmin"); }
+void MémoireRH::testsHmatinsoirMinutes() { jugerSiCourant("matinsoirmin"); }
+void MémoireRH::testsquartdemie() { jugerSiCourant("quartdemiepositive"); }
+
+// Ran last at every "Vérification": it makes every judge's message visible.
+void MémoireRH::testsHeuresNégatives()
+{
+    infoT->show();
+    jugerSiCourant("hnégatives");
+}
+
+// The generators of the design, one per set: each draws only when its set is current.
+void MémoireRH::matinh_Checked() { générerSiCourant("matinh"); }
+void MémoireRH::soirh_Checked() { générerSiCourant("soirh"); }
+void MémoireRH::matinsoirh_Checked() { générerSiCourant("matinsoirh"); }
+void MémoireRH::matinmin_checked() { générerSiCourant("matinmin"); }
+void MémoireRH::soirmin_Checked() { générerSiCourant("soirmin"); }
+void MémoireRH::matinsoirmin_Checked() { générerSiCourant("matinsoirmin"); }
+void MémoireRH::quartdemiepositive_checked() { générerSiCourant("quartdemiepositive"); }
+void MémoireRH::hnégatives_Checked() { générerSiCourant("hnégatives"); }

@@ -6,7 +6,8 @@
 #include "window/memoirerh.h"
 #include "elements/visibilite.h"
 #include "core/gus.h"
-#include "core/niveaux.h"
+#include "core/appuis.h"
+#include "core/ensembles.h"
 #include "results/releve.h"
 
 #include <optional>
@@ -32,27 +33,21 @@ void MémoireRH::apparenceRepos()
     départ->setBackColor(fondGoRepos);
 }
 
-// Generators in the order the driver calls them; the last two belong to the difficult sets.
-void MémoireRH::appelerGénérateurs(int combien)
+// The generator of each checked set, in menu order; the reading levels have none for the difficult sets.
+void MémoireRH::appelerGénérateurs(bool difficiles)
 {
-    static constexpr std::array<void (MémoireRH::*)(), 8> générateurs = {
-        &MémoireRH::matinh_Checked,   &MémoireRH::soirh_Checked,   &MémoireRH::matinsoirh_Checked,
-        &MémoireRH::matinmin_checked, &MémoireRH::soirmin_Checked, &MémoireRH::matinsoirmin_Checked,
-        &MémoireRH::quartdemiepositive_checked, &MémoireRH::hnégatives_Checked,
-    };
-    for (auto générateur : std::span(générateurs).first(size_t(combien)))
-        (this->*générateur)();
+    for (const Ensemble &ensemble : catalogue)
+        if (élémentEnsemble(ensemble)->Checked() && (difficiles || ensemble.plan->difficulté == Difficulté::simple))
+            générer(ensemble);
 }
 
+// The judge of each checked set, in menu order; the message shows whichever judged.
 void MémoireRH::appelerJuges()
 {
-    static constexpr void (MémoireRH::*juges[])() = {
-        &MémoireRH::testsHmatin,          &MémoireRH::testsHaprèsmidi,        &MémoireRH::testsHmatinHaprèsmidi,
-        &MémoireRH::testsHmatinetMinutes, &MémoireRH::testsHsoirMinutes,      &MémoireRH::testsHmatinsoirMinutes,
-        &MémoireRH::testsquartdemie,      &MémoireRH::testsHeuresNégatives,
-    };
-    for (auto juge : juges)
-        (this->*juge)();
+    for (const Ensemble &ensemble : catalogue)
+        if (élémentEnsemble(ensemble)->Checked())
+            jugerAiguillesEnsemble(ensemble);
+    infoT->show();
 }
 
 // The child has set the hands: judge them, and the hands can no longer move.
@@ -137,7 +132,7 @@ void MémoireRH::départ_Click()
             Command3->show();
             Command2->show();
             apparenceActive();
-            appelerGénérateurs(8);
+            appelerGénérateurs(true);
             clignoteMatinSoir = 0;
             CentrageDonnées();
             centrerHminhasard();
@@ -162,7 +157,7 @@ void MémoireRH::départ_Click()
             apparenceActive();
             Frame1->show();
             controleOp();
-            appelerGénérateurs(6);
+            appelerGénérateurs(false);
             bougeraiguilles();
             chiffresboiteH();
             déplacerGusLecture();
@@ -183,7 +178,7 @@ void MémoireRH::départ_Click()
         if (état == légendeGo) {
             rendreVisibles(réponse, true);
             apparenceActive();
-            appelerGénérateurs(6);
+            appelerGénérateurs(false);
             bougeraiguilles();
             rappelMémoireHM();
             choixLettres();
@@ -225,7 +220,7 @@ void MémoireRH::départ_Click()
         consigneRéglage();
         if (état == légendeGo) {
             apparenceActive();
-            appelerGénérateurs(8);
+            appelerGénérateurs(true);
             CentrageDonnées();
             clignoteMatinSoir = 0;
             gusDéplacementMetSniveau2();

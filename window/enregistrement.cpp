@@ -81,18 +81,18 @@ QuestionJugée MémoireRH::questionJugée() const
     return q;
 }
 
-void MémoireRH::noterQuestion(std::span<const LigneJuge> lignes, const LigneJuge &ligne, const RéponseJugée &jugée)
+void MémoireRH::noterQuestion(const TableJuge &table, const LigneJuge &ligne, const RéponseJugée &jugée)
 {
     if (cléEnsemble.isEmpty())
         return;
     QuestionJugée q = questionJugée();
-    q.verdict = nomLigne(lignes, ligne);
+    q.verdict = nomLigne(table, ligne);
     q.message = messageJuge(ligne).simplified();
     q.juste = ligne.fleur == Fleur::ouverte;
     q.erreurs = ligne.genres;
     // The hour as the table understood it: in a set of afternoon hours, the hands on 10 h 30 read 22 h 30.
     if (const std::optional<int> H = nombre(jugée.H))
-        q.heureRéponse = heureComprise(lignes, *H);
+        q.heureRéponse = heureComprise(table.lignes, *H);
     // The whole hours sets ask no minutes from the lists.
     q.minutesRéponse = nombre(niveau.Caption() == "2" && !ensembleHeuresMinutes() ? renvoiM.Caption() : jugée.M);
     q.réponse = q.heureRéponse && q.minutesRéponse ? texteHeure(*q.heureRéponse, *q.minutesRéponse)

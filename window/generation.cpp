@@ -3,27 +3,19 @@
 
 #include "elements/etats.h"
 #include "window/memoirerh.h"
+#include "core/ensembles.h"
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
-// How the words option prepares the word labels before they are shown.
-enum class MiseEnMots { heureCentrée, heureÀDroite, telleQuelle };
-
-// One simple set: its draw, and the target labels it hides or shows for each display.
-struct AffichageCible {
-    void (MémoireRH::*tirage)();
-    std::vector<QWidget *> toujoursCachés, cachésÀLaLecture, chiffresMontrés, chiffresCachés, lettresMontrés,
-        lettresCachés;
-    MiseEnMots miseEnMots;
-};
-
-void afficher(const std::vector<QWidget *> &éléments, bool visible)
+void afficher(MémoireRH &w, unsigned étiquettes, bool visible)
 {
-    for (QWidget *w : éléments)
-        w->setVisible(visible);
+    const std::pair<ÉtiquetteCible, Étiquette *> cibles[] = {
+        {eHhasard, w.hhasard}, {eH, w.h}, {eMinhasard, w.minhasard}, {eHtexte, w.Htexte}, {eMtexte, w.Mtexte}};
+    for (auto [étiquette, cible] : cibles)
+        if (étiquettes & étiquette)
+            cible->setVisible(visible);
 }
 
 } // namespace
@@ -44,68 +36,52 @@ void MémoireRH::HeuredMinute0à12aiguilles() { tirerCible(0, 12, true); }
 void MémoireRH::HeureMinute12à24aiguilles() { tirerCible(12, 12, true); }
 void MémoireRH::HeureMinute0à24aigulles() { tirerCible(0, 24, true); }
 
-void MémoireRH::matinh_Checked() { générerSimple(matinh); }
-void MémoireRH::soirh_Checked() { générerSimple(soirh); }
-void MémoireRH::matinsoirh_Checked() { générerSimple(matinsoirh); }
-void MémoireRH::matinmin_checked() { générerSimple(matinmin); }
-void MémoireRH::soirmin_Checked() { générerSimple(soirmin); }
-void MémoireRH::matinsoirmin_Checked() { générerSimple(matinsoirmin); }
-void MémoireRH::quartdemiepositive_checked() { générerDifficile(quartdemiepositive); }
-void MémoireRH::hnégatives_Checked() { générerDifficile(hnégatives); }
-
-void MémoireRH::générerSimple(ÉlémentMenu *ensemble)
+void MémoireRH::générerSiCourant(const char *nom)
 {
-    if (!ensemble->Checked())
-        return;
-    const std::vector<QWidget *> heureSeule{hhasard, h, Htexte}, heureEtMinutes{hhasard, h, minhasard, Htexte, Mtexte};
-    const std::pair<ÉlémentMenu *, AffichageCible> affichages[] = {
-        {matinh, {&MémoireRH::heure0à12aiguilles, {minhasard, Mtexte}, heureSeule, {hhasard, h}, {}, {Htexte},
-                  {hhasard, h}, MiseEnMots::heureCentrée}},
-        {soirh, {&MémoireRH::heure12à24aiguilles, {minhasard, Mtexte}, heureSeule, {hhasard, h}, {Htexte}, {Htexte},
-                 {hhasard, h}, MiseEnMots::heureCentrée}},
-        {matinsoirh, {&MémoireRH::Heure0à24aiguilles, {minhasard}, heureSeule, {hhasard, h}, {Htexte}, {Htexte},
-                      {hhasard, h}, MiseEnMots::heureCentrée}},
-        {matinmin, {&MémoireRH::HeuredMinute0à12aiguilles, {}, heureEtMinutes, {hhasard, h, minhasard},
-                    {Htexte, Mtexte}, {Htexte, Mtexte}, {hhasard, minhasard}, MiseEnMots::heureÀDroite}},
-        {soirmin, {&MémoireRH::HeureMinute12à24aiguilles, {}, heureEtMinutes, {hhasard, h, minhasard},
-                   {Htexte, Mtexte}, {Htexte, Mtexte}, {hhasard, minhasard, h}, MiseEnMots::telleQuelle}},
-        {matinsoirmin, {&MémoireRH::HeureMinute0à24aigulles, {}, heureEtMinutes, {hhasard, h, minhasard},
-                        {Htexte, Mtexte}, {Htexte, Mtexte}, {hhasard, minhasard, h}, MiseEnMots::telleQuelle}},
-    };
-    for (const auto &[item, a] : affichages) {
-        if (item != ensemble)
-            continue;
-        afficher(a.toujoursCachés, false);
-        // From level 2 on the child reads the clock: the target must stay hidden.
-        if (compteurDépart > 25) {
-            afficher(a.cachésÀLaLecture, false);
-        } else if (Op2->Value()) {
-            if (a.miseEnMots == MiseEnMots::heureCentrée) {
-                Htexte->setFontSize(14);
-                CentrageDonnées();
-                Htexte->setAlignement(Qt::AlignHCenter);
-            } else if (a.miseEnMots == MiseEnMots::heureÀDroite) {
-                Htexte->setAlignement(Qt::AlignRight);
-                CentrageDonnées();
-                Htexte->setFontSize(14);
-                Mtexte->setFontSize(14);
-            }
-            afficher(a.lettresMontrés, true);
-            afficher(a.lettresCachés, false);
-        } else {
-            afficher(a.chiffresMontrés, true);
-            afficher(a.chiffresCachés, false);
+    const Ensemble *ensemble = ensembleNommé(catalogue, nom);
+    if (ensemble && élémentEnsemble(*ensemble)->Checked())
+        générer(*ensemble);
+}
+
+void MémoireRH::générer(const Ensemble &ensemble)
+{
+    if (ensemble.plan->difficulté == Difficulté::simple)
+        générerSimple(ensemble);
+    else
+        générerDifficile(ensemble);
+}
+
+void MémoireRH::générerSimple(const Ensemble &ensemble)
+{
+    const AffichageCible &a = *ensemble.affichage;
+    afficher(*this, a.toujoursCachés, false);
+    // From level 2 on the child reads the clock: the target must stay hidden.
+    if (cibleÀLire(compteurDépart)) {
+        afficher(*this, a.cachésÀLaLecture, false);
+    } else if (Op2->Value()) {
+        if (a.miseEnMots == MiseEnMots::heureCentrée) {
+            Htexte->setFontSize(14);
+            CentrageDonnées();
+            Htexte->setAlignement(Qt::AlignHCenter);
+        } else if (a.miseEnMots == MiseEnMots::heureÀDroite) {
+            Htexte->setAlignement(Qt::AlignRight);
+            CentrageDonnées();
+            Htexte->setFontSize(14);
+            Mtexte->setFontSize(14);
         }
-        (this->*a.tirage)();
+        afficher(*this, a.lettresMontrés, true);
+        afficher(*this, a.lettresCachés, false);
+    } else {
+        afficher(*this, a.chiffresMontrés, true);
+        afficher(*this, a.chiffresCachés, false);
     }
+    tirerCible(ensemble.heures.première, ensemble.heures.nombre, ensemble.cible == Cible::heuresMinutes);
     départ->setCaption(légendeVérification);
 }
 
-void MémoireRH::générerDifficile(ÉlémentMenu *ensemble)
+void MémoireRH::générerDifficile(const Ensemble &ensemble)
 {
-    if (!ensemble->Checked())
-        return;
-    const bool quarts = ensemble == quartdemiepositive;
+    const bool quarts = ensemble.cible == Cible::quartsEtDemies;
     if (quarts)
         Heurequartdemie();
     else

@@ -408,17 +408,16 @@ void MémoireRH::construireMenus()
     QMenu *menuChoix = barreMenus->addMenu("Choix de l'exercice");
     choix = new ÉlémentMenu(menuChoix->menuAction());
     QMenu *menuHeures = sousMenu(menuChoix, "Heures entières", heurestotales);
-    matinh = article(menuHeures, "de 0h à 12h ");
-    soirh = article(menuHeures, "de 12h à 24h");
-    matinsoirh = article(menuHeures, "de 0h à 24h");
     QMenu *menuHMin = sousMenu(menuChoix, "Heures et minutes", hetmin);
     QMenu *menuSimples = sousMenu(menuHMin, "simples", hminsimple);
-    matinmin = article(menuSimples, "de 0h à 12h");
-    soirmin = article(menuSimples, "de 12h à 24h");
-    matinsoirmin = article(menuSimples, "de 0h à 24h");
     QMenu *menuDifficiles = sousMenu(menuHMin, "difficiles", hmindifficile);
-    quartdemiepositive = article(menuDifficiles, "heures avec quarts et demie");
-    hnégatives = article(menuDifficiles, "heures négatives");
+    for (const Ensemble &ensemble : catalogue) {
+        QMenu *groupe = ensemble.groupe == GroupeMenu::heuresEntières         ? menuHeures
+                        : ensemble.groupe == GroupeMenu::heuresMinutesSimples ? menuSimples
+                                                                          : menuDifficiles;
+        élémentsEnsembles.push_back(article(groupe, ensemble.légende));
+    }
+    nommerÉlémentsEnsembles();
     optionLettres = article(menuChoix, "Option");
     menuChoix->addSeparator();
     quitter = article(menuChoix, "&Quitter");

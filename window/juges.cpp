@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The judges of the clock settings at "Vérification": the driver calls all eight, and only the one of the
-// current set acts.
+// The judges of the clock settings at "Vérification": each set's row names its tables.
 
 #include "window/memoirerh.h"
 #include "elements/visibilite.h"
+#include "core/ensembles.h"
 #include "core/lignesjuges.h"
 
 // The one place where the verdict on an answer is decided, at levels 1 and 2: the first row of the table
 // that holds gives the message, the cue, the flower and the hints.
-const LigneJuge *MémoireRH::rendreVerdict(std::span<const LigneJuge> lignes, const RéponseJugée &jugée,
+const LigneJuge *MémoireRH::rendreVerdict(const TableJuge &table, const RéponseJugée &jugée,
                                          void (MémoireRH::*aiguilles)())
 {
-    const LigneJuge *ligne = premièreLigne(lignes, jugée);
+    const LigneJuge *ligne = premièreLigne(table.lignes, jugée);
     if (!ligne)
         return nullptr;
     infoT->setCaption(messageJuge(*ligne));
-    noterQuestion(lignes, *ligne, jugée);
+    noterQuestion(table, *ligne, jugée);
     jouer(ligne->bruit);
     if (ligne->indices & heureCorrigée)
         CorrectH->show();
@@ -40,46 +40,10 @@ const LigneJuge *MémoireRH::rendreVerdict(std::span<const LigneJuge> lignes, co
     return ligne;
 }
 
-void MémoireRH::jugerAiguilles(std::span<const LigneJuge> lignes, const QString &minuteAttendue,
+void MémoireRH::jugerAiguilles(const TableJuge &table, const QString &minuteAttendue,
                                void (MémoireRH::*aiguilles)())
 {
-    rendreVerdict(lignes, {Label2.Caption(), Label1.Caption(), hhasard->Caption(), minuteAttendue}, aiguilles);
-}
-
-void MémoireRH::testsHmatin()
-{
-    if (matinh->Checked())
-        jugerAiguilles(lignesHmatin(), minhasard->Caption(), &MémoireRH::ControleClignotement);
-}
-
-void MémoireRH::testsHaprèsmidi()
-{
-    if (soirh->Checked())
-        jugerAiguilles(lignesHaprèsmidi(), minhasard->Caption(), &MémoireRH::ControleClignotement);
-}
-
-void MémoireRH::testsHmatinHaprèsmidi()
-{
-    if (matinsoirh->Checked())
-        jugerAiguilles(lignesHmatinHaprèsmidi(), minhasard->Caption(), &MémoireRH::ControleClignotement);
-}
-
-void MémoireRH::testsHmatinetMinutes()
-{
-    if (matinmin->Checked())
-        jugerAiguilles(lignesHmatinetMinutes(), minhasard->Caption(), &MémoireRH::ControleClignotement);
-}
-
-void MémoireRH::testsHsoirMinutes()
-{
-    if (soirmin->Checked())
-        jugerAiguilles(lignesHsoirMinutes(), minhasard->Caption(), &MémoireRH::ControleClignotement);
-}
-
-void MémoireRH::testsHmatinsoirMinutes()
-{
-    if (matinsoirmin->Checked())
-        jugerAiguilles(lignesHmatinsoirMinutes(), minhasard->Caption(), &MémoireRH::ControleClignotement);
+    rendreVerdict(table, {Label2.Caption(), Label1.Caption(), hhasard->Caption(), minuteAttendue}, aiguilles);
 }
 
 // The difficult sets show the question again as the option wants it, digits or words.
@@ -96,15 +60,33 @@ void MémoireRH::montrerQuestionSelonOption()
     }
 }
 
-void MémoireRH::testsquartdemie()
+// The hands judged by the set's tables: the simple sets against the asked minute, the phrase sets against
+// the minute their phrase points at, each with its own hint hands.
+void MémoireRH::jugerAiguillesEnsemble(const Ensemble &ensemble)
 {
-    if (!quartdemiepositive->Checked())
+    switch (ensemble.cible) {
+    case Cible::heures:
+    case Cible::heuresMinutes:
+        jugerAiguilles(*tableJuge(ensemble.juges.réglage), minhasard->Caption(), &MémoireRH::ControleClignotement);
         return;
-    montrerQuestionSelonOption();
-    const PhraseQuart *p = phraseQuart(minhasard->Caption());
-    if (p)
-        jugerAiguilles(p->heureÔtée ? lignesMoinsLeQuart() : lignesQuartDemie(), Mrenvoi.Caption(),
-              &MémoireRH::ControleClignotementDemiQuart);
+    case Cible::quartsEtDemies:
+        montrerQuestionSelonOption();
+        if (const PhraseQuart *p = phraseQuart(minhasard->Caption()))
+            jugerAiguilles(*tableJuge(p->heureÔtée ? ensemble.juges.réglageHeureÔtée : ensemble.juges.réglage),
+                           Mrenvoi.Caption(), &MémoireRH::ControleClignotementDemiQuart);
+        return;
+    case Cible::heuresNégatives:
+        montrerQuestionSelonOption();
+        jugerAiguilles(*tableJuge(ensemble.juges.réglage), Mrenvoi.Caption(), &MémoireRH::ControleClignotementMoins);
+        return;
+    }
+}
+
+void MémoireRH::jugerSiCourant(const char *nom)
+{
+    const Ensemble *ensemble = ensembleNommé(catalogue, nom);
+    if (ensemble && élémentEnsemble(*ensemble)->Checked())
+        jugerAiguillesEnsemble(*ensemble);
 }
 
 void MémoireRH::sousTestsQuartDemie()
@@ -113,14 +95,4 @@ void MémoireRH::sousTestsQuartDemie()
     for (const auto &[minute, image] : secteurs)
         if (Mrenvoi.Caption() == minute)
             image->show();
-}
-
-// Runs last at every "Vérification": it makes every judge's message visible.
-void MémoireRH::testsHeuresNégatives()
-{
-    infoT->show();
-    if (!hnégatives->Checked())
-        return;
-    montrerQuestionSelonOption();
-    jugerAiguilles(lignesHeuresNégatives(), Mrenvoi.Caption(), &MémoireRH::ControleClignotementMoins);
 }

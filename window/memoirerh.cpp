@@ -19,7 +19,7 @@ MémoireRH::MémoireRH(Services services)
       Timer1(this, 50, false), Timer2(this, 1000, true), Timer4(this, 40, true), TimerF(this, 10, false),
       son1(std::move(services.lecteur)), horloge(std::move(services.horloge)),
       aléatoire(std::move(services.aléatoire)), dialogues(std::move(services.dialogues)),
-      cheminRéglage(std::move(services.cheminRéglage)),
+      cheminRéglage(std::move(services.cheminRéglage)), catalogue(services.ensembles),
       résultats(std::make_unique<MagasinRésultats>(
           services.dossierRésultats.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                               : services.dossierRésultats,
@@ -84,14 +84,6 @@ MémoireRH::~MémoireRH()
 void MémoireRH::relierGestionnaires()
 {
     const std::pair<ÉlémentMenu *, void (MémoireRH::*)()> menus[] = {
-        {matinh, &MémoireRH::matinh_Click},
-        {soirh, &MémoireRH::soirh_Click},
-        {matinsoirh, &MémoireRH::matinsoirh_Click},
-        {matinmin, &MémoireRH::matinmin_Click},
-        {soirmin, &MémoireRH::soirmin_Click},
-        {matinsoirmin, &MémoireRH::matinsoirmin_Click},
-        {quartdemiepositive, &MémoireRH::quartdemiepositive_Click},
-        {hnégatives, &MémoireRH::hnégatives_Click},
         {optionLettres, &MémoireRH::optionLettres_Click},
         {quitter, &MémoireRH::quitter_Click},
         {UdeH, &MémoireRH::UdeH_Click},
@@ -107,6 +99,8 @@ void MémoireRH::relierGestionnaires()
     };
     for (auto [menu, gestionnaire] : menus)
         menu->Click = [this, g = gestionnaire] { (this->*g)(); };
+    for (const Ensemble &ensemble : catalogue)
+        élémentEnsemble(ensemble)->Click = [this, &ensemble] { choisirEnsemble(ensemble); };
 
     Label1.Change = [this] { Label1_Change(); };
     Label2.Change = [this] { Label2_Change(); };

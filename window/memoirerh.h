@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 class FenêtreRésultats;
 class MagasinRésultats;
@@ -29,6 +30,7 @@ enum class RèglePériode;
 enum class RègleGus;
 struct LigneJuge;
 struct QuestionJugée;
+struct TableJuge;
 struct RéponseJugée;
 
 class MémoireRH : public QWidget {
@@ -259,8 +261,14 @@ public:
     int compteurDépart = 0;
 
     // The project's own helpers of the exercises.
-    // The eight exercise-set items in menu order; the checked one is the current set.
-    std::array<ÉlémentMenu *, 8> ensembles() const;
+    // The sets of the menu, one row each, and their items in the same order; the checked one is the current set.
+    std::span<const Ensemble> catalogue;
+    const std::vector<ÉlémentMenu *> &ensembles() const { return élémentsEnsembles; }
+    // The first set whose item is checked; none between sets.
+    const Ensemble *ensembleCourant() const;
+    // Whether a checked set is one that si holds for.
+    bool unEnsembleCoché(const std::function<bool(const Ensemble &)> &si) const;
+    ÉlémentMenu *élémentEnsemble(const Ensemble &ensemble) const;
     bool ensembleHeuresEntières() const;
     bool ensembleHeuresMinutes() const;
     bool ensembleSimple() const;
@@ -373,13 +381,18 @@ private:
     bool échecRéglageSignalé = false; // the settings file could not be written and the user was told
 
     // Exercises.
-    void choisirEnsemble(ÉlémentMenu *choisi);
+    std::vector<ÉlémentMenu *> élémentsEnsembles;
+    ÉlémentMenu *élémentNommé(const char *nom) const;
+    void nommerÉlémentsEnsembles();
+    void choisirEnsemble(const Ensemble &choisi);
     void décocherEnsembles();
     void cacherEntraînement();
-    void générerSimple(ÉlémentMenu *ensemble);
-    void générerDifficile(ÉlémentMenu *ensemble);
+    void générerSiCourant(const char *nom);
+    void générer(const Ensemble &ensemble);
+    void générerSimple(const Ensemble &ensemble);
+    void générerDifficile(const Ensemble &ensemble);
     void tirerCible(int premièreHeure, int nombreHeures, bool avecMinutes);
-    void appelerGénérateurs(int combien);
+    void appelerGénérateurs(bool difficiles);
     void appelerJuges();
     void apparenceActive();
     void apparenceRepos();
@@ -402,13 +415,14 @@ private:
     void arrêterSon();
     void jouerFichier(const QString &fichier);
     // Where a question's verdict is decided at levels 1 and 2; the row that held, or none.
-    const LigneJuge *rendreVerdict(std::span<const LigneJuge> lignes, const RéponseJugée &jugée,
-                                   void (MémoireRH::*aiguilles)());
-    void jugerAiguilles(std::span<const LigneJuge> lignes, const QString &minuteAttendue,
+    const LigneJuge *rendreVerdict(const TableJuge &table, const RéponseJugée &jugée, void (MémoireRH::*aiguilles)());
+    void jugerAiguilles(const TableJuge &table, const QString &minuteAttendue,
                         void (MémoireRH::*aiguilles)());
     void noterRéponse(const QString &image, int &compteur);
     void viderFleurs();
     void montrerQuestionSelonOption();
+    void jugerAiguillesEnsemble(const Ensemble &ensemble);
+    void jugerSiCourant(const char *nom);
     void placerIndicesAiguilles(double heureIndice, int minuteIndice);
 
     // Training.
@@ -425,7 +439,7 @@ private:
     void débuterEnsembleRésultats();
     QuestionJugée questionJugée() const;
     // The question on screen has just been judged by that row of that table, on that answer.
-    void noterQuestion(std::span<const LigneJuge> lignes, const LigneJuge &ligne, const RéponseJugée &jugée);
+    void noterQuestion(const TableJuge &table, const LigneJuge &ligne, const RéponseJugée &jugée);
     // The level-3 boxes chosen have just been judged.
     void noterChoix(bool juste);
     void cloreEnsembleRésultats(FinEnsemble fin);

@@ -3,6 +3,7 @@
 // in digits (boiteH, boiteM) or in words (Combo1, Combo2); the two boxes of a pair always agree.
 
 #include "window/memoirerh.h"
+#include "core/ensembles.h"
 #include "core/lignesjuges.h"
 
 namespace {
@@ -103,11 +104,12 @@ void MémoireRH::BoiteHetM()
     CorrectM->setCaption(renvoiM.Caption());
     infoEx2->hide();
 
-    const std::span<const LigneJuge> lignes = ensembleHeuresEntières()  ? lignesChoixHeures()
-                                              : ensembleHeuresMinutes() ? lignesChoixHeuresMinutes()
-                                                                        : std::span<const LigneJuge>();
-    const LigneJuge *ligne =
-        rendreVerdict(lignes, {boiteH->Text(), boiteM->Text(), renvoiH.Caption(), renvoiM.Caption()}, nullptr);
+    const Ensemble *ensemble = ensembleCourant();
+    if (!ensemble || !ensemble->juges.listes)
+        return;
+    const LigneJuge *ligne = rendreVerdict(*tableJuge(ensemble->juges.listes),
+                                           {boiteH->Text(), boiteM->Text(), renvoiH.Caption(), renvoiM.Caption()},
+                                           nullptr);
     if (!ligne)
         return;
     if (ligne->fleur == Fleur::ouverte) {
