@@ -3,6 +3,7 @@
 
 #include "elements/etats.h"
 #include "window/memoirerh.h"
+#include "core/ensembles.h"
 #include "elements/visibilite.h"
 
 namespace {
@@ -15,8 +16,8 @@ struct Ensembles {
 
 Ensembles ensemblesCochés(const MémoireRH &w)
 {
-    return {w.ensembleHeuresEntières(), w.ensembleHeuresMinutes(), w.quartdemiepositive->Checked(),
-            w.hnégatives->Checked()};
+    return {w.ensembleHeuresEntières(), w.ensembleHeuresMinutes(), w.cibleCochée(Cible::quartsEtDemies),
+            w.cibleCochée(Cible::heuresNégatives)};
 }
 
 bool questionAffichée(const MémoireRH &w) { return w.départ->Caption() != légendeGo; }

@@ -48,15 +48,14 @@ bool MémoireRH::unEnsembleCoché(const std::function<bool(const Ensemble &)> &s
     return false;
 }
 
-bool MémoireRH::ensembleHeuresEntières() const
+bool MémoireRH::cibleCochée(Cible cible) const
 {
-    return unEnsembleCoché([](const Ensemble &e) { return e.cible == Cible::heures; });
+    return unEnsembleCoché([cible](const Ensemble &e) { return e.cible == cible; });
 }
 
-bool MémoireRH::ensembleHeuresMinutes() const
-{
-    return unEnsembleCoché([](const Ensemble &e) { return e.cible == Cible::heuresMinutes; });
-}
+bool MémoireRH::ensembleHeuresEntières() const { return cibleCochée(Cible::heures); }
+
+bool MémoireRH::ensembleHeuresMinutes() const { return cibleCochée(Cible::heuresMinutes); }
 
 void MémoireRH::décocherEnsembles()
 {

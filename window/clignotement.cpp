@@ -3,6 +3,7 @@
 // They are only placed here; Timer1 makes them blink until the next question.
 
 #include "window/memoirerh.h"
+#include "core/ensembles.h"
 #include "core/cadran.h"
 #include "core/gus.h"
 #include "core/lignesjuges.h"
@@ -30,7 +31,7 @@ void MémoireRH::ControleClignotement()
 
 void MémoireRH::ControleClignotementDemiQuart()
 {
-    if (!quartdemiepositive->Checked())
+    if (!cibleCochée(Cible::quartsEtDemies))
         return;
     // An unknown phrase keeps the last minute and the hour 0; the quarters judge never asks for it.
     const PhraseQuart *p = phraseQuart(minhasard->Caption());
@@ -53,9 +54,9 @@ void MémoireRH::gusClignotement()
         return;
     }
     const PhraseQuart *quart = quartDeMinute(Mrenvoi.Caption());
-    if (quartdemiepositive->Checked() && quart)
+    if (cibleCochée(Cible::quartsEtDemies) && quart)
         gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur() - (quart->heureÔtée ? 1 : 0)));
-    else if (hnégatives->Checked())
+    else if (cibleCochée(Cible::heuresNégatives))
         // Above the written hour, not the hour the hands must show.
         gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur()));
     else

@@ -6,6 +6,7 @@
 #include "elements/etats.h"
 #include "window/memoirerh.h"
 #include "elements/visibilite.h"
+#include "core/ensembles.h"
 #include "core/periode.h"
 
 #include <QApplication>
@@ -84,7 +85,8 @@ void MémoireRH::rmiseà0()
     CorrectH->hide();
     infoEx2->show();
 
-    gus->setLeft(soirh->Checked() || soirmin->Checked() ? gaucheAprèsMidi : gaucheJournée);
+    const bool aprèsMidi = unEnsembleCoché([](const Ensemble &e) { return e.journée->gus == RègleGus::aprèsMidi; });
+    gus->setLeft(aprèsMidi ? gaucheAprèsMidi : gaucheJournée);
 
     for (int i = 0; i < 9; ++i) {
         F[i]->LoadPicture("");

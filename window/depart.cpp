@@ -61,12 +61,14 @@ void MémoireRH::jugerRéglage()
 
 void MémoireRH::déplacerGusLecture()
 {
-    if (matinh->Checked() || matinmin->Checked())
-        gusDéplacementMatin2niveau();
-    else if (soirh->Checked() || soirmin->Checked())
-        gusDéplacementMidi2niveau();
-    else if (matinsoirh->Checked() || matinsoirmin->Checked())
-        gusDéplacementMetSniveau2();
+    const Ensemble *ensemble = ensembleCourant();
+    if (!ensemble)
+        return;
+    switch (ensemble->journée->gus) {
+    case RègleGus::matin: gusDéplacementMatin2niveau(); return;
+    case RègleGus::aprèsMidi: gusDéplacementMidi2niveau(); return;
+    case RègleGus::journée: gusDéplacementMetSniveau2(); return;
+    }
 }
 
 void MémoireRH::rendreBoiteHAtteignable() { boiteH->setFocusPolicy(Qt::StrongFocus); }

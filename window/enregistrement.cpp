@@ -4,6 +4,7 @@
 
 #include "window/memoirerh.h"
 #include "elements/etats.h"
+#include "core/ensembles.h"
 #include "core/score.h"
 #include "core/lignesjuges.h"
 #include "elements/etats.h"
@@ -70,7 +71,7 @@ QuestionJugée MémoireRH::questionJugée() const
     if (ensembleDifficile() || niveau.Caption() == "1") {
         // A time said with "moins" is set an hour before the hour written.
         const PhraseQuart *phrase = phraseQuart(minhasard->Caption());
-        const bool heureÔtée = hnégatives->Checked() || (quartdemiepositive->Checked() && phrase && phrase->heureÔtée);
+        const bool heureÔtée = cibleCochée(Cible::heuresNégatives) || (cibleCochée(Cible::quartsEtDemies) && phrase && phrase->heureÔtée);
         const QString minute = ensembleDifficile() ? Mrenvoi.Caption() : minhasard->Caption();
         q.heureCible = ((nombre(hhasard->Caption()).value_or(0) - (heureÔtée ? 1 : 0)) % 24 + 24) % 24;
         q.minutesCible = nombre(minute).value_or(0);

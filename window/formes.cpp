@@ -4,6 +4,7 @@
 #include "elements/etats.h"
 #include "window/memoirerh.h"
 #include "core/centrage.h"
+#include "core/ensembles.h"
 #include "elements/legende.h"
 #include "core/tables.h"
 
@@ -114,6 +115,12 @@ void MémoireRH::correctLettres()
 void MémoireRH::choixLettres()
 {
     const bool entières = ensembleHeuresEntières(), avecMinutes = ensembleHeuresMinutes();
+    // Whether 0 h is said "minuit" and 12 h "midi" follows the halves of the day the set asks.
+    const Cible cible = entières ? Cible::heures : Cible::heuresMinutes;
+    const auto demiJournée = [&](RègleGus autre) {
+        return unEnsembleCoché([&](const Ensemble &e) { return e.cible == cible && e.journée->gus != autre; });
+    };
+    const bool minuitPour0 = demiJournée(RègleGus::aprèsMidi), midiPour12 = demiJournée(RègleGus::matin);
     for (std::size_t i = 0; i < réponse.size(); ++i) {
         Étiquette *r = réponse[i];
         const Cellule &heure = mémoires.MémoireRH[i], &minutes = mémoires.MémoireRM[i];
@@ -129,12 +136,10 @@ void MémoireRH::choixLettres()
             r->show();
         } else if (entières) {
             r->setFontSize(12);
-            écrireSiConnu(r, phraseHeureRéponse(heure.valeur(), matinh->Checked() || matinsoirh->Checked(),
-                                                soirh->Checked() || matinsoirh->Checked()));
+            écrireSiConnu(r, phraseHeureRéponse(heure.valeur(), minuitPour0, midiPour12));
         } else if (avecMinutes) {
             r->setFontSize(10);
-            if (const auto mots = phraseHeureRéponse(heure.valeur(), matinmin->Checked() || matinsoirmin->Checked(),
-                                                     soirmin->Checked() || matinsoirmin->Checked()))
+            if (const auto mots = phraseHeureRéponse(heure.valeur(), minuitPour0, midiPour12))
                 heureLettres[i] = *mots;
             if (const auto mots = minuteEnLettres(minutes.valeur(), FormeMinute::Réponse))
                 minuteLettres[i] = *mots;

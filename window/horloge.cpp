@@ -5,6 +5,7 @@
 #include "window/memoirerh.h"
 #include "elements/visibilite.h"
 #include "core/cadran.h"
+#include "core/ensembles.h"
 #include "core/gus.h"
 #include "core/moteurclignotement.h"
 #include "core/periode.h"
@@ -12,36 +13,6 @@
 namespace {
 
 const QColor blanc(0xFF, 0xFF, 0xFF), rouge(0xFF, 0x00, 0x00), bleuNuit(0x00, 0x00, 0x64);
-
-// How the exercise timer names the period: by which rule, from which cell; no cell leaves MMS alone.
-struct Nommage {
-    RèglePériode règle = RèglePériode::journée;
-    Cellule MémoireRH::*source = nullptr;
-};
-
-struct NommageDesEnsembles {
-    ÉlémentMenu *MémoireRH::*ensembles[2];
-    Nommage niveau1, niveaux2et3, autresNiveaux;
-};
-
-constexpr Nommage journéeAiguilles{RèglePériode::journée, &MémoireRH::Label2};
-
-// The first line whose set is checked applies; with no set checked (training) the label is left alone.
-const NommageDesEnsembles nommagesParEnsemble[] = {
-    {{&MémoireRH::matinsoirh, &MémoireRH::matinsoirmin},
-     journéeAiguilles,
-     {RèglePériode::journée, &MémoireRH::renvoiH},
-     {}},
-    {{&MémoireRH::quartdemiepositive, &MémoireRH::hnégatives}, journéeAiguilles, journéeAiguilles, journéeAiguilles},
-    {{&MémoireRH::matinh, &MémoireRH::matinmin},
-     {RèglePériode::matinée, &MémoireRH::Label2},
-     {RèglePériode::matinée, &MémoireRH::renvoiH},
-     {}},
-    {{&MémoireRH::soirh, &MémoireRH::soirmin},
-     {RèglePériode::aprèsMidi, &MémoireRH::Label2},
-     {RèglePériode::journée, &MémoireRH::renvoiH},
-     {}},
-};
 
 } // namespace
 
@@ -108,21 +79,21 @@ void MémoireRH::affichageMMS_Change() { calculFleurs(); }
 
 void MémoireRH::renvoiH_Change()
 {
-    if (matinsoirh->Checked() || matinsoirmin->Checked())
+    if (unEnsembleCoché([](const Ensemble &e) { return e.journée->nommerÀLaCible; }))
         nommerPériode(RèglePériode::journée, renvoiH.valeur());
 }
 
+// With no set checked (training) the label is left alone.
 void MémoireRH::nommerPériodeExercice()
 {
-    const double n = niveau.valeur();
-    for (const NommageDesEnsembles &ligne : nommagesParEnsemble) {
-        if (!(this->*ligne.ensembles[0])->Checked() && !(this->*ligne.ensembles[1])->Checked())
-            continue;
-        const Nommage &nommage = n == 1 ? ligne.niveau1 : n == 2 || n == 3 ? ligne.niveaux2et3 : ligne.autresNiveaux;
-        if (nommage.source)
-            nommerPériode(nommage.règle, (this->*nommage.source).valeur());
+    const Ensemble *ensemble = ensembleCourant();
+    if (!ensemble)
         return;
-    }
+    const double n = niveau.valeur();
+    const Journée &j = *ensemble->journée;
+    const NommagePériode &nommage = n == 1 ? j.réglage : n == 2 || n == 3 ? j.lecture : j.fin;
+    if (nommage.source != NommagePériode::aucune)
+        nommerPériode(nommage.règle, (nommage.source == NommagePériode::aiguilles ? Label2 : renvoiH).valeur());
 }
 
 Clignotants MémoireRH::clignotants() const

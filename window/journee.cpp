@@ -2,6 +2,7 @@
 // Gus on the day strip, the hour change of the hands, and the caterpillar.
 
 #include "window/memoirerh.h"
+#include "core/ensembles.h"
 #include "core/gus.h"
 #include "core/periode.h"
 
@@ -43,14 +44,16 @@ void MémoireRH::Label2_Change()
     if (Op1->Value())
         Label7->setCaption(Label2.Caption());
     entrainementLettres();
-    if (matinh->Checked() || matinmin->Checked()) {
+    const auto gusSelon = [this](RègleGus règle) {
+        return unEnsembleCoché([règle](const Ensemble &e) { return e.journée->gus == règle; });
+    };
+    if (gusSelon(RègleGus::matin)) {
         gusDéplacementMatin();
         nommerPériode(RèglePériode::matinéeAiguilles, Label2.valeur());
-    } else if (soirh->Checked() || soirmin->Checked()) {
+    } else if (gusSelon(RègleGus::aprèsMidi)) {
         gusDéplacementmidi();
         nommerPériode(RèglePériode::aprèsMidiAiguilles, Label2.valeur());
-    } else if (modeEntraînement == 1 || matinsoirh->Checked() || matinsoirmin->Checked() ||
-               quartdemiepositive->Checked() || hnégatives->Checked()) {
+    } else if (modeEntraînement == 1 || gusSelon(RègleGus::journée)) {
         gus->setLeft(gaucheJournée + twipsParHeure * Label2.valeur());
     }
     if (entraînementActif == 1)

@@ -2,6 +2,7 @@
 // The level-1 target in French words, and the two draws whose minutes are a phrase.
 
 #include "window/memoirerh.h"
+#include "core/ensembles.h"
 #include "elements/legende.h"
 #include "core/lignesjuges.h"
 #include "core/tables.h"
@@ -12,9 +13,9 @@
 void MémoireRH::enLettres()
 {
     écrireSiConnu(Htexte, phraseHeure(hhasard->valeur()));
-    if (quartdemiepositive->Checked())
+    if (cibleCochée(Cible::quartsEtDemies))
         Mtexte->setCaption(minhasard->Caption());
-    else if (hnégatives->Checked())
+    else if (cibleCochée(Cible::heuresNégatives))
         écrireSiConnu(Mtexte, phraseMoins(Mrenvoi.Caption()));
     else
         écrireSiConnu(Mtexte, minuteEnLettres(minhasard->valeur(), FormeMinute::Cible));

@@ -269,6 +269,7 @@ public:
     // Whether a checked set is one that si holds for.
     bool unEnsembleCoché(const std::function<bool(const Ensemble &)> &si) const;
     ÉlémentMenu *élémentEnsemble(const Ensemble &ensemble) const;
+    bool cibleCochée(Cible cible) const;
     bool ensembleHeuresEntières() const;
     bool ensembleHeuresMinutes() const;
     bool ensembleSimple() const;

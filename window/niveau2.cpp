@@ -8,18 +8,6 @@
 
 namespace {
 
-// The hour list of boiteH for each simple set.
-struct HeuresDuSet {
-    ÉlémentMenu *MémoireRH::*heures;
-    ÉlémentMenu *MémoireRH::*heuresMinutes;
-    int première, dernière;
-};
-constexpr HeuresDuSet listesHeures[] = {
-    {&MémoireRH::matinh, &MémoireRH::matinmin, 0, 12},
-    {&MémoireRH::soirh, &MémoireRH::soirmin, 12, 24},
-    {&MémoireRH::matinsoirh, &MémoireRH::matinsoirmin, 0, 23},
-};
-
 // Index of the first item equal to the text, -1 when none is.
 int indexExact(const ListeDéroulante *boîte, const QString &texte) { return boîte->findText(texte); }
 
@@ -84,11 +72,10 @@ void MémoireRH::combo2_KeyUp() { revenirAuPremier(Combo2); }
 
 void MémoireRH::chiffresboiteH()
 {
-    for (const HeuresDuSet &s : listesHeures) {
-        if (!(this->*s.heures)->Checked() && !(this->*s.heuresMinutes)->Checked())
-            continue;
+    if (const Ensemble *ensemble = ensembleCourant(); ensemble && ensemble->listeHeures.nombre > 0) {
         boiteH->clear();
-        for (int heure = s.première; heure <= s.dernière; ++heure)
+        const Plage &heures = ensemble->listeHeures;
+        for (int heure = heures.première; heure < heures.première + heures.nombre; ++heure)
             boiteH->addItem(QString::number(heure));
     }
     Combo1_GotFocus();

@@ -3,6 +3,7 @@
 
 #include "elements/etats.h"
 #include "window/memoirerh.h"
+#include "core/ensembles.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -11,18 +12,6 @@
 namespace {
 
 QColor faceBouton() { return QApplication::palette().color(QPalette::Button); }
-
-// Hours of the wrong answers for each simple set: base + Int(range × Rnd).
-struct HeuresRéponses {
-    ÉlémentMenu *MémoireRH::*heures;
-    ÉlémentMenu *MémoireRH::*heuresMinutes;
-    int base, étendue;
-};
-constexpr HeuresRéponses heuresRéponses[] = {
-    {&MémoireRH::matinh, &MémoireRH::matinmin, 0, 12},
-    {&MémoireRH::soirh, &MémoireRH::soirmin, 12, 12},
-    {&MémoireRH::matinsoirh, &MémoireRH::matinsoirmin, 0, 24},
-};
 
 // Past this many duplicates in a row the generator is taken as stuck (a good one gets there once in 10^14).
 constexpr int redessinsMax = 100;
@@ -68,11 +57,10 @@ void MémoireRH::tirerRéponseDifférente(std::array<Cellule, 9> &cellules, std:
 
 void MémoireRH::rappelMémoireHM()
 {
-    const auto set = std::find_if(std::begin(heuresRéponses), std::end(heuresRéponses), [this](const auto &s) {
-        return (this->*s.heures)->Checked() || (this->*s.heuresMinutes)->Checked();
-    });
-    if (set == std::end(heuresRéponses))
+    const Ensemble *ensemble = ensembleCourant();
+    if (!ensemble || ensemble->heuresRéponses.nombre == 0)
         return;
+    const Plage &plage = ensemble->heuresRéponses;
     auto &heures = mémoires.MémoireRH;
     auto &minutes = mémoires.MémoireRM;
 
@@ -82,7 +70,7 @@ void MémoireRH::rappelMémoireHM()
     heures[r].BackColor = marqueJuste;
     for (std::size_t j = 0; j < heures.size(); ++j)
         if (j != r)
-            tirerRéponseDifférente(heures, j, set->base, 1, set->étendue);
+            tirerRéponseDifférente(heures, j, plage.première, 1, plage.nombre);
 
     // Wrong minutes stop at 50, so only the right answer can read 55.
     effacer(minutes);
