@@ -29,8 +29,7 @@ Appui appuiDuPlan(const PlanAppuis &plan, int compteurDépart)
     Fin fin = Fin::aucune;
     if (n == 4)
         fin = plan.difficulté == Difficulté::simple ? Fin::àLaPlace : Fin::après;
-    return {n, question, nouvelle && compteurDépart == premiersGo[indice],
-            compteurDépart > dernièreVérificationNiveau1, fin};
+    return {n, question, nouvelle && compteurDépart == premiersGo[indice], fin};
 }
 
 QString niveauDuCompteur(int compteurDépart) { return QString::number(niveau(compteurDépart)); }

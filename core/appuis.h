@@ -47,7 +47,6 @@ struct Appui {
     int niveau;             // 1 to 3, 4 once the set is over
     Question question;      // what the press handles; at level 4 the question of level 3
     bool consigne;          // the first "Go" of a new kind of question shows how to answer
-    bool ciblesCachées;     // past level 1's last "Vérification" the target labels are hidden first
     Fin fin;
 };
 
@@ -56,6 +55,9 @@ Appui appuiDuPlan(const PlanAppuis &plan, int compteurDépart);
 
 // "1" for presses 1 to 26, "2" for 27 to 50, "3" for 51 to 71, "4" (set finished) from 72 on.
 QString niveauDuCompteur(int compteurDépart);
+
+// Past level 1's last "Vérification" every press hides the target labels before anything else.
+constexpr bool ciblesCachées(int compteurDépart) { return compteurDépart > dernièreVérificationNiveau1; }
 
 // At a "Go" past level 1 a simple set's child reads the clock: the target is not shown.
 constexpr bool cibleÀLire(int compteurDépart) { return compteurDépart > dernierGoNiveau1; }

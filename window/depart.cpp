@@ -15,9 +15,26 @@
 
 namespace {
 
-const char *const consigneNiveau1 = "Mets le réveil à la bonne heure !";
-const char *const consigneNiveau2 = "Dans la liste déroulante,\n\rchoisis la bonne heure !";
-const char *const consigneNiveau3 = "Parmi cette liste,\n\rchoisis la bonne heure !";
+// How the child is told to answer at the first question of each kind, with its cue; at the other presses of
+// the hands' levels another cue.
+struct Consigne {
+    const char *texte;
+    Bruit bruit;
+    std::optional<Bruit> sinon;
+};
+
+const Consigne &consigneDe(Question question)
+{
+    static const Consigne réglage{"Mets le réveil à la bonne heure !", Bruit::bruit5, Bruit::bruit6},
+        listes{"Dans la liste déroulante,\n\rchoisis la bonne heure !", Bruit::bruit13, std::nullopt},
+        choix{"Parmi cette liste,\n\rchoisis la bonne heure !", Bruit::bruit14, std::nullopt};
+    switch (question) {
+    case Question::réglage: break;
+    case Question::listes: return listes;
+    case Question::choix: return choix;
+    }
+    return réglage;
+}
 
 } // namespace
 
@@ -88,6 +105,21 @@ void MémoireRH::finDEnsemble()
     chenille->setLeft(débutChenille);
 }
 
+void MémoireRH::montrerConsigne(const Appui &appui)
+{
+    const Consigne &c = consigneDe(appui.question);
+    if (appui.consigne) {
+        Label6->setCaption(QString::fromUtf8(c.texte));
+        Label6->show();
+        jouer(c.bruit);
+    } else {
+        Label6->hide();
+        Label6->setCaption("");
+        if (c.sinon)
+            jouer(*c.sinon);
+    }
+}
+
 void MémoireRH::départ_Click()
 {
     if (niveau.Caption() == "1")
@@ -105,144 +137,150 @@ void MémoireRH::départ_Click()
         débuterEnsembleRésultats();
     niveau.setCaption(niveauDuCompteur(compteurDépart));
 
-    if (compteurDépart > 26)
+    if (ciblesCachées(compteurDépart))
         rendreVisibles({h, minhasard, hhasard, Htexte, Mtexte}, false);
 
-    const QString état = départ->Caption();
-    const QString n = niveau.Caption();
-    // The instruction of a level shows at its first question only, with its cue; at level 1 every later
-    // press has a cue of its own.
-    auto consigne = [this](bool premièreQuestion, const char *texte, Bruit cue, std::optional<Bruit> sinon) {
-        if (premièreQuestion) {
-            Label6->setCaption(QString::fromUtf8(texte));
-            Label6->show();
-            jouer(cue);
-        } else {
-            Label6->hide();
-            Label6->setCaption("");
-            if (sinon)
-                jouer(*sinon);
-        }
-    };
-    const auto consigneRéglage = [&] { consigne(compteurDépart == 1, consigneNiveau1, Bruit::bruit5, Bruit::bruit6); };
-
-    if (ensembleSimple() && n == "1") {
-        Text3->setEnabled(true);
-        Text3->setFocus();
-        consigneRéglage();
-        if (état == légendeGo) {
-            Command3->show();
-            Command2->show();
-            apparenceActive();
-            appelerGénérateurs(true);
-            clignoteMatinSoir = 0;
-            CentrageDonnées();
-            centrerHminhasard();
-        } else if (état == légendeVérification) {
-            jugerRéglage();
-        } else if (état == légendeSuivant) {
-            Command3->hide();
-            Command2->hide();
-            Command3->setEnabled(true);
-            Command2->setEnabled(true);
-            apparenceRepos();
-            rmiseà0();
-            départ->setCaption(légendeGo);
-        }
-    } else if (ensembleSimple() && n == "2") {
-        Image3->hide();
-        Text3->setEnabled(false);
-        Command2->hide();
-        Command3->hide();
-        consigne(compteurDépart == 28, consigneNiveau2, Bruit::bruit13, std::nullopt);
-        if (état == légendeGo) {
-            apparenceActive();
-            Frame1->show();
-            controleOp();
-            appelerGénérateurs(false);
-            bougeraiguilles();
-            chiffresboiteH();
-            déplacerGusLecture();
-        } else if (état == légendeVérification) {
-            BoiteHetM();
-            départ->setCaption(légendeSuivant);
-        } else if (état == légendeSuivant) {
-            apparenceRepos();
-            rmiseà0();
-            départ->setCaption(légendeGo);
-        }
-    } else if (ensembleSimple() && n == "3") {
-        Image4->hide();
-        consigne(compteurDépart == 52, consigneNiveau3, Bruit::bruit14, std::nullopt);
-        Frame1->hide();
-        Command2->hide();
-        Command3->hide();
-        if (état == légendeGo) {
-            rendreVisibles(réponse, true);
-            apparenceActive();
-            appelerGénérateurs(false);
-            bougeraiguilles();
-            rappelMémoireHM();
-            choixLettres();
-            déplacerGusLecture();
-        } else if (état == légendeVérification) {
-            int libres = 0;
-            for (Étiquette *r : réponse)
-                libres += r->BackColor() == caseLibre ? 1 : 0;
-            if (libres == 9) {
-                // No answer chosen: the check is refused and the press does not count.
-                départ->setEnabled(false);
-                Frame4->show();
-                bruit23();
-                --compteurDépart;
-            } else {
-                controleiamge2();
-                départ->setCaption(légendeSuivant);
-            }
-        } else if (état == légendeSuivant) {
-            rendreVisibles(réponse, false);
-            apparenceRepos();
-            rmiseà0();
-            départ->setCaption(légendeGo);
-        }
-    } else if (ensembleSimple() && n == "4") {
-        // The 24th question stays on screen behind the end panel.
-        finDEnsemble();
-    } else if (ensembleDifficile()) {
-        if (n == "3") {
-            rendreVisibles(réponse, false);
-            Image4->hide();
-        } else if (n == "2") {
-            Image3->hide();
-        }
-        Text3->setEnabled(true);
-        Text3->setFocus();
-        Command2->show();
-        Command3->show();
-        consigneRéglage();
-        if (état == légendeGo) {
-            apparenceActive();
-            appelerGénérateurs(true);
-            CentrageDonnées();
-            clignoteMatinSoir = 0;
-            gusDéplacementMetSniveau2();
-        } else if (état == légendeVérification) {
-            jugerRéglage();
-        } else if (état == légendeSuivant) {
-            Command2->setEnabled(true);
-            Command3->setEnabled(true);
-            Command2->hide();
-            Command3->hide();
-            apparenceRepos();
-            rmiseà0();
-            départ->setCaption(légendeGo);
-        }
-        if (n == "4")
+    if (const Ensemble *ensemble = ensembleCourant()) {
+        const Appui appui = appuiDuPlan(*ensemble->plan, compteurDépart);
+        const QString état = départ->Caption();
+        if (appui.fin == Fin::àLaPlace)
+            // The last question stays on screen behind the end panel.
+            finDEnsemble();
+        else if (ensemble->plan->difficulté == Difficulté::difficile)
+            appuiRéglageDifficile(appui, état);
+        else if (appui.question == Question::réglage)
+            appuiRéglage(appui, état);
+        else if (appui.question == Question::listes)
+            appuiListes(appui, état);
+        else
+            appuiChoix(appui, état);
+        if (appui.fin == Fin::après)
             finDEnsemble();
     }
 
     if (niveau.Caption() == "2")
         rendreBoiteHAtteignable();
+}
+
+void MémoireRH::appuiRéglage(const Appui &appui, const QString &état)
+{
+    Text3->setEnabled(true);
+    Text3->setFocus();
+    montrerConsigne(appui);
+    if (état == légendeGo) {
+        Command3->show();
+        Command2->show();
+        apparenceActive();
+        appelerGénérateurs(true);
+        clignoteMatinSoir = 0;
+        CentrageDonnées();
+        centrerHminhasard();
+    } else if (état == légendeVérification) {
+        jugerRéglage();
+    } else if (état == légendeSuivant) {
+        Command3->hide();
+        Command2->hide();
+        Command3->setEnabled(true);
+        Command2->setEnabled(true);
+        apparenceRepos();
+        rmiseà0();
+        départ->setCaption(légendeGo);
+    }
+}
+
+void MémoireRH::appuiListes(const Appui &appui, const QString &état)
+{
+    Image3->hide();
+    Text3->setEnabled(false);
+    Command2->hide();
+    Command3->hide();
+    montrerConsigne(appui);
+    if (état == légendeGo) {
+        apparenceActive();
+        Frame1->show();
+        controleOp();
+        appelerGénérateurs(false);
+        bougeraiguilles();
+        chiffresboiteH();
+        déplacerGusLecture();
+    } else if (état == légendeVérification) {
+        BoiteHetM();
+        départ->setCaption(légendeSuivant);
+    } else if (état == légendeSuivant) {
+        apparenceRepos();
+        rmiseà0();
+        départ->setCaption(légendeGo);
+    }
+}
+
+void MémoireRH::appuiChoix(const Appui &appui, const QString &état)
+{
+    Image4->hide();
+    montrerConsigne(appui);
+    Frame1->hide();
+    Command2->hide();
+    Command3->hide();
+    if (état == légendeGo) {
+        rendreVisibles(réponse, true);
+        apparenceActive();
+        appelerGénérateurs(false);
+        bougeraiguilles();
+        rappelMémoireHM();
+        choixLettres();
+        déplacerGusLecture();
+    } else if (état == légendeVérification) {
+        int libres = 0;
+        for (Étiquette *r : réponse)
+            libres += r->BackColor() == caseLibre ? 1 : 0;
+        if (libres == 9) {
+            // No answer chosen: the check is refused and the press does not count.
+            départ->setEnabled(false);
+            Frame4->show();
+            bruit23();
+            --compteurDépart;
+        } else {
+            controleiamge2();
+            départ->setCaption(légendeSuivant);
+        }
+    } else if (état == légendeSuivant) {
+        rendreVisibles(réponse, false);
+        apparenceRepos();
+        rmiseà0();
+        départ->setCaption(légendeGo);
+    }
+}
+
+// The difficult sets set the hands at every level, the arrows shown, Gus following the target.
+void MémoireRH::appuiRéglageDifficile(const Appui &appui, const QString &état)
+{
+    if (appui.niveau == 3) {
+        rendreVisibles(réponse, false);
+        Image4->hide();
+    } else if (appui.niveau == 2) {
+        Image3->hide();
+    }
+    Text3->setEnabled(true);
+    Text3->setFocus();
+    Command2->show();
+    Command3->show();
+    montrerConsigne(appui);
+    if (état == légendeGo) {
+        apparenceActive();
+        appelerGénérateurs(true);
+        CentrageDonnées();
+        clignoteMatinSoir = 0;
+        gusDéplacementMetSniveau2();
+    } else if (état == légendeVérification) {
+        jugerRéglage();
+    } else if (état == légendeSuivant) {
+        Command2->setEnabled(true);
+        Command3->setEnabled(true);
+        Command2->hide();
+        Command3->hide();
+        apparenceRepos();
+        rmiseà0();
+        départ->setCaption(légendeGo);
+    }
 }
 
 void MémoireRH::départ_MouseDown() { départ->setBorderStyle(1); }

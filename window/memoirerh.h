@@ -398,6 +398,12 @@ private:
     void apparenceActive();
     void apparenceRepos();
     void finDEnsemble();
+    // One press of the question button, by the kind of question of its level.
+    void montrerConsigne(const Appui &appui);
+    void appuiRéglage(const Appui &appui, const QString &état);
+    void appuiListes(const Appui &appui, const QString &état);
+    void appuiChoix(const Appui &appui, const QString &état);
+    void appuiRéglageDifficile(const Appui &appui, const QString &état);
     void déplacerGusLecture();
     void rendreBoiteHAtteignable();
     // Level 2: a box of a pair puts its partner on the same item; a box is being set from its partner.

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rows of the exercise sets: each must hold together, since the window trusts them without a check.
+
+#include "core/ensembles.h"
+#include "core/lignesjuges.h"
+
+#include <QtTest>
+#include <algorithm>
+
+class TestReglesEnsembles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rowHoldsTogether_data();
+    void rowHoldsTogether();
+    void namesFindTheirRow();
+    void judgeRegister();
+};
+
+void TestReglesEnsembles::rowHoldsTogether_data()
+{
+    QTest::addColumn<int>("indice");
+    const std::span<const Ensemble> catalogue = catalogueEnsembles();
+    for (std::size_t i = 0; i < catalogue.size(); ++i)
+        QTest::newRow(catalogue[i].nom) << int(i);
+}
+
+void TestReglesEnsembles::rowHoldsTogether()
+{
+    QFETCH(int, indice);
+    const Ensemble &e = catalogueEnsembles()[std::size_t(indice)];
+    QVERIFY(e.plan && e.journée && *e.légende && *e.introduction);
+    QVERIFY(tableJuge(e.juges.réglage));
+    // Only the quarters' phrases take an hour away, and they need a table for it.
+    QCOMPARE(e.juges.réglageHeureÔtée != nullptr, e.cible == Cible::quartsEtDemies);
+    if (e.juges.réglageHeureÔtée)
+        QVERIFY(tableJuge(e.juges.réglageHeureÔtée));
+    const auto &questions = e.plan->questions;
+    const bool listes = std::ranges::count(questions, Question::listes) > 0;
+    const bool choix = std::ranges::count(questions, Question::choix) > 0;
+    QCOMPARE(e.juges.listes != nullptr, listes);
+    if (listes)
+        QVERIFY(tableJuge(e.juges.listes));
+    if (e.plan->difficulté == Difficulté::difficile)
+        return;
+    QVERIFY(e.affichage);
+    QVERIFY(e.cible == Cible::heures || e.cible == Cible::heuresMinutes);
+    QVERIFY(e.heures.nombre > 0 && e.heures.première >= 0 && e.heures.première + e.heures.nombre <= 24);
+    // The reading levels ask the drawn hours: the list offers each, and nine different answers can be made.
+    if (listes) {
+        QVERIFY(e.listeHeures.première <= e.heures.première);
+        QVERIFY(e.listeHeures.première + e.listeHeures.nombre >= e.heures.première + e.heures.nombre);
+    }
+    if (choix)
+        QVERIFY(e.heuresRéponses.nombre >= 9);
+}
+
+void TestReglesEnsembles::namesFindTheirRow()
+{
+    const std::span<const Ensemble> catalogue = catalogueEnsembles();
+    for (const Ensemble &e : catalogue)
+        QCOMPARE(ensembleNommé(catalogue, e.nom), &e);
+    QCOMPARE(ensembleNommé(catalogue, "matin"), nullptr);
+    QCOMPARE(ensembleNommé(catalogue, ""), nullptr);
+}
+
+// The results keep a verdict as "table row": the name must lead back to that table and row.
+void TestReglesEnsembles::judgeRegister()
+{
+    QStringList noms;
+    for (const TableJuge &table : tablesJuges()) {
+        noms << QString::fromUtf8(table.nom);
+        QCOMPARE(tableJuge(table.nom), &table);
+        QVERIFY(!table.lignes.empty());
+        const QString dernière = nomLigne(table, table.lignes.back());
+        QCOMPARE(dernière, QString::fromUtf8(table.nom) + " " + QString::number(table.lignes.size()));
+    }
+    noms.removeDuplicates();
+    QCOMPARE(qsizetype(tablesJuges().size()), noms.size());
+    QCOMPARE(nomLigne(*tableJuge("HmatinHaprèsmidi"), tableJuge("HmatinHaprèsmidi")->lignes[8]),
+             QString::fromUtf8("HmatinHaprèsmidi 9"));
+    QCOMPARE(tableJuge("Hsoir"), nullptr);
+}
+
+QTEST_GUILESS_MAIN(TestReglesEnsembles)
+#include "test_regles_ensembles.moc"
