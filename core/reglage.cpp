@@ -13,20 +13,28 @@ bool ouvrable(const QString &chemin) { return QFileInfo(chemin).isFile(); }
 
 } // namespace
 
-std::optional<char> lirePremierOctet(const QString &chemin)
+Résultat<char> lirePremierOctet(const QString &chemin)
 {
+    if (!QFileInfo::exists(chemin))
+        return Résultat<char>::échec(QStringLiteral("%1: no such file").arg(chemin));
+    if (!ouvrable(chemin))
+        return Résultat<char>::échec(QStringLiteral("%1: not a plain file").arg(chemin));
     QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return Résultat<char>::échec(QStringLiteral("%1: %2").arg(chemin, fichier.errorString()));
     char octet = 0;
-    if (!ouvrable(chemin) || !fichier.open(QIODevice::ReadOnly) || fichier.read(&octet, 1) != 1)
-        return std::nullopt;
+    if (fichier.read(&octet, 1) != 1)
+        return Résultat<char>::échec(QStringLiteral("%1: empty").arg(chemin));
     return octet;
 }
 
-bool écrirePremierOctet(const QString &chemin, char octet)
+Résultat<> écrirePremierOctet(const QString &chemin, char octet)
 {
     if (QFileInfo::exists(chemin) && !ouvrable(chemin))
-        return false;
+        return Résultat<>::échec(QStringLiteral("%1: not a plain file").arg(chemin));
     // Read-write creates a missing file and, unlike write-only, never truncates an existing one.
     QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadWrite) && fichier.seek(0) && fichier.write(&octet, 1) == 1 && fichier.flush();
+    if (fichier.open(QIODevice::ReadWrite) && fichier.seek(0) && fichier.write(&octet, 1) == 1 && fichier.flush())
+        return Fait{};
+    return Résultat<>::échec(QStringLiteral("%1: %2").arg(chemin, fichier.errorString()));
 }

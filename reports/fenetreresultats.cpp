@@ -306,9 +306,9 @@ void FenêtreRésultats::exporterTableur_Click()
     std::copy_if(relevé.begin(), relevé.end(), std::back_inserter(choisis), [&](const EnsembleJoué &e) {
         return p.contient(e.début) && (vueClasse() || e.élève == choixÉlève->currentText());
     });
-    const QString erreur = écrireFichier(chemin, csvRésultats(choisis));
+    const Résultat<> écrit = écrireFichier(chemin, csvRésultats(choisis));
     dialogues.informer(this,
-                       erreur.isEmpty() ? QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin)
-                                        : erreur,
+                       écrit ? QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin)
+                             : écrit.raison(),
                        QString::fromUtf8("Exporter en tableur"));
 }

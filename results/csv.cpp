@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/csv.h"
 
+#include "core/journal.h"
 #include "core/score.h"
 #include "results/erreurs.h"
 
@@ -65,11 +66,13 @@ QByteArray csvRésultats(const Relevé &relevé)
     return csv;
 }
 
-QString écrireFichier(const QString &chemin, const QByteArray &contenu)
+Résultat<> écrireFichier(const QString &chemin, const QByteArray &contenu)
 {
     QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(contenu) != contenu.size() || !fichier.commit())
-        return QString::fromUtf8("Le fichier « %1 » n'a pas pu être écrit : %2. Rien n'a été enregistré.")
-            .arg(chemin, fichier.errorString());
-    return {};
+    if (fichier.open(QIODevice::WriteOnly) && fichier.write(contenu) == contenu.size() && fichier.commit())
+        return Fait{};
+    const QString raison = QString::fromUtf8("Le fichier « %1 » n'a pas pu être écrit : %2. Rien n'a été enregistré.")
+                               .arg(chemin, fichier.errorString());
+    qCWarning(journalRésultats) << raison;
+    return Résultat<>::échec(raison);
 }

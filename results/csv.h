@@ -3,6 +3,7 @@
 // The results as a spreadsheet in the French way: UTF-8 with a byte order mark, semicolons, decimal
 // commas, one row per question.
 
+#include "core/resultat.h"
 #include "results/releve.h"
 
 #include <QByteArray>
@@ -11,5 +12,6 @@
 QString champCsv(const QString &texte);
 QByteArray csvRésultats(const Relevé &relevé);
 
-// Writes the whole file or nothing: a temporary file renamed at the end. The error, in French, on failure.
-QString écrireFichier(const QString &chemin, const QByteArray &contenu);
+// Writes the whole file or nothing: a temporary file renamed at the end. On failure the reason, in French,
+// for the teacher.
+Résultat<> écrireFichier(const QString &chemin, const QByteArray &contenu);

@@ -93,7 +93,7 @@ void TestOption::firstByteOfTheFile()
     QFETCH(Réglage, contenu);
     QFETCH(std::optional<char>, octet);
     DossierRéglage dossier(contenu);
-    QCOMPARE(lirePremierOctet(dossier.chemin()), octet);
+    QCOMPARE(lirePremierOctet(dossier.chemin()).valeur(), octet);
 }
 
 void TestOption::startUpReadsTheOption_data()

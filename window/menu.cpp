@@ -53,9 +53,9 @@ void MémoireRH::exporterRésultats_Click()
         dialogues.choisirFichier(this, "Exporter les résultats", proposé, "Tableur, séparateur point-virgule (*.csv)");
     if (chemin.isEmpty())
         return;
-    const QString erreur = écrireFichier(chemin, csvRésultats(résultats->lire()));
+    const Résultat<> écrit = écrireFichier(chemin, csvRésultats(résultats->lire()));
     const QString fait = QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin);
-    dialogues.informer(this, erreur.isEmpty() ? fait : erreur, "Exporter");
+    dialogues.informer(this, écrit ? fait : écrit.raison(), "Exporter");
 }
 
 void MémoireRH::effacerRésultats_Click()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The digits-or-words option: switching every display at once, and remembering the choice.
 
+#include "core/journal.h"
 #include "core/reglage.h"
 
 #include "elements/boites.h"
@@ -27,12 +28,13 @@ void MémoireRH::optionLettres_Click()
 
 void MémoireRH::Command8_Click()
 {
-    const bool enregistré = écrirePremierOctet(cheminRéglage, Op1->Value() ? octetChiffres : octetLettres);
+    const Résultat<> enregistré = écrirePremierOctet(cheminRéglage, Op1->Value() ? octetChiffres : octetLettres);
     Pageoption->hide();
     if (enregistré) {
         échecRéglageSignalé = false;
         return;
     }
+    qCWarning(journalRéglages) << "the option is kept for this run only:" << enregistré.raison();
     if (échecRéglageSignalé)
         return;
     échecRéglageSignalé = true;
@@ -41,7 +43,10 @@ void MémoireRH::Command8_Click()
 
 void MémoireRH::lireOption()
 {
-    if (!octetEnLettres(lirePremierOctet(cheminRéglage))) {
+    const Résultat<char> octet = lirePremierOctet(cheminRéglage);
+    if (!octet)
+        qCWarning(journalRéglages) << "the option is digits, its file gives none:" << octet.raison();
+    if (!octetEnLettres(octet)) {
         Op1->setValue(true);
         return;
     }

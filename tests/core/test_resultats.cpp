@@ -514,15 +514,16 @@ void TestResultats::exportWritesAllOrNothing()
 {
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("export.csv");
-    QVERIFY(écrireFichier(chemin, "premier").isEmpty());
-    QVERIFY(écrireFichier(chemin, "second").isEmpty());
+    QVERIFY(écrireFichier(chemin, "premier"));
+    QVERIFY(écrireFichier(chemin, "second"));
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("second"));
 
     // A folder that cannot take a file: a plain file stands in its place.
-    const QString erreur = écrireFichier(chemin + "/export.csv", "jamais");
-    QVERIFY(erreur.contains(QString::fromUtf8("Rien n'a été enregistré")));
+    const Résultat<> échec = écrireFichier(chemin + "/export.csv", "jamais");
+    QVERIFY(!échec);
+    QVERIFY(échec.raison().contains(QString::fromUtf8("Rien n'a été enregistré")));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.csv"});
 }
 
