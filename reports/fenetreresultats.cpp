@@ -138,7 +138,7 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
 
 void FenêtreRésultats::actualiser()
 {
-    relevé = magasin.lire();
+    const QStringList noms = magasin.élèves();
     incidentsVus << magasin.incidents();
     QStringList lignes = incidentsVus;
     if (const int attente = magasin.enAttente())
@@ -152,7 +152,7 @@ void FenêtreRésultats::actualiser()
     {
         const QSignalBlocker bloqueur(choixÉlève);
         choixÉlève->clear();
-        choixÉlève->addItems(élèves(relevé));
+        choixÉlève->addItems(noms);
         choixÉlève->setCurrentIndex(std::max(0, choixÉlève->findText(avant)));
     }
     lireClasse();
@@ -192,6 +192,8 @@ void FenêtreRésultats::rééchelonner()
 void FenêtreRésultats::montrerÉlève()
 {
     const QString élève = choixÉlève->currentText();
+    // Only the child's sets are read: the class's figures come from their own queries.
+    relevé = élève.isEmpty() ? Relevé{} : magasin.lire(élève);
     Relevé vus;
     std::copy_if(relevé.begin(), relevé.end(), std::back_inserter(vus),
                  [p = période()](const EnsembleJoué &e) { return p.contient(e.début); });
@@ -301,9 +303,10 @@ void FenêtreRésultats::exporterTableur_Click()
                                                     QString::fromUtf8("Tableur, séparateur point-virgule (*.csv)"));
     if (chemin.isEmpty())
         return;
+    const Relevé tout = vueClasse() ? magasin.lire() : relevé;
     Relevé choisis;
     const Période p = période();
-    std::copy_if(relevé.begin(), relevé.end(), std::back_inserter(choisis), [&](const EnsembleJoué &e) {
+    std::copy_if(tout.begin(), tout.end(), std::back_inserter(choisis), [&](const EnsembleJoué &e) {
         return p.contient(e.début) && (vueClasse() || e.élève == choixÉlève->currentText());
     });
     const Résultat<> écrit = écrireFichier(chemin, csvRésultats(choisis));

@@ -74,7 +74,8 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
     q.prepare("SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, MAX(q.niveau), COUNT(*), "
               "SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END) "
               "FROM ensembles e JOIN questions q ON q.ensemble = e.cle"
-              + filtre(élève) + " GROUP BY e.eleve, e.cle, e.ensemble, e.debut, e.etat ORDER BY e.debut, e.cle");
+              // Grouped by the key alone: both databases read the set's other columns from it.
+              + filtre(élève) + " GROUP BY e.cle ORDER BY e.debut, e.cle");
     lier(q, période, élève);
     if (!q.exec())
         return {};
@@ -107,6 +108,25 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
             bilans[*i].erreurs[g] += (genres & genresErreur[g]) ? 1 : 0;
     }
     return bilans;
+}
+
+void trierNoms(QStringList &noms)
+{
+    // Élodie before Emma, whatever the desktop's language.
+    const QCollator ordre(QLocale(QLocale::French, QLocale::France));
+    std::sort(noms.begin(), noms.end(), [&](const QString &a, const QString &b) { return ordre.compare(a, b) < 0; });
+}
+
+QStringList élèvesInscrits(QSqlDatabase &base)
+{
+    QStringList noms;
+    QSqlQuery q(base);
+    q.setForwardOnly(true);
+    if (q.exec("SELECT DISTINCT eleve FROM ensembles"))
+        while (q.next())
+            noms << q.value(0).toString();
+    trierNoms(noms);
+    return noms;
 }
 
 QString texteTendance(Tendance t)
@@ -167,7 +187,6 @@ std::vector<LigneClasse> bilanClasse(const std::vector<BilanEnsemble> &ensembles
         l.tendance = tendance(siens);
         lignes.push_back(std::move(l));
     }
-    // Names in the French order, whatever the desktop's language: Élodie before Emma.
     const QCollator ordre(QLocale(QLocale::French, QLocale::France));
     std::sort(lignes.begin(), lignes.end(),
               [&](const LigneClasse &a, const LigneClasse &b) { return ordre.compare(a.élève, b.élève) < 0; });

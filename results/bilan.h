@@ -35,6 +35,11 @@ struct BilanEnsemble {
 // reading fails.
 std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période, const QString &élève = {});
 
+// Every child with a set kept, in the French order of the names.
+QStringList élèvesInscrits(QSqlDatabase &base);
+// The same order for any list of names.
+void trierNoms(QStringList &noms);
+
 enum class Tendance { inconnue, mieux, stable, moinsBien };
 QString texteTendance(Tendance t);
 // The share of right answers of the last sets against the sets just before them, each side weighed by

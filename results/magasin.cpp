@@ -3,6 +3,7 @@
 
 #include "core/journal.h"
 
+#include "results/bilan.h"
 #include "results/expediteur.h"
 #include "results/lignes.h"
 #include "results/reprise.h"
@@ -81,11 +82,16 @@ struct SurLeRelevé {
 };
 
 // Every set with its questions, oldest first, in SQL that the file and the school's server both read.
-Relevé lireRelevé(QSqlDatabase &base)
+Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève)
 {
     Relevé r;
     QSqlQuery q(base);
-    if (!q.exec("SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles ORDER BY debut, cle"))
+    q.setForwardOnly(true);
+    const QString filtre = élève ? QStringLiteral(" WHERE e.eleve = ?") : QString();
+    q.prepare("SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles e" + filtre + " ORDER BY debut, cle");
+    if (élève)
+        q.addBindValue(*élève);
+    if (!q.exec())
         return r;
     QHash<QString, std::size_t> rang;
     while (q.next()) {
@@ -93,7 +99,11 @@ Relevé lireRelevé(QSqlDatabase &base)
         r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), dateLue(q.value(3)),
                      dateLue(q.value(4)), FinEnsemble(q.value(5).toInt()), q.value(6).toDouble(), {}});
     }
-    if (!q.exec("SELECT ensemble, " + colonnesQuestion() + " FROM questions ORDER BY id"))
+    q.prepare("SELECT q.ensemble, " + colonnesQuestion("q.") + " FROM questions q JOIN ensembles e ON e.cle = q.ensemble"
+              + filtre + " ORDER BY q.id");
+    if (élève)
+        q.addBindValue(*élève);
+    if (!q.exec())
         return r;
     while (q.next()) {
         const auto i = rang.constFind(q.value(0).toString());
@@ -157,10 +167,10 @@ public:
         return Panne::aucune;
     }
 
-    Relevé lire()
+    Relevé lire(const std::optional<QString> &élève)
     {
         QSqlDatabase base = QSqlDatabase::database(nom, false);
-        return base.isOpen() ? lireRelevé(base) : Relevé();
+        return base.isOpen() ? lireRelevé(base, élève) : Relevé();
     }
 
     bool consulter(const std::function<void(QSqlDatabase &)> &lecture)
@@ -380,6 +390,20 @@ void MagasinRésultats::effacerÉlève(const QString &élève) { envoyer(Effacem
 
 void MagasinRésultats::toutEffacer() { envoyer(Effacement{}); }
 
+QStringList MagasinRésultats::élèves()
+{
+    QStringList noms;
+    consulter([&](QSqlDatabase &base) { noms = élèvesInscrits(base); });
+    {
+        std::lock_guard l(verrou);
+        for (const Événement &e : file)
+            if (const auto *d = std::get_if<Début>(&e); d && !noms.contains(d->ensemble.élève))
+                noms << d->ensemble.élève;
+    }
+    trierNoms(noms);
+    return noms;
+}
+
 bool MagasinRésultats::consulter(const std::function<void(QSqlDatabase &)> &lecture)
 {
     if (serveurEnseignant() && expéditeur->consulter(lecture))
@@ -394,19 +418,19 @@ bool MagasinRésultats::consulter(const std::function<void(QSqlDatabase &)> &lec
     return faite.get();
 }
 
-Relevé MagasinRésultats::lire()
+Relevé MagasinRésultats::lire(const std::optional<QString> &élève)
 {
     // A teacher's login reads the whole class from the server, a classroom computer its own file.
     if (serveurEnseignant()) {
         Relevé r;
-        if (expéditeur->consulter([&](QSqlDatabase &base) { r = lireRelevé(base); }))
+        if (expéditeur->consulter([&](QSqlDatabase &base) { r = lireRelevé(base, élève); }))
             return r;
     }
     std::future<Relevé> lu;
     {
         std::lock_guard l(verrou);
-        lectures.emplace_back();
-        lu = lectures.back().get_future();
+        lectures.push_back({élève, {}});
+        lu = lectures.back().lu.get_future();
     }
     réveil.notify_all();
     return lu.get();
@@ -438,7 +462,7 @@ bool MagasinRésultats::serveurEnseignant() const { return expéditeur && expéd
 
 QStringList MagasinRésultats::nomsDeLaClasse()
 {
-    QStringList noms = élèves(lire());
+    QStringList noms = élèves();
     if (expéditeur)
         expéditeur->consulter([&](QSqlDatabase &base) {
             QSqlQuery q(base);
@@ -534,11 +558,14 @@ void MagasinRésultats::boucle()
             auto enCours = std::exchange(lectures, {});
             l.unlock();
             // A busy file can still be read; one that cannot gives what is in memory only.
-            Relevé r = connexion.lire();
-            for (const Événement &e : enMémoire)
-                std::visit(SurLeRelevé{r}, e);
-            for (auto &p : enCours)
-                p.set_value(r);
+            for (Lecture &lecture : enCours) {
+                Relevé r = connexion.lire(lecture.élève);
+                for (const Événement &e : enMémoire)
+                    std::visit(SurLeRelevé{r}, e);
+                if (lecture.élève)
+                    std::erase_if(r, [&](const EnsembleJoué &e) { return e.élève != *lecture.élève; });
+                lecture.lu.set_value(std::move(r));
+            }
             l.lock();
         }
         if (!consultations.empty()) {

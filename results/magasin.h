@@ -40,9 +40,11 @@ public:
     void effacerÉlève(const QString &élève);
     void toutEffacer();
 
-    // Everything kept, what still waits in memory included; first tries once more to write it. With a
-    // teacher's login, what the server holds of the whole class.
-    Relevé lire();
+    // Everything kept, or one child's, what still waits in memory included; first tries once more to write it.
+    // With a teacher's login, what the server holds of the whole class.
+    Relevé lire(const std::optional<QString> &élève = std::nullopt);
+    // The children with a set kept or waiting in memory, in the French order of the names.
+    QStringList élèves();
     // Runs a reading of the file's tables on the writer's own connection, once what was sent before is
     // written or waits in memory. False, and the reading not run, when the file cannot be opened.
     bool consulter(const std::function<void(QSqlDatabase &)> &lecture);
@@ -77,7 +79,11 @@ private:
     std::mutex verrou;
     std::condition_variable réveil;
     std::deque<Événement> file;
-    std::vector<std::promise<Relevé>> lectures;
+    struct Lecture {
+        std::optional<QString> élève;
+        std::promise<Relevé> lu;
+    };
+    std::vector<Lecture> lectures;
     struct Consultation {
         std::function<void(QSqlDatabase &)> lecture;
         std::promise<bool> faite;

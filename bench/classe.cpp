@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's windows over a big class: 30 children × 200 sets × 24 questions written into a results
+// file, then the results window opened on the class, each child's view shown, and the class's PDF
+// written, each timed again and again; medians beside their bounds.
+// Usage: classe [runs]   (run with QT_QPA_PLATFORM=offscreen)
+
+#include "reports/fenetreresultats.h"
+#include "reports/graphique.h"
+#include "reports/vueclasse.h"
+#include "results/magasin.h"
+#include "results/schema.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int enfants = 30, ensembles = 200, questions = 24;
+
+// Written straight to the tables in one transaction: the store would commit each question on its own.
+bool remplir(const QString &chemin)
+{
+    QSqlDatabase base = QSqlDatabase::addDatabase("QSQLITE", "remplissage");
+    base.setDatabaseName(chemin);
+    if (!base.open() || migrer(base).isValid() || !base.transaction())
+        return false;
+    std::mt19937 aléa(22);
+    QSqlQuery e(base), q(base);
+    e.prepare("INSERT INTO ensembles (cle, eleve, ensemble, debut, fin, etat, score) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    q.prepare("INSERT INTO questions (ensemble, quand, niveau, heure_cible, minutes_cible, reponse, reponse_heure, "
+              "reponse_minutes, verdict, message, juste) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QStringList noms = {QString::fromUtf8("Heures et minutes, simples, de 0h à 12h"),
+                              QString::fromUtf8("Heures entières, de 12h à 24h"), QString::fromUtf8("Quarts et demies")};
+    const QDateTime rentrée(QDate(2026, 9, 1), QTime(9, 0));
+    for (int é = 0; é < enfants; ++é) {
+        const int réussite = 40 + é * 2; // out of 100
+        for (int s = 0; s < ensembles; ++s) {
+            const QString clé = QStringLiteral("%1-%2").arg(é).arg(s);
+            const QDateTime début = rentrée.addDays(s / 2).addSecs(3600 * (s % 2) + 60 * é);
+            for (const QVariant &v : {QVariant(clé), QVariant(QStringLiteral("Élève %1").arg(é + 1, 2, 10, QChar('0'))),
+                                      QVariant(noms[s % noms.size()]), QVariant(début.toString(Qt::ISODateWithMs)),
+                                      QVariant(début.addSecs(600).toString(Qt::ISODateWithMs)), QVariant(1), QVariant(14.5)})
+                e.addBindValue(v);
+            if (!e.exec())
+                return false;
+            for (int i = 0; i < questions; ++i) {
+                const bool juste = int(aléa() % 100) < réussite;
+                const int heure = int(aléa() % 12), minutes = int(aléa() % 12) * 5;
+                const int rh = juste || aléa() % 2 ? heure : (heure + 1) % 12, rm = juste || aléa() % 2 ? minutes : 35;
+                for (const QVariant &v :
+                     {QVariant(clé), QVariant(début.addSecs(20 * i).toString(Qt::ISODateWithMs)), QVariant(1 + s % 3),
+                      QVariant(heure), QVariant(minutes), QVariant(QStringLiteral("%1 h %2").arg(rh).arg(rm)), QVariant(rh),
+                      QVariant(rm), QVariant(QStringLiteral("HmatinetMinutes 1")), QVariant(QStringLiteral("Super !")),
+                      QVariant(int(juste))})
+                    q.addBindValue(v);
+                if (!q.exec())
+                    return false;
+            }
+        }
+    }
+    const bool ok = base.commit();
+    base.close();
+    base = {};
+    QSqlDatabase::removeDatabase("remplissage");
+    return ok;
+}
+
+double médiane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <typename F> double chrono(F &&f)
+{
+    QElapsedTimer c;
+    c.start();
+    f();
+    return double(c.nsecsElapsed()) / 1e6;
+}
+
+void ligne(const char *quoi, const std::vector<double> &durées, double borne = 0)
+{
+    const double m = médiane(durées);
+    std::printf("%-44s median %8.1f ms  max %8.1f ms  bound %6.0f ms  median/bound %.2f\n", quoi, m,
+                *std::max_element(durées.begin(), durées.end()), borne, m / borne);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const int essais = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(MagasinRésultats::nomFichier());
+    QElapsedTimer écriture;
+    écriture.start();
+    if (!remplir(chemin)) {
+        std::fprintf(stderr, "the results file could not be filled\n");
+        return 1;
+    }
+    std::printf("%d children x %d sets x %d questions = %d questions written in %.1f s, file %.1f MB\n", enfants,
+                ensembles, questions, enfants * ensembles * questions, écriture.elapsed() / 1000.0,
+                QFileInfo(chemin).size() / 1e6);
+
+    MagasinRésultats magasin(dossier.path());
+    FenêtreRésultats fenêtre(nullptr, magasin);
+    fenêtre.show();
+    // The first opening also opens and checks the file.
+    const double première = chrono([&] { fenêtre.actualiser(); });
+    std::printf("%-44s %8.1f ms\n", "first opening, the file opened and checked", première);
+
+    std::vector<double> classe, requêtes, lecture, élève, pdf;
+    for (int i = 0; i < essais; ++i) {
+        classe.push_back(chrono([&] {
+            fenêtre.onglets->setCurrentIndex(0);
+            fenêtre.actualiser();
+            QApplication::processEvents();
+        }));
+        requêtes.push_back(chrono([&] {
+            magasin.consulter([](QSqlDatabase &base) { bilanClasse(bilanEnsembles(base, {})); });
+        }));
+        lecture.push_back(chrono([&] { magasin.lire(); }));
+        const int rang = (i * 7) % enfants;
+        élève.push_back(chrono([&] {
+            fenêtre.classe->élèveChoisi(QStringLiteral("Élève %1").arg(rang + 1, 2, 10, QChar('0')));
+            QApplication::processEvents();
+        }));
+        if (fenêtre.choixÉlève->currentIndex() != rang || fenêtre.graphique->graphique().ensembles().size() != std::size_t(ensembles)) {
+            std::fprintf(stderr, "the child's view shows the wrong child\n");
+            return 1;
+        }
+    }
+    fenêtre.onglets->setCurrentIndex(0);
+    for (int i = 0; i < essais; ++i)
+        pdf.push_back(chrono([&] {
+            if (!fenêtre.écrirePdf(dossier.filePath("classe.pdf")).isEmpty())
+                std::fprintf(stderr, "the PDF could not be written\n");
+        }));
+    std::printf("Medians over %d runs, %d children:\n", essais, enfants);
+    ligne("class view (the window read again, drawn)", classe, 300);
+    ligne("  of which the class's queries", requêtes, 300);
+    ligne("child view (a click on a child, drawn)", élève, 100);
+    ligne("class PDF written", pdf, 2000);
+    ligne("whole record read, as for the spreadsheet", lecture, 2000);
+    std::printf("class PDF: %.1f MB\n", QFileInfo(dossier.filePath("classe.pdf")).size() / 1e6);
+    return 0;
+}
