@@ -88,7 +88,9 @@ Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève)
     QSqlQuery q(base);
     q.setForwardOnly(true);
     const QString filtre = élève ? QStringLiteral(" WHERE e.eleve = ?") : QString();
-    q.prepare("SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles e" + filtre + " ORDER BY debut, cle");
+    // Two sets started in the same millisecond keep the order of their questions, in either database.
+    q.prepare("SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles e" + filtre
+              + " ORDER BY debut, (SELECT MIN(id) FROM questions WHERE ensemble = e.cle), cle");
     if (élève)
         q.addBindValue(*élève);
     if (!q.exec())
