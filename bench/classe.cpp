@@ -39,7 +39,7 @@ bool remplir(const QString &chemin)
     QSqlQuery e(base), q(base);
     e.prepare("INSERT INTO ensembles (cle, eleve, ensemble, debut, fin, etat, score) VALUES (?, ?, ?, ?, ?, ?, ?)");
     q.prepare("INSERT INTO questions (ensemble, quand, niveau, heure_cible, minutes_cible, reponse, reponse_heure, "
-              "reponse_minutes, verdict, message, juste) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+              "reponse_minutes, verdict, message, juste, erreurs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QStringList noms = {QString::fromUtf8("Heures et minutes, simples, de 0h à 12h"),
                               QString::fromUtf8("Heures entières, de 12h à 24h"), QString::fromUtf8("Quarts et demies")};
     const QDateTime rentrée(QDate(2026, 9, 1), QTime(9, 0));
@@ -62,7 +62,7 @@ bool remplir(const QString &chemin)
                      {QVariant(clé), QVariant(début.addSecs(20 * i).toString(Qt::ISODateWithMs)), QVariant(1 + s % 3),
                       QVariant(heure), QVariant(minutes), QVariant(QStringLiteral("%1 h %2").arg(rh).arg(rm)), QVariant(rh),
                       QVariant(rm), QVariant(QStringLiteral("HmatinetMinutes 1")), QVariant(QStringLiteral("Super !")),
-                      QVariant(int(juste))})
+                      QVariant(int(juste)), QVariant((rh != heure ? 1 : 0) | (rm != minutes ? 2 : 0))})
                     q.addBindValue(v);
                 if (!q.exec())
                     return false;

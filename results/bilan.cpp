@@ -4,7 +4,6 @@
 #include "results/lignes.h"
 
 #include <QCollator>
-#include <QHash>
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -68,18 +67,21 @@ double BilanEnsemble::part(std::size_t genre) const { return questions ? double(
 
 std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période, const QString &élève)
 {
-    std::vector<BilanEnsemble> bilans;
+    // The kinds of each wrong answer are the bits of its row's erreurs, counted kind by kind.
+    QString genres;
+    for (GenreErreur g : genresErreur)
+        genres += QStringLiteral(", SUM(CASE WHEN q.juste = 0 AND (q.erreurs & %1) <> 0 THEN 1 ELSE 0 END)").arg(unsigned(g));
     QSqlQuery q(base);
     q.setForwardOnly(true);
     q.prepare("SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, MAX(q.niveau), COUNT(*), "
-              "SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END) "
-              "FROM ensembles e JOIN questions q ON q.ensemble = e.cle"
+              "SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END)" + genres
+              + " FROM ensembles e JOIN questions q ON q.ensemble = e.cle"
               // Grouped by the key alone: both databases read the set's other columns from it.
               + filtre(élève) + " GROUP BY e.cle ORDER BY e.debut, e.cle");
     lier(q, période, élève);
     if (!q.exec())
         return {};
-    QHash<QString, std::size_t> rang;
+    std::vector<BilanEnsemble> bilans;
     while (q.next()) {
         BilanEnsemble b;
         b.élève = q.value(0).toString();
@@ -90,22 +92,9 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
         b.niveau = q.value(5).toInt();
         b.questions = q.value(6).toInt();
         b.justes = q.value(7).toInt();
-        rang.insert(b.clé, bilans.size());
-        bilans.push_back(std::move(b));
-    }
-    // The kinds of a mistake are read from the whole question: only the wrong ones are fetched.
-    q.prepare("SELECT q.ensemble, " + colonnesQuestion("q.")
-              + " FROM questions q JOIN ensembles e ON e.cle = q.ensemble" + filtre(élève) + " AND q.juste = 0");
-    lier(q, période, élève);
-    if (!q.exec())
-        return {};
-    while (q.next()) {
-        const auto i = rang.constFind(q.value(0).toString());
-        if (i == rang.constEnd())
-            continue;
-        const unsigned genres = genresDe(questionLue(q, 1));
         for (std::size_t g = 0; g < genresErreur.size(); ++g)
-            bilans[*i].erreurs[g] += (genres & genresErreur[g]) ? 1 : 0;
+            b.erreurs[g] = q.value(8 + int(g)).toInt();
+        bilans.push_back(std::move(b));
     }
     return bilans;
 }
