@@ -4,6 +4,9 @@
 #include "core/appuis.h"
 #include "support/doubles.h"
 #include "support/visibles.h"
+#include "elements/etats.h"
+
+#include <QRandomGenerator>
 
 #include <QtTest>
 
@@ -25,6 +28,21 @@ void appuyerJusquà(MémoireRH &w, int compteur)
         appuyer(w);
 }
 
+// The program's sets and one more, as a teacher would add it: minutes by fives from 13 h to 18 h, made from
+// the row of the afternoon set with minutes, which judges it and places Gus.
+struct CatalogueAgrandi {
+    std::vector<Ensemble> ensembles{catalogueEnsembles().begin(), catalogueEnsembles().end()};
+    CatalogueAgrandi()
+    {
+        Ensemble e = *ensembleNommé(ensembles, "soirmin");
+        e.nom = "treizeàdixhuit";
+        e.légende = "de 13h à 18h";
+        e.introduction = "Exercices de 13 h à 18 h avec les minutes.";
+        e.heures = {13, 6};
+        e.listeHeures = {13, 6};
+        ensembles.push_back(e);
+    }
+};
 
 } // namespace
 
@@ -47,6 +65,7 @@ private Q_SLOTS:
     void refusedLevel3Check();
     void scoreOpenWhenTheSetEnds();
     void mouseOnTheQuestionButton();
+    void setAddedByOneRowPlaysToItsEnd();
 };
 
 void TestExercices::choosingASet_data()
@@ -508,6 +527,59 @@ void TestExercices::mouseOnTheQuestionButton()
     QCOMPARE(f.w->moteurAiguilles.appuiRecule, 0);
     // A real click is a press of the question button.
     QCOMPARE(f.w->compteurDépart, 1);
+}
+
+// A set added by one row is in the menu, draws in its hours, lists them, and plays through the real driver to
+// its end, every answer right.
+void TestExercices::setAddedByOneRowPlaysToItsEnd()
+{
+    static const CatalogueAgrandi catalogue;
+    Fenêtre f(catalogue.ensembles, QTime(8, 0, 0));
+    MémoireRH &w = *f.w;
+    QRandomGenerator tirages(21);
+    for (int i = 0; i < 5000; ++i)
+        f.aléatoire->tirages.push_back(tirages.generateDouble());
+    ÉlémentMenu *ajouté = w.ensembles().back();
+    QCOMPARE(ajouté->Caption(), QString::fromUtf8("de 13h à 18h"));
+    QCOMPARE(ajouté->qaction()->parent(), w.soirmin->qaction()->parent());
+    ajouté->qaction()->trigger();
+    QVERIFY(ajouté->Checked() && !w.soirmin->Checked());
+    QCOMPARE(w.Label6->Caption(), QString::fromUtf8("Exercices de 13 h à 18 h avec les minutes."));
+    QCOMPARE(w.MMS->Caption(), QString("Midi"));
+
+    for (int appui = 1; appui <= 72; ++appui) {
+        const QByteArray contexte = QString("press %1").arg(appui).toLocal8Bit();
+        const char *c = contexte.constData();
+        const QString niveau = w.niveau.Caption();
+        const bool vérification = w.départ->Caption() == QString::fromUtf8("Vérification");
+        if (vérification && niveau == "1") {
+            w.Label2.setCaption(w.hhasard->Caption());
+            w.Label1.setCaption(w.minhasard->Caption());
+        } else if (vérification && niveau == "2") {
+            w.boiteH->setText(w.renvoiH.Caption());
+            w.boiteM->setText(w.renvoiM.Caption());
+        } else if (vérification && niveau == "3") {
+            for (std::size_t i = 0; i < w.réponse.size(); ++i)
+                if (w.mémoires.MémoireRH[i].BackColor == QColor(marqueJuste))
+                    w.réponse_Click(int(i));
+        }
+        w.départ_Click();
+        if (vérification)
+            QVERIFY2(w.nbJustes == (appui + 1) / 3 && w.nbFaux == 0, c);
+        if (appui % 3 != 1 || appui == 72)
+            continue;
+        const int heure = (w.niveau.Caption() == "1" ? w.hhasard->Caption() : w.renvoiH.Caption()).toInt();
+        QVERIFY2(heure >= 13 && heure <= 18, c);
+        if (w.niveau.Caption() == "2") {
+            QCOMPARE(w.boiteH->ListCount(), 6);
+            QCOMPARE(w.boiteH->List(0), QString("13"));
+            QCOMPARE(w.boiteH->List(5), QString("18"));
+        }
+    }
+    QCOMPARE(w.nbJustes, 24);
+    QCOMPARE(fleursOuvertes(w), 24);
+    QVERIFY(montré(w.Frame3));
+    QVERIFY(!w.départ->isEnabled());
 }
 
 QTEST_MAIN(TestExercices)

@@ -42,6 +42,12 @@ Fenêtre::Fenêtre(const DossierRéglage &réglage, QTime heure, bool charger)
     construire(réglage.chemin(), heure, charger);
 }
 
+Fenêtre::Fenêtre(std::span<const Ensemble> e, QTime heure)
+    : dossierPropre(std::make_unique<DossierRéglage>()), ensembles(e)
+{
+    construire(dossierPropre->chemin(), heure, true);
+}
+
 void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charger)
 {
     Services s;
@@ -73,6 +79,7 @@ void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charg
     s.dossierRésultats = dossierRésultats.path();
     s.cheminProgramme = QStringLiteral(CADRELIA_SOURCE_DATA) + "cadrelia";
     s.cheminRéglage = cheminRéglage;
+    s.ensembles = ensembles;
     w = std::make_unique<MémoireRH>(std::move(s));
     if (charger)
         w->Form_Load();

@@ -57,12 +57,15 @@ struct Fenêtre {
     QStringList listesProposées;           // title|items of every list shown
     QString fichierExport;                 // the path chosen in the export dialog; empty: cancelled
     std::unique_ptr<MémoireRH> w;
+    std::span<const Ensemble> ensembles = catalogueEnsembles();
 
     // Builds the window as the program does; the program folder is the source tree's data folder.
     // The settings file lies in a fresh folder of the window's own.
     explicit Fenêtre(QTime heure = QTime(10, 0, 0), bool charger = true);
     // The settings file is the one in réglage, prepared by the test or shared with another window.
     explicit Fenêtre(const DossierRéglage &réglage, QTime heure = QTime(10, 0, 0), bool charger = true);
+    // The menu holds these sets instead of the program's.
+    explicit Fenêtre(std::span<const Ensemble> ensembles, QTime heure = QTime(10, 0, 0));
     Fenêtre(const Fenêtre &) = delete; // the dialogs record into this object
     Fenêtre &operator=(const Fenêtre &) = delete;
 
