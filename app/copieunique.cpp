@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/copieunique.h"
 
+#include "core/journal.h"
+
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLocalSocket>
@@ -55,20 +57,27 @@ bool CopieUnique::confiéeÀLaCopieEnCours()
         while (!autre.canReadLine() && autre.waitForReadyRead(int(échéance.remainingTime()))) {
         }
         // A copy that does not answer keeps the name: it would remove another's socket on leaving.
-        return autre.canReadLine() && autre.readLine() == réponse;
+        if (autre.canReadLine() && autre.readLine() == réponse)
+            return true;
+        qCWarning(journalBureau) << "the copy already running does not answer; this one starts beside it";
+        return false;
     }
     // Only a socket nobody listens on is removed: the one a crash left behind.
-    if (autre.error() == QLocalSocket::ConnectionRefusedError)
+    if (autre.error() == QLocalSocket::ConnectionRefusedError) {
         QLocalServer::removeServer(chemin);
-    else if (autre.error() != QLocalSocket::ServerNotFoundError)
+    } else if (autre.error() != QLocalSocket::ServerNotFoundError) {
+        qCWarning(journalBureau) << "the copy already running cannot be asked; this one starts beside it:"
+                                 << autre.errorString();
         return false;
+    }
 
     QObject::connect(&serveur, &QLocalServer::newConnection, &serveur, [this] {
         while (QLocalSocket *client = serveur.nextPendingConnection())
             répondre(client);
     });
     serveur.setSocketOptions(QLocalServer::UserAccessOption);
-    serveur.listen(chemin);
+    if (!serveur.listen(chemin))
+        qCWarning(journalBureau) << "a second start will not find this copy:" << serveur.errorString();
     return false;
 }
 

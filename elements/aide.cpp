@@ -18,17 +18,32 @@ const char *const messageAideAbsente =
 
 } // namespace
 
-bool chargerAide(const QString &chemin, QTextDocument &doc)
+namespace {
+
+Résultat<> lireAide(const QString &chemin, QTextDocument &doc)
 {
-    QFile fichier(chemin);
     // Only a plain file: a pipe in its place must not make the window wait.
-    if (QFileInfo(chemin).isFile() && fichier.open(QIODevice::ReadOnly)) {
-        const QByteArray contenu = fichier.read(tailleAideMax + 1);
-        if (contenu.size() <= tailleAideMax && lireRtf(contenu, doc))
-            return true;
-    }
-    doc.setPlainText(QString::fromUtf8(messageAideAbsente));
-    return false;
+    if (!QFileInfo(chemin).isFile())
+        return Résultat<>::échec(QStringLiteral("%1: missing or not a plain file").arg(chemin));
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return Résultat<>::échec(QStringLiteral("%1: %2").arg(chemin, fichier.errorString()));
+    const QByteArray contenu = fichier.read(tailleAideMax + 1);
+    if (contenu.size() > tailleAideMax)
+        return Résultat<>::échec(QStringLiteral("%1: larger than %2 bytes").arg(chemin).arg(tailleAideMax));
+    if (!lireRtf(contenu, doc))
+        return Résultat<>::échec(QStringLiteral("%1: not an RTF document").arg(chemin));
+    return Fait{};
+}
+
+} // namespace
+
+Résultat<> chargerAide(const QString &chemin, QTextDocument &doc)
+{
+    const Résultat<> lu = lireAide(chemin, doc);
+    if (!lu)
+        doc.setPlainText(QString::fromUtf8(messageAideAbsente));
+    return lu;
 }
 
 void agrandirDocument(QTextDocument &doc, double échelle)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/elements.h"
 
+#include "core/journal.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QHash>
@@ -32,8 +34,10 @@ std::shared_ptr<QSvgRenderer> svgPartagé(const QString &chemin)
     if (!QFileInfo(chemin).isFile())
         return nullptr;
     auto rendu = std::make_shared<QSvgRenderer>(chemin);
-    if (!rendu->isValid())
+    if (!rendu->isValid()) {
+        qCWarning(journalDonnées) << "picture unreadable, nothing drawn in its place:" << chemin;
         return nullptr;
+    }
     cache.insert(chemin, rendu);
     return rendu;
 }
@@ -391,8 +395,10 @@ void Image::LoadPicture(const QString &chemin)
         nouveauTramé.load(chemin);
     if (!nouveauSvg && nouveauTramé.isNull() && !chemin.endsWith(".svg", Qt::CaseInsensitive))
         nouveauSvg = svgPartagé(jumeauSvg(chemin));
-    if (!nouveauSvg && nouveauTramé.isNull())
+    if (!nouveauSvg && nouveauTramé.isNull()) {
+        qCWarning(journalDonnées) << "picture missing or unreadable, the previous one stays:" << chemin;
         return;
+    }
     svg = std::move(nouveauSvg);
     tramé = std::move(nouveauTramé);
     nomFichier = chemin;
@@ -436,11 +442,13 @@ QImage rendreImage(const QString &chemin, QSize taille, qreal échelle)
         rendu->render(&p, QRectF(QPointF(), QSizeF(taille)));
         return image;
     }
-    if (!QFileInfo(chemin).isFile())
+    QImage tramé;
+    if (QFileInfo(chemin).isFile())
+        tramé.load(chemin);
+    if (tramé.isNull()) {
+        qCWarning(journalDonnées) << "picture missing or unreadable, nothing drawn:" << chemin;
         return {};
-    QImage tramé(chemin);
-    if (tramé.isNull())
-        return {};
+    }
     p.drawImage(QRectF(QPointF(), QSizeF(taille)), tramé);
     return image;
 }

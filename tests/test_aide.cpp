@@ -103,7 +103,7 @@ void TestAide::loadingTheHelp()
     QTextDocument doc;
     doc.setPlainText("ancien texte");
 
-    QCOMPARE(chargerAide(chemin, doc), affiché);
+    QCOMPARE(bool(chargerAide(chemin, doc)), affiché);
 
     QVERIFY(!doc.toPlainText().contains("ancien texte"));
     if (affiché)

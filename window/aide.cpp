@@ -3,6 +3,7 @@
 
 #include "elements/aide.h"
 
+#include "core/journal.h"
 #include "elements/etats.h"
 #include "window/memoirerh.h"
 
@@ -18,7 +19,8 @@ const char *const titreAPropos = "A propos de";
 
 void MémoireRH::chargerAideÀÉchelle()
 {
-    chargerAide(dossierProg.trimmed() + "Aide.rtf", *RichTextBox1->document());
+    if (const Résultat<> lu = chargerAide(dossierProg.trimmed() + "Aide.rtf", *RichTextBox1->document()); !lu)
+        qCWarning(journalDonnées) << "help not shown:" << lu.raison();
     agrandirDocument(*RichTextBox1->document(), échelleScène());
 }
 
