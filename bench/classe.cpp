@@ -146,7 +146,7 @@ int main(int argc, char *argv[])
     fenêtre.onglets->setCurrentIndex(0);
     for (int i = 0; i < essais; ++i)
         pdf.push_back(chrono([&] {
-            if (!fenêtre.écrirePdf(dossier.filePath("classe.pdf")).isEmpty())
+            if (!fenêtre.écrirePdf(dossier.filePath("classe.pdf")))
                 std::fprintf(stderr, "the PDF could not be written\n");
         }));
     std::printf("Medians over %d runs, %d children:\n", essais, enfants);

@@ -263,7 +263,7 @@ void FenêtreRésultats::dessiner(QPagedPaintDevice &page) const
     rapportÉlève(page, période(), choixÉlève->currentText(), siens);
 }
 
-QString FenêtreRésultats::écrirePdf(const QString &chemin) const
+Résultat<> FenêtreRésultats::écrirePdf(const QString &chemin) const
 {
     return ::écrirePdf(chemin, [this](QPagedPaintDevice &page) { dessiner(page); });
 }
@@ -292,8 +292,8 @@ void FenêtreRésultats::exporterPdf_Click()
                                                     QStringLiteral("Document PDF (*.pdf)"));
     if (chemin.isEmpty())
         return;
-    const QString erreur = écrirePdf(chemin);
-    dialogues.informer(this, erreur.isEmpty() ? QString::fromUtf8("Le rapport a été écrit dans « %1 ».").arg(chemin) : erreur,
+    const Résultat<> écrit = écrirePdf(chemin);
+    dialogues.informer(this, écrit ? QString::fromUtf8("Le rapport a été écrit dans « %1 ».").arg(chemin) : écrit.raison(),
                        QString::fromUtf8("Exporter en PDF"));
 }
 

@@ -4,6 +4,7 @@
 // a summary of the kinds of mistakes with a chart, and the questions of the chosen set. Both over a period,
 // printed or written as PDF, the child's results or the class's written as a spreadsheet.
 
+#include "core/resultat.h"
 #include "core/seams.h"
 #include "results/bilan.h"
 
@@ -30,7 +31,7 @@ public:
     Période période() const;
     bool vueClasse() const;
     // The report of what is shown, the class or the child, to a PDF file; the error in French, if any.
-    QString écrirePdf(const QString &chemin) const;
+    Résultat<> écrirePdf(const QString &chemin) const;
 
     QComboBox *choixPériode, *choixÉlève;
     QTabWidget *onglets;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/rapport.h"
 
+#include "core/journal.h"
+
 #include "reports/graphique.h"
 #include "reports/vueclasse.h"
 
@@ -201,7 +203,7 @@ void rapportClasse(QPagedPaintDevice &page, const Période &période, const std:
     }
 }
 
-QString écrirePdf(const QString &chemin, const std::function<void(QPagedPaintDevice &)> &rapport)
+Résultat<> écrirePdf(const QString &chemin, const std::function<void(QPagedPaintDevice &)> &rapport)
 {
     // Written beside its place, then put there: a failed report leaves no half file.
     QSaveFile fichier(chemin);
@@ -215,8 +217,10 @@ QString écrirePdf(const QString &chemin, const std::function<void(QPagedPaintDe
             rapport(pdf);
         }
         if (fichier.commit())
-            return {};
+            return Fait{};
     }
-    return QString::fromUtf8("Le fichier « %1 » n'a pas pu être écrit : %2. Rien n'a été enregistré.")
-        .arg(chemin, fichier.errorString());
+    const QString raison = QString::fromUtf8("Le fichier « %1 » n'a pas pu être écrit : %2. Rien n'a été enregistré.")
+                               .arg(chemin, fichier.errorString());
+    qCWarning(journalRésultats) << raison;
+    return Résultat<>::échec(raison);
 }

@@ -4,6 +4,7 @@
 // progress per kind of set and the sets; for the class, the class's table and then each child's pages.
 // The same drawing goes to the printer and to a PDF file.
 
+#include "core/resultat.h"
 #include "results/bilan.h"
 
 class QPagedPaintDevice;
@@ -14,5 +15,5 @@ void rapportÉlève(QPagedPaintDevice &page, const Période &période, const QSt
                   const std::vector<BilanEnsemble> &siens);
 void rapportClasse(QPagedPaintDevice &page, const Période &période, const std::vector<BilanEnsemble> &tous);
 
-// Writes a report to a PDF file, whole or not at all. The error, in French, on failure.
-QString écrirePdf(const QString &chemin, const std::function<void(QPagedPaintDevice &)> &rapport);
+// Writes a report to a PDF file, whole or not at all. On failure the reason, in French, for the teacher.
+Résultat<> écrirePdf(const QString &chemin, const std::function<void(QPagedPaintDevice &)> &rapport);

@@ -226,7 +226,8 @@ void TestRapport::reportPdf()
         f.classe->élèveChoisi(élève);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("rapport.pdf");
-    QCOMPARE(f.écrirePdf(chemin), QString());
+    const Résultat<> écrit = f.écrirePdf(chemin);
+    QVERIFY2(écrit, qPrintable(écrit.raison()));
     const QStringList texte = pagesPdf(chemin);
     QCOMPARE(texte.size(), pages.size());
     for (int i = 0; i < pages.size(); ++i)
@@ -251,8 +252,9 @@ void TestRapport::pdfThatCannotBeWrittenLeavesNothing()
     QFile bouchon(dossier.filePath("fichier"));
     QVERIFY(bouchon.open(QIODevice::WriteOnly));
     bouchon.close();
-    const QString erreur = f.écrirePdf(dossier.filePath("fichier/rapport.pdf"));
-    QVERIFY(erreur.contains(QString::fromUtf8("Rien n'a été enregistré")));
+    const Résultat<> échec = f.écrirePdf(dossier.filePath("fichier/rapport.pdf"));
+    QVERIFY(!échec);
+    QVERIFY(échec.raison().contains(QString::fromUtf8("Rien n'a été enregistré")));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"fichier"});
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Zoom and full screen: the whole scene at one scale, remembered in the user's configuration folder.
 
+#include "core/journal.h"
 #include "elements/zoom.h"
 #include "elements/fond.h"
 #include "window/memoirerh.h"
@@ -161,11 +162,17 @@ void MémoireRH::paintEvent(QPaintEvent *)
 void MémoireRH::lireAffichage()
 {
     // Only a plain file: a pipe in its place must not make the window wait.
-    if (fichierAffichage.isEmpty() || !QFileInfo(fichierAffichage).isFile())
+    if (fichierAffichage.isEmpty())
         return;
+    if (!QFileInfo(fichierAffichage).isFile()) {
+        qCWarning(journalRéglages) << "the window opens at 100 %, no display settings in" << fichierAffichage;
+        return;
+    }
     const QSettings réglages(fichierAffichage, QSettings::IniFormat);
-    if (réglages.status() != QSettings::NoError)
+    if (réglages.status() != QSettings::NoError) {
+        qCWarning(journalRéglages) << "the window opens at 100 %, display settings unreadable:" << fichierAffichage;
         return;
+    }
     const int retenu = zoomValide(réglages.value(cléZoom));
     const QScreen *écran = screen();
     zoom = écran ? zoomQuiTient(retenu, écran->availableGeometry().size(), hauteurMenusÀCent) : 100;
@@ -184,4 +191,7 @@ void MémoireRH::retenirAffichage() const
     QSettings réglages(fichierAffichage, QSettings::IniFormat);
     réglages.setValue(cléZoom, zoom);
     réglages.setValue(cléPleinÉcran, isFullScreen());
+    réglages.sync();
+    if (réglages.status() != QSettings::NoError)
+        qCWarning(journalRéglages) << "the display settings could not be written:" << fichierAffichage;
 }
