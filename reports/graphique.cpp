@@ -9,11 +9,13 @@
 namespace {
 
 // Room at the bottom for the rotated labels, as a share of the height; a label is cut to fit.
-constexpr double partÉtiquettes = 0.42;
+constexpr double partÉtiquettes = 0.32;
 
-QString étiquette(const BilanEnsemble &e)
+// The date stays whole; the set's name is cut to what is left of the room.
+QString étiquette(const BilanEnsemble &e, const QFontMetricsF &fm, double place)
 {
-    return QLocale(QLocale::French).toString(e.début, QStringLiteral("dd/MM")) + QString::fromUtf8(" · ") + e.ensemble;
+    const QString date = QLocale(QLocale::French).toString(e.début, QStringLiteral("dd/MM")) + QString::fromUtf8(" · ");
+    return date + fm.elidedText(e.ensemble, Qt::ElideMiddle, place - fm.horizontalAdvance(date));
 }
 
 } // namespace
@@ -121,7 +123,7 @@ void Graphique::dessiner(QPainter &p, const QRectF &cadre) const
     p.translate(cadre.left() + ligne * 0.1, z.center().y());
     p.rotate(-90);
     p.drawText(QRectF(-z.height(), 0, z.height() * 2, ligne), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("Part des questions de l'exercice"));
+               QStringLiteral("Part des questions"));
     p.restore();
 
     const std::size_t n = montrés(z, fm);
@@ -151,7 +153,7 @@ void Graphique::dessiner(QPainter &p, const QRectF &cadre) const
         p.setPen(encre);
         p.translate(haut.x() + fm.ascent() / 2 - fm.descent() / 2, z.bottom() + ligne * 0.3 + hauteurÉtiquette);
         p.rotate(-90);
-        p.drawText(QPointF(0, 0), fm.elidedText(étiquette(e), Qt::ElideMiddle, hauteurÉtiquette));
+        p.drawText(QPointF(0, 0), étiquette(e, fm, hauteurÉtiquette));
         p.restore();
     }
     p.restore();
