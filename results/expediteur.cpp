@@ -3,6 +3,7 @@
 
 #include "core/journal.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -429,6 +430,27 @@ private:
     QSqlQuery début, question, fin, effacerÉlève, effacerTout;
 };
 
+// What the outbox already holds when the program starts, so that it is never told empty before the first try.
+int compterBoîte(const QString &cheminBase)
+{
+    if (!QFileInfo(cheminBase).isFile())
+        return 0;
+    const QString nom = QUuid::createUuid().toString();
+    int n = 0;
+    {
+        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+        base.setDatabaseName(cheminBase);
+        base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (base.open()) {
+            QSqlQuery q(base);
+            if (q.exec("SELECT count(*) FROM envois") && q.next())
+                n = q.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(nom);
+    return n;
+}
+
 } // namespace
 
 bool ExpéditeurServeur::créerBoîte(QSqlQuery &q)
@@ -461,7 +483,8 @@ bool ExpéditeurServeur::mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::�
 
 ExpéditeurServeur::ExpéditeurServeur(const QString &chemin, OptionsServeur o,
                                      std::function<void(const QString &)> s)
-    : cheminBase(chemin), options(std::move(o)), signaler(std::move(s)), fil([this] { boucle(); })
+    : cheminBase(chemin), options(std::move(o)), signaler(std::move(s)), àEnvoyer(compterBoîte(chemin)),
+      fil([this] { boucle(); })
 {
 }
 

@@ -338,6 +338,8 @@ void TestServeur::refusedConnectionKeepsEverything()
         QCOMPARE(m.lire().front().questions.size(), 4u);
     }
     MagasinRésultats réparé(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+    // Told at once, before the first try: "nothing waits" would be taken for everything sent.
+    QCOMPARE(réparé.enAttenteServeur(), 5);
     QVERIFY(toutEnvoyé(réparé));
     QCOMPARE(questions(base), 4);
 }
