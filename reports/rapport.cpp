@@ -193,7 +193,7 @@ void rapportClasse(QPagedPaintDevice &page, const Période &période, const std:
     std::vector<QStringList> lignes;
     for (const LigneClasse &l : bilanClasse(tous))
         lignes.push_back(VueClasse::cellules(l));
-    r.tableau(VueClasse::titres(), {0.18, 0.16, 0.12, 0.1, 0.1, 0.22, 0.12}, lignes);
+    r.tableau(VueClasse::titres(), {0.13, 0.15, 0.17, 0.11, 0.15, 0.19, 0.10}, lignes);
     std::map<QString, std::vector<BilanEnsemble>> parÉlève;
     for (const BilanEnsemble &b : tous)
         parÉlève[b.élève].push_back(b);
