@@ -48,6 +48,8 @@ struct Dialogues {
     std::function<std::optional<QString>(QWidget *parent, const QString &titre, const QString &texte,
                                          const QStringList &items, const QString &actuel, bool libre)>
         choisirDansListe;
+    // A line typed in answer to texte; nothing when cancelled.
+    std::function<std::optional<QString>(QWidget *parent, const QString &titre, const QString &texte)> saisir;
     // The file to write, proposé first; empty when cancelled.
     std::function<QString(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre)>
         choisirFichier;

@@ -68,6 +68,18 @@ std::optional<QString> choisirParBoîte(QWidget *parent, const QString &titre, c
     return boîte.textValue();
 }
 
+std::optional<QString> saisirParBoîte(QWidget *parent, const QString &titre, const QString &texte)
+{
+    QInputDialog boîte(parent);
+    boîte.setFont(policeÀÉchelle(boîte.font()));
+    boîte.setWindowTitle(titre);
+    boîte.setLabelText(texte);
+    boîte.setInputMode(QInputDialog::TextInput);
+    if (boîte.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return boîte.textValue();
+}
+
 QString choisirFichierParBoîte(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre)
 {
     return QFileDialog::getSaveFileName(parent, titre, proposé, filtre);

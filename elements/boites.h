@@ -16,6 +16,7 @@ void informerParBoîte(QWidget *parent, const QString &texte, const QString &tit
 std::optional<QString> choisirParBoîte(QWidget *parent, const QString &titre, const QString &texte,
                                        const QStringList &items, const QString &actuel, bool libre);
 // The desktop's file dialog for a file to write.
+std::optional<QString> saisirParBoîte(QWidget *parent, const QString &titre, const QString &texte);
 QString choisirFichierParBoîte(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre);
 
 // The option dialog has no cancel: only its OK button closes it, not Escape nor the window manager.

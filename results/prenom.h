@@ -5,9 +5,17 @@
 
 constexpr int longueurPrénomMax = 40;
 
-// A first name as typed: blanks trimmed at both ends, cut to 40 characters (never inside one);
-// any letters are welcome.
+// A first name as typed or pasted: one line, blanks trimmed at both ends and run together inside, cut to
+// 40 characters (never inside one); any letters are welcome.
 QString prénomNettoyé(const QString &saisi);
 
 // The account's name, the child's name until another is chosen.
 QString prénomParDéfaut();
+
+// The name written as it is already kept when it differs only in capitals or accents ("lea" for "Léa"),
+// so that one child does not become two; otherwise the name itself.
+QString prénomDeLaClasse(const QString &prénom, const QStringList &classe);
+
+// The child last chosen on this computer, kept in the data folder from one start to the next; empty if none.
+QString prénomRetenu(const QString &dossier);
+void retenirPrénom(const QString &dossier, const QString &prénom);

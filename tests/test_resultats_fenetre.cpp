@@ -7,6 +7,7 @@
 #include "reports/fenetreresultats.h"
 #include "results/erreurs.h"
 #include "results/magasin.h"
+#include "results/prenom.h"
 #include "support/doubles.h"
 
 #include <QComboBox>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void choosingAnotherSetAbandonsTheOneUnderWay();
     void childsNameIsChosenTrimmedAndKept();
     void erasingAsksFirstNoLeavesEverything();
+    void whoIsPlayingIsShownKeptAndOneChild();
     void exportWritesTheSpreadsheetOrSaysWhy();
     void resultsWindowShowsSetsQuestionsAndMistakes();
     void damagedFileIsToldInTheResultsWindowOnly();
@@ -325,6 +327,7 @@ void TestResultatsFenetre::childsNameIsChosenTrimmedAndKept()
 
 void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
 {
+    const QString tous = QString::fromUtf8("Tous les élèves : toute la classe à la fois");
     Fenêtre f;
     f.w->show();
     for (const char *nom : {"Ali", "Nina"}) {
@@ -336,22 +339,77 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
     f.choixDansListe = QString("Ali");
     f.réponseOuiNon = false;
     f.w->effacerRésultats_Click();
-    QCOMPARE(f.listesProposées.back(), QString::fromUtf8("Effacer les résultats|Tous les élèves,Ali,Nina"));
+    QCOMPARE(f.listesProposées.back(), QString::fromUtf8("Effacer les résultats|%1,Ali,Nina").arg(tous));
     QCOMPARE(f.questions.back(), QString::fromUtf8("Effacer les résultats|Effacer les résultats de Ali ? Ils ne "
                                                    "pourront pas être retrouvés."));
     QCOMPARE(élèves(f.w->résultats->lire()), (QStringList{"Ali", "Nina"}));
+    QVERIFY(f.saisiesDemandées.isEmpty());
 
+    // A child pressing Yes is then asked what only the teacher answers; a guess does nothing.
     f.réponseOuiNon = true;
+    f.répondreSaisie = [](const QString &) { return std::optional<QString>("42"); };
+    f.w->effacerRésultats_Click();
+    QVERIFY(f.saisiesDemandées.back().contains(QString::fromUtf8("Réservé à l'enseignant")));
+    QCOMPARE(élèves(f.w->résultats->lire()), (QStringList{"Ali", "Nina"}));
+
+    f.répondreSaisie = réponseDuMaître;
     f.w->effacerRésultats_Click();
     QCOMPARE(élèves(f.w->résultats->lire()), QStringList{"Nina"});
     // Nina's set goes on being kept.
     uneQuestion(*f.w);
     QCOMPARE(f.w->résultats->lire().front().questions.size(), 2u);
 
-    f.choixDansListe = QString::fromUtf8("Tous les élèves");
+    f.choixDansListe = tous;
     f.w->effacerRésultats_Click();
     QVERIFY(f.questions.back().contains("de tous les élèves"));
     QVERIFY(f.w->résultats->lire().empty());
+}
+
+// The child's name on the main screen, taken from the class as already written, kept for the next start;
+// a child named like the whole class is only that child.
+void TestResultatsFenetre::whoIsPlayingIsShownKeptAndOneChild()
+{
+    QTemporaryDir données;
+    auto fenêtre = [&] {
+        Services s;
+        s.horloge = std::make_unique<HorlogeFixe>();
+        s.aléatoire = std::make_unique<AléatoireScripté>();
+        s.lecteur = std::make_unique<LecteurEnregistreur>();
+        s.cheminProgramme = QStringLiteral(CADRELIA_SOURCE_DATA) + "cadrelia";
+        s.dossierRésultats = données.path();
+        return std::make_unique<MémoireRH>(std::move(s));
+    };
+    Fenêtre f;
+    f.w->show();
+    f.choixDansListe = QString::fromUtf8("Léa");
+    f.w->choixÉlève_Click();
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    f.choixDansListe = QString::fromUtf8("  lea\n");
+    f.w->choixÉlève_Click();
+    QCOMPARE(f.w->élève, QString::fromUtf8("Léa"));
+    QCOMPARE(f.w->nomÉlève->text(), QString::fromUtf8("Léa"));
+    QVERIFY(f.w->nomÉlève->isVisible());
+    QVERIFY(f.w->zone->rect().contains(f.w->nomÉlève->geometry()));
+
+    {
+        auto premier = fenêtre();
+        premier->changerDÉlève(QString::fromUtf8("Tous les élèves"));
+    }
+    auto second = fenêtre();
+    QCOMPARE(second->élève, QString::fromUtf8("Tous les élèves"));
+    QCOMPARE(second->nomÉlève->text(), QString::fromUtf8("Tous les élèves"));
+
+    // A child of that name, beside Léa: erasing that child leaves Léa.
+    f.choixDansListe = QString::fromUtf8("Tous les élèves");
+    f.w->choixÉlève_Click();
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    f.réponseOuiNon = true;
+    f.w->effacerRésultats_Click();
+    QCOMPARE(élèves(f.w->résultats->lire()), QStringList{QString::fromUtf8("Léa")});
+    // The erase list offered the current child first; the name kept goes with the results.
+    QCOMPARE(f.w->élève, prénomParDéfaut());
 }
 
 void TestResultatsFenetre::exportWritesTheSpreadsheetOrSaysWhy()

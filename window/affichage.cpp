@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -134,8 +135,16 @@ void MémoireRH::disposerScène()
     const int hauteurMenus = barreMenus->sizeHint().height();
     barreMenus->setGeometry(QRect(coin, QSize(scène.width(), hauteurMenus)));
     zone->setGeometry(QRect(coin + QPoint(0, hauteurMenus), QSize(scène.width(), scène.height() - hauteurMenus)));
+    placerNomÉlève();
     sortiePleinÉcran->setEnabled(plein);
     update();
+}
+
+void MémoireRH::placerNomÉlève()
+{
+    nomÉlève->adjustSize();
+    nomÉlève->move(zone->width() - nomÉlève->width(), 0);
+    nomÉlève->raise();
 }
 
 void MémoireRH::changeEvent(QEvent *e)

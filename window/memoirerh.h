@@ -24,6 +24,7 @@
 #include <vector>
 
 class FenêtreRésultats;
+class QLabel;
 class MagasinRésultats;
 enum class FinEnsemble;
 enum class RèglePériode;
@@ -338,6 +339,12 @@ public:
     void effacerRésultats_Click();
     std::unique_ptr<MagasinRésultats> résultats;
     QString élève;       // the child whose results are kept
+    QLabel *nomÉlève;    // shows it in the scene's corner
+    void placerNomÉlève();
+    // Shows the child and keeps the name for the next start.
+    void changerDÉlève(const QString &prénom);
+    QString dossierDonnées() const;
+    bool confirmerMaître(const char *titre);
     FenêtreRésultats *fenêtreRésultats = nullptr;
 
 protected:

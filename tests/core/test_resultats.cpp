@@ -443,6 +443,7 @@ void TestResultats::firstName_data()
         << QString(39, 'e') + QString::fromUtf8("\U0001F600\U0001F600") << QString(39, 'e') + QString::fromUtf8("\U0001F600");
     QTest::newRow("blank at the cut trimmed") << QString(39, 'f') + "  g" << QString(39, 'f');
     QTest::newRow("only blanks") << "   " << "";
+    QTest::newRow("a pasted line break") << "Zoé\r\nMartin\n" << "Zoé Martin";
 }
 
 void TestResultats::firstName()

@@ -2,6 +2,7 @@
 #include "support/doubles.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 double AléatoireScripté::Rnd()
 {
@@ -73,6 +74,10 @@ void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charg
         listesProposées << titre + "|" + items.join(',');
         return choixDansListe;
     };
+    s.dialogues.saisir = [this](QWidget *, const QString &titre, const QString &texte) -> std::optional<QString> {
+        saisiesDemandées << titre + "|" + texte;
+        return répondreSaisie ? répondreSaisie(texte) : std::nullopt;
+    };
     s.dialogues.choisirFichier = [this](QWidget *, const QString &, const QString &, const QString &) {
         return fichierExport;
     };
@@ -83,4 +88,13 @@ void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charg
     w = std::make_unique<MémoireRH>(std::move(s));
     if (charger)
         w->Form_Load();
+}
+
+std::optional<QString> réponseDuMaître(const QString &question)
+{
+    static const QRegularExpression produit(QString::fromUtf8("(\\d+) × (\\d+)"));
+    const QRegularExpressionMatch m = produit.match(question);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QString::number(m.captured(1).toInt() * m.captured(2).toInt());
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 
 class HorlogeFixe : public HorlogeSystème {
@@ -41,6 +42,9 @@ public:
     bool finFichier() const override { return fini; }
 };
 
+// The product asked as "a × b", worked out as a teacher would.
+std::optional<QString> réponseDuMaître(const QString &question);
+
 // How many of the 24 flower slots hold a picture.
 int fleursOuvertes(const MémoireRH &w);
 
@@ -56,6 +60,9 @@ struct Fenêtre {
     std::optional<QString> choixDansListe; // what the child or teacher picks in a list; none: cancelled
     QStringList listesProposées;           // title|items of every list shown
     QString fichierExport;                 // the path chosen in the export dialog; empty: cancelled
+    QStringList saisiesDemandées;          // title|question of every line asked for
+    // What is typed in answer to a question; by default the teacher's right answer to the sum asked.
+    std::function<std::optional<QString>(const QString &question)> répondreSaisie = réponseDuMaître;
     std::unique_ptr<MémoireRH> w;
     std::span<const Ensemble> ensembles = catalogueEnsembles();
 
