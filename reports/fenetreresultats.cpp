@@ -202,10 +202,9 @@ void FenêtreRésultats::montrerÉlève()
     for (std::size_t g = 0; g < genresErreur.size(); ++g)
         genres << QStringLiteral("%1 : %2").arg(nomGenre(genresErreur[g])).arg(r.total[g]);
     résumé->setText(élève.isEmpty() ? QString::fromUtf8("Aucun résultat n'est encore enregistré.")
-                                    : QString::fromUtf8("%1 questions, dont %2 fausses. %3.")
-                                          .arg(r.questions)
-                                          .arg(r.fausses)
-                                          .arg(genres.join(QStringLiteral(" ; "))));
+                                    : QString::fromUtf8("%1, dont %2. %3.")
+                                          .arg(combien(r.questions, "question"), combien(r.fausses, "fausse"),
+                                               genres.join(QStringLiteral(" ; "))));
     std::vector<BilanEnsemble> siens;
     std::copy_if(bilans.begin(), bilans.end(), std::back_inserter(siens),
                  [&](const BilanEnsemble &b) { return b.élève == élève; });

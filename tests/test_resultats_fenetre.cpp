@@ -347,7 +347,7 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
 
     // A child pressing Yes is then asked what only the teacher answers; a guess does nothing.
     f.réponseOuiNon = true;
-    f.répondreSaisie = [](const QString &) { return std::optional<QString>("42"); };
+    f.répondreSaisie = [](const QString &) { return std::optional<QString>("0"); }; // no product of 6 to 9
     f.w->effacerRésultats_Click();
     QVERIFY(f.saisiesDemandées.back().contains(QString::fromUtf8("Réservé à l'enseignant")));
     QCOMPARE(élèves(f.w->résultats->lire()), (QStringList{"Ali", "Nina"}));
@@ -457,7 +457,7 @@ void TestResultatsFenetre::resultsWindowShowsSetsQuestionsAndMistakes()
     QCOMPARE(v->tableEnsembles->rowCount(), 1);
     QCOMPARE(v->tableEnsembles->item(0, 3)->text(), QString("en cours"));
     QCOMPARE(v->tableQuestions->rowCount(), 2);
-    QVERIFY(v->résumé->text().startsWith("2 questions"));
+    QVERIFY2(v->résumé->text().startsWith("2 questions, dont 0 fausse."), qPrintable(v->résumé->text()));
     QVERIFY(v->incidents->isHidden());
     // The window follows what is played while it is open, when asked again.
     uneQuestion(*f.w);
