@@ -128,6 +128,7 @@ public:
     bool essayée = false;       // the file is opened at the first write or read only
     QString misDeCôté;          // where the last damaged file went
     Reprise reprise;            // what could be read back from it
+    bool interrompusClos = false;
 
     // Opens the file; a damaged one is set aside and a new one started. True when one was.
     bool ouvrir(const std::vector<EnsembleJoué> &ouverts)
@@ -140,6 +141,13 @@ public:
         if (misÀPart && panne == Panne::aucune) {
             QSqlDatabase base = QSqlDatabase::database(nom, false);
             reprise = reprendre(misDeCôté, base);
+        }
+        // The sets a former run left under way will never go on: this run's own come after.
+        if (panne == Panne::aucune && !interrompusClos) {
+            QSqlQuery q(QSqlDatabase::database(nom, false));
+            interrompusClos = q.exec(QStringLiteral("UPDATE ensembles SET etat = %1 WHERE etat = %2")
+                                         .arg(int(FinEnsemble::interrompu))
+                                         .arg(int(FinEnsemble::enCours)));
         }
         // A new file must know the sets under way before their next questions.
         for (const EnsembleJoué &e : ouverts)
@@ -345,6 +353,7 @@ QString texteÉtat(FinEnsemble état)
     case FinEnsemble::enCours: return QStringLiteral("en cours");
     case FinEnsemble::terminé: return QString::fromUtf8("terminé");
     case FinEnsemble::abandonné: return QString::fromUtf8("abandonné");
+    case FinEnsemble::interrompu: return QStringLiteral("interrompu");
     }
     return {};
 }

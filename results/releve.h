@@ -19,7 +19,8 @@ struct QuestionJugée {
     unsigned erreurs = 0; // GenreErreur, from the judge's row
 };
 
-enum class FinEnsemble { enCours, terminé, abandonné };
+// interrompu: still under way when the program stopped without closing it (a crash, the power cut).
+enum class FinEnsemble { enCours, terminé, abandonné, interrompu };
 
 struct EnsembleJoué {
     QString clé; // unique, made when the set starts

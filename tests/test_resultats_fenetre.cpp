@@ -273,7 +273,9 @@ void TestResultatsFenetre::crashAfterQuestionSevenKeepsSeven()
     MagasinRésultats relu(dossier.path());
     const Relevé r = relu.lire();
     QCOMPARE(r.size(), 1u);
-    QCOMPARE(r[0].état, FinEnsemble::enCours);
+    // Cut by the crash, it is closed at the next start.
+    QCOMPARE(r[0].état, FinEnsemble::interrompu);
+    QCOMPARE(texteÉtat(r[0].état), QString("interrompu"));
     QCOMPARE(r[0].questions.size(), 7u);
     QVERIFY(relu.incidents().isEmpty());
 }
