@@ -136,7 +136,7 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     connect(exporterTableur, &QPushButton::clicked, this, [this] { exporterTableur_Click(); });
 }
 
-void FenêtreRésultats::actualiser()
+void FenêtreRésultats::actualiser(const QString &enVue)
 {
     const QStringList noms = magasin.élèves();
     incidentsVus << magasin.incidents();
@@ -148,7 +148,7 @@ void FenêtreRésultats::actualiser()
     incidents->setText(lignes.join('\n'));
     incidents->setVisible(!incidents->text().isEmpty());
 
-    const QString avant = choixÉlève->currentText();
+    const QString avant = noms.contains(enVue) ? enVue : choixÉlève->currentText();
     {
         const QSignalBlocker bloqueur(choixÉlève);
         choixÉlève->clear();

@@ -23,8 +23,8 @@ class VueClasse;
 class FenêtreRésultats : public QDialog {
 public:
     FenêtreRésultats(QWidget *parent, MagasinRésultats &source);
-    // Reads the database again; the child shown stays chosen.
-    void actualiser();
+    // Reads the database again; the child shown stays chosen, or enVue when that child has results.
+    void actualiser(const QString &enVue = {});
     // Follows the scene's scale: the font, and the size the teacher gave the window.
     void rééchelonner();
 

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void whoIsPlayingIsShownKeptAndOneChild();
     void exportWritesTheSpreadsheetOrSaysWhy();
     void resultsWindowShowsSetsQuestionsAndMistakes();
+    void resultsWindowOpensOnTheChildPlaying();
     void damagedFileIsToldInTheResultsWindowOnly();
     void resultsWindowGrowsWithTheScene_data();
     void resultsWindowGrowsWithTheScene();
@@ -468,6 +469,33 @@ void TestResultatsFenetre::resultsWindowShowsSetsQuestionsAndMistakes()
     QCOMPARE(v->tableQuestions->rowCount(), 3);
     // The child saw nothing of it.
     QVERIFY(f.informations.isEmpty());
+}
+
+void TestResultatsFenetre::resultsWindowOpensOnTheChildPlaying()
+{
+    Fenêtre f;
+    f.w->show();
+    for (const char *nom : {"Zoé", "Ali"}) {
+        f.choixDansListe = QString::fromUtf8(nom);
+        f.w->choixÉlève_Click();
+        f.w->matinh_Click();
+        uneQuestion(*f.w);
+    }
+    f.w->voirRésultats_Click();
+    FenêtreRésultats *v = f.w->fenêtreRésultats;
+    QCOMPARE(v->choixÉlève->currentText(), QString("Ali"));
+    v->hide();
+    // Another child takes the computer: the window, opened again, follows; a child without results yet
+    // leaves it where it was.
+    f.choixDansListe = QString::fromUtf8("Zoé");
+    f.w->choixÉlève_Click();
+    f.w->voirRésultats_Click();
+    QCOMPARE(v->choixÉlève->currentText(), QString::fromUtf8("Zoé"));
+    QCOMPARE(v->tableEnsembles->rowCount(), 1);
+    f.choixDansListe = QString::fromUtf8("Nina");
+    f.w->choixÉlève_Click();
+    f.w->voirRésultats_Click();
+    QCOMPARE(v->choixÉlève->currentText(), QString::fromUtf8("Zoé"));
 }
 
 void TestResultatsFenetre::damagedFileIsToldInTheResultsWindowOnly()

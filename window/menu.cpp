@@ -63,7 +63,7 @@ void MémoireRH::voirRésultats_Click()
         fenêtreRésultats = new FenêtreRésultats(this, *résultats);
         fenêtreRésultats->dialogues = dialogues;
     }
-    fenêtreRésultats->actualiser();
+    fenêtreRésultats->actualiser(élève);
     fenêtreRésultats->show();
     fenêtreRésultats->raise();
     fenêtreRésultats->activateWindow();
@@ -110,5 +110,5 @@ void MémoireRH::effacerRésultats_Click()
     if (toutEffacer || *qui == élève)
         changerDÉlève(prénomParDéfaut());
     if (fenêtreRésultats)
-        fenêtreRésultats->actualiser();
+        fenêtreRésultats->actualiser(élève);
 }
