@@ -292,18 +292,21 @@ void TestGus::sleepingTimerCountsTheTicksItSkips()
         ticks << depuis.elapsed();
         if (ticks.size() == 1)
             m.dormir(2);
+        // Put to sleep and woken at once, within the tick, so that the next one cannot be due yet however
+        // late the test looks.
+        if (ticks.size() == 2) {
+            m.dormir();
+            m.réveiller();
+        }
     };
     depuis.start();
-    QTRY_COMPARE_WITH_TIMEOUT(ticks.size(), 2, 2000);
-    // Woken by itself on the second beat, the one beat between told as skipped.
-    QCOMPARE(sautés, QVector<int>{1});
-    QVERIFY(ticks[1] - ticks[0] >= 79);
-
-    // Woken before its next tick is due: nothing skipped.
-    m.dormir();
-    m.réveiller();
+    QTRY_COMPARE_WITH_TIMEOUT(ticks.size(), 3, 2000);
+    // Woken by itself on the second beat, the one beat between told as skipped; woken before its next
+    // tick was due, nothing more.
+    QCOMPARE(sautés.front(), 1);
     QCOMPARE(std::accumulate(sautés.cbegin(), sautés.cend(), 0), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(ticks.size(), 3, 1000);
+    // Its beat is kept from its start, whenever the first tick ran: not before the third beat, at 120 ms.
+    QVERIFY2(ticks[1] >= 118, qPrintable(QString::number(ticks[1])));
 
     // Woken 130 ms after a tick: the beats at 40 and 80 ms are skipped, the one at 120 ms, overdue, runs.
     m.dormir();
