@@ -201,8 +201,8 @@ constexpr TableJuge tables[] = {
     {"QuartDemie", QuartDemie},
     {"MoinsLeQuart", MoinsLeQuart},
     {"HeuresNégatives", HeuresNégatives},
-    {"ChoixHeures", ChoixHeures},
-    {"ChoixHeuresMinutes", ChoixHeuresMinutes},
+    {"ChoixHeures", ChoixHeures, TableJuge::sansAiguilles},
+    {"ChoixHeuresMinutes", ChoixHeuresMinutes, TableJuge::sansAiguilles},
 };
 // clang-format on
 

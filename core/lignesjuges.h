@@ -78,9 +78,21 @@ const LigneJuge *premièreLigne(std::span<const LigneJuge> lignes, const Répons
 QString messageJuge(const LigneJuge &ligne);
 
 // The register of the judge tables: a set names its tables, the results keep the name of the row that held.
+// A table judged where no operation places the hint hands, the lists of level 2, is built sansAiguilles:
+// a row of it asking for them stops the build.
 struct TableJuge {
+    enum Aiguilles { avecAiguilles, sansAiguilles };
+    template <std::size_t N>
+    consteval TableJuge(const char *n, const LigneJuge (&tableau)[N], Aiguilles a = avecAiguilles)
+        : nom(n), lignes(tableau), aiguilles(a)
+    {
+        for (const LigneJuge &l : tableau)
+            if (a == sansAiguilles && (l.indices & aiguillesIndice))
+                throw "a row asks for the hint hands of a judge that has none";
+    }
     const char *nom;
     std::span<const LigneJuge> lignes;
+    Aiguilles aiguilles;
 };
 std::span<const TableJuge> tablesJuges();
 // The table of that name; none when the register has no such table.

@@ -6,10 +6,22 @@
 #include "core/ensembles.h"
 #include "core/lignesjuges.h"
 
-// The one place where the verdict on an answer is decided, at levels 1 and 2: the first row of the table
-// that holds gives the message, the cue, the flower and the hints.
 const LigneJuge *MémoireRH::rendreVerdict(const TableJuge &table, const RéponseJugée &jugée,
                                          void (MémoireRH::*aiguilles)())
+{
+    return appliquerVerdict(table, jugée, [this, aiguilles] { (this->*aiguilles)(); });
+}
+
+const LigneJuge *MémoireRH::rendreVerdict(const TableJuge &table, const RéponseJugée &jugée)
+{
+    // The sets give the lists of level 2 tables built sansAiguilles, whose rows never ask for the hint hands.
+    return appliquerVerdict(table, jugée, [] {});
+}
+
+// The one place where the verdict on an answer is decided, at levels 1 and 2: the first row of the table
+// that holds gives the message, the cue, the flower and the hints.
+const LigneJuge *MémoireRH::appliquerVerdict(const TableJuge &table, const RéponseJugée &jugée,
+                                            const std::function<void()> &placerAiguillesIndices)
 {
     const LigneJuge *ligne = premièreLigne(table.lignes, jugée);
     if (!ligne)
@@ -30,7 +42,7 @@ const LigneJuge *MémoireRH::rendreVerdict(const TableJuge &table, const Répons
     if (ligne->indices & secteur)
         sousTestsQuartDemie();
     if (ligne->indices & aiguillesIndice)
-        (this->*aiguilles)();
+        placerAiguillesIndices();
     if (ligne->clignoteMatinSoir != inchangé)
         clignoteMatinSoir = ligne->clignoteMatinSoir;
     if (ligne->clignoteRapide != inchangé)

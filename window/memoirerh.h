@@ -428,8 +428,12 @@ private:
     void jouer(Bruit bruit);
     void arrêterSon();
     void jouerFichier(const QString &fichier);
-    // Where a question's verdict is decided at levels 1 and 2; the row that held, or none.
+    // Where a question's verdict is decided; the row that held, or none. At level 1 the set's own operation
+    // places the hint hands; the lists of level 2 have none, and their tables cannot ask for them.
     const LigneJuge *rendreVerdict(const TableJuge &table, const RéponseJugée &jugée, void (MémoireRH::*aiguilles)());
+    const LigneJuge *rendreVerdict(const TableJuge &table, const RéponseJugée &jugée);
+    const LigneJuge *appliquerVerdict(const TableJuge &table, const RéponseJugée &jugée,
+                                      const std::function<void()> &placerAiguillesIndices);
     void jugerAiguilles(const TableJuge &table, const QString &minuteAttendue,
                         void (MémoireRH::*aiguilles)());
     void noterRéponse(const QString &image, int &compteur);

@@ -95,8 +95,7 @@ void MémoireRH::BoiteHetM()
     if (!ensemble || !ensemble->juges.listes)
         return;
     const LigneJuge *ligne = rendreVerdict(*tableJuge(ensemble->juges.listes),
-                                           {boiteH->Text(), boiteM->Text(), renvoiH.Caption(), renvoiM.Caption()},
-                                           nullptr);
+                                           {boiteH->Text(), boiteM->Text(), renvoiH.Caption(), renvoiM.Caption()});
     if (!ligne)
         return;
     if (ligne->fleur == Fleur::ouverte) {

@@ -38,8 +38,11 @@ void TestReglesEnsembles::rowHoldsTogether()
     const bool listes = std::ranges::count(questions, Question::listes) > 0;
     const bool choix = std::ranges::count(questions, Question::choix) > 0;
     QCOMPARE(e.juges.listes != nullptr, listes);
-    if (listes)
+    // The lists have no operation for the hint hands: their table must be one built without them.
+    if (listes) {
         QVERIFY(tableJuge(e.juges.listes));
+        QCOMPARE(tableJuge(e.juges.listes)->aiguilles, TableJuge::sansAiguilles);
+    }
     if (e.plan->difficulté == Difficulté::difficile)
         return;
     QVERIFY(e.affichage);
