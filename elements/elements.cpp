@@ -312,40 +312,96 @@ void Étiquette::paintEvent(QPaintEvent *e)
 
 // --- Ligne
 
-Ligne::Ligne(QWidget *parent) : QWidget(parent)
+Ligne::Ligne(CadranDessiné *dial) : QObject(dial), cadran(dial) {}
+
+template <class Changement> void Ligne::changer(Changement changement)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
+    const QRect avant = caché ? QRect() : régionPixels();
+    changement();
+    cadran->update(QRegion(avant).united(caché ? QRect() : régionPixels()));
 }
 
 void Ligne::setExtrémités(double ax1, double ay1, double ax2, double ay2)
 {
     if (ax1 == x1 && ay1 == y1 && ax2 == x2 && ay2 == y2)
         return;
-    x1 = ax1;
-    y1 = ay1;
-    x2 = ax2;
-    y2 = ay2;
-    recadrer();
+    changer([&] {
+        x1 = ax1;
+        y1 = ay1;
+        x2 = ax2;
+        y2 = ay2;
+    });
 }
 
-void Ligne::recadrer()
+void Ligne::setBorderColor(QColor c)
 {
-    const double marge = épaisseur * échelleCourante / 2.0 + 2, pixel = twipsParPixel / échelleCourante;
-    const QRectF r = QRectF(QPointF(x1, y1) / pixel, QPointF(x2, y2) / pixel).normalized();
-    setGeometry(r.adjusted(-marge, -marge, marge, marge).toAlignedRect());
-    update();
+    if (c != couleur)
+        changer([&] { couleur = c; });
 }
 
-void Ligne::paintEvent(QPaintEvent *)
+void Ligne::setBorderWidth(int pixels)
+{
+    if (pixels != épaisseur)
+        changer([&] { épaisseur = pixels; });
+}
+
+void Ligne::setBorderStyle(Qt::PenStyle style)
+{
+    if (style != trait)
+        changer([&] { trait = style; });
+}
+
+void Ligne::setVisible(bool visible)
+{
+    if (visible == !caché)
+        return;
+    // Shown, the region after the change is painted; hidden, the one before.
+    if (visible) {
+        caché = false;
+        cadran->update(régionPixels());
+    } else {
+        cadran->update(régionPixels());
+        caché = true;
+    }
+}
+
+QRect Ligne::régionPixels() const
+{
+    const double échelle = échelleCourante / twipsParPixel, marge = épaisseur * échelleCourante / 2.0 + 2;
+    const QRectF r = QRectF(QPointF(x1, y1) * échelle, QPointF(x2, y2) * échelle).normalized();
+    return r.adjusted(-marge, -marge, marge, marge).toAlignedRect();
+}
+
+// In twips: the painter's transform takes them to the scene's scale, pens included.
+void Ligne::peindre(QPainter &p) const
+{
+    p.setPen(QPen(couleur, épaisseur * twipsParPixel, trait, trait == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap));
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+// --- CadranDessiné
+
+CadranDessiné::CadranDessiné(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+Ligne *CadranDessiné::ajouterLigne()
+{
+    auto *ligne = new Ligne(this);
+    lignes.push_back(ligne);
+    return ligne;
+}
+
+void CadranDessiné::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPen stylo(couleur, épaisseur * échelleCourante, trait, trait == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap);
-    p.setPen(stylo);
-    const QPointF origine = pos();
-    const double pixel = twipsParPixel / échelleCourante;
-    p.drawLine(QPointF(x1, y1) / pixel - origine, QPointF(x2, y2) / pixel - origine);
+    p.scale(échelleCourante / twipsParPixel, échelleCourante / twipsParPixel);
+    for (const Ligne *ligne : lignes)
+        if (!ligne->caché && e->region().intersects(ligne->régionPixels()))
+            ligne->peindre(p);
 }
 
 // --- Forme

@@ -22,7 +22,9 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QPainter;
 class QSvgRenderer;
 
 constexpr double twipsParPixel = 15.0;
@@ -143,10 +145,12 @@ private:
     int bordure = 0;
 };
 
-// A straight line between two points in twips, drawn on its own small transparent widget.
-class Ligne : public QWidget {
+class CadranDessiné;
+
+// A straight line between two points in twips: one of the hands of a dial, which paints them all at once.
+// It lives as long as its dial.
+class Ligne : public QObject {
 public:
-    explicit Ligne(QWidget *parent);
     double X1() const { return x1; }
     double Y1() const { return y1; }
     double X2() const { return x2; }
@@ -157,19 +161,42 @@ public:
     void setX2(double v) { setExtrémités(x1, y1, v, y2); }
     void setY2(double v) { setExtrémités(x1, y1, x2, v); }
     void setExtrémités(double ax1, double ay1, double ax2, double ay2);
-    void setBorderColor(QColor c) { couleur = c; update(); }
-    void setBorderWidth(int pixels) { épaisseur = pixels; recadrer(); }
-    void setBorderStyle(Qt::PenStyle style) { trait = style; update(); }
-    void recadrer();
-
-protected:
-    void paintEvent(QPaintEvent *) override;
+    void setBorderColor(QColor c);
+    void setBorderWidth(int pixels);
+    void setBorderStyle(Qt::PenStyle style);
+    bool isHidden() const { return caché; }
+    void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    // The pixels of its dial it covers at the scene's scale, the pen's width included.
+    QRect régionPixels() const;
 
 private:
+    friend class CadranDessiné;
+    explicit Ligne(CadranDessiné *dial);
+    // Repaints the region the line covered before the change and the one it covers after, nothing else.
+    template <class Changement> void changer(Changement changement);
+    void peindre(QPainter &p) const;
+    CadranDessiné *cadran;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     QColor couleur = Qt::black;
     int épaisseur = 1;
     Qt::PenStyle trait = Qt::SolidLine;
+    bool caché = false;
+};
+
+// The hands of the dial, painted in one pass under one transform of the scene's scale, in the order they
+// were added. It lets the pointer through; its owner makes it cover the scene.
+class CadranDessiné : public QWidget {
+public:
+    explicit CadranDessiné(QWidget *parent);
+    Ligne *ajouterLigne();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    std::vector<const Ligne *> lignes;
 };
 
 // A filled or outlined shape: circle or rectangle.

@@ -147,16 +147,18 @@ void TestAffichage::handsAndPensFollowTheScale()
 {
     Fenêtre f;
     MémoireRH &w = *f.w;
-    const QRect àCent = w.Line1->geometry();
+    const QRect àCent = w.Line1->régionPixels();
     w.appliquerÉchelle(2.0);
-    // The minute hand from its pivot to its free end, inside its widget at twice the size.
-    const QRect g = w.Line1->geometry();
+    // The minute hand from its pivot to its free end, inside the region it repaints, at twice the size.
+    const QRect g = w.Line1->régionPixels();
     for (QPointF bout : {QPointF(w.Line1->X1(), w.Line1->Y1()), QPointF(w.Line1->X2(), w.Line1->Y2())})
         QVERIFY(g.contains((bout * 2 / twipsParPixel).toPoint()));
     QVERIFY(g.width() >= 2 * 10);
-    // Back at 100 % the same widgets are where they were.
+    // The dial that paints the hands covers the whole scene at its new size.
+    QCOMPARE(w.cadran->geometry(), w.zone->rect());
+    // Back at 100 % the same region.
     w.appliquerÉchelle(1.0);
-    QCOMPARE(w.Line1->geometry(), àCent);
+    QCOMPARE(w.Line1->régionPixels(), àCent);
 }
 
 void TestAffichage::validZoom_data()

@@ -264,21 +264,6 @@ void TestClignotement::timerBlinksTheHalfOfTheDay()
 
 namespace {
 
-// Shows and hides of one widget, counted as they happen.
-class Apparitions : public QObject {
-public:
-    explicit Apparitions(QWidget *w) { w->installEventFilter(this); }
-    int nombre = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
-            ++nombre;
-        return false;
-    }
-};
-
 // The event loop alone for a while, as when nobody touches the program.
 void laisserTourner(int ms, const std::function<void()> &auDébut = {})
 {
@@ -300,20 +285,29 @@ void TestClignotement::idleTimerSleepsUntilAnEventGivesItABlink()
     QVERIFY(w.Timer1.Enabled());
     int ticks = 0;
     const Gestionnaire tick = w.Timer1.Timer;
-    w.Timer1.Timer = [&] { ++ticks; tick(); };
+    // Shows and hides of the hour hint, seen after each tick: looking adds no event that could wake the timer.
+    int apparitions = 0;
+    bool caché = w.PLine2->isHidden();
+    w.Timer1.Timer = [&] {
+        ++ticks;
+        tick();
+        if (w.PLine2->isHidden() != caché) {
+            caché = !caché;
+            ++apparitions;
+        }
+    };
     laisserTourner(600);
     // Awake it would have ticked 12 times; nothing blinks, so it slept.
     QVERIFY2(ticks <= 4, qPrintable(QString::number(ticks)));
 
     // A wrong answer judged in an event: the hint hands blink on the timer's own ticks.
-    Apparitions aiguilleIndice(w.PLine2);
     laisserTourner(1000, [&] {
         poser(f, matinsoirmin, "21", "15", "0");
         w.Label2.setCaption("21");
         w.Label1.setCaption("20");
         w.testsHmatinsoirMinutes();
     });
-    QVERIFY2(aiguilleIndice.nombre >= 2, qPrintable(QString::number(aiguilleIndice.nombre)));
+    QVERIFY2(apparitions >= 2, qPrintable(QString::number(apparitions)));
 }
 
 QTEST_MAIN(TestClignotement)

@@ -255,11 +255,12 @@ void TestDemarrage::textsLieOverTheHands()
 {
     Fenêtre f;
     const QObjectList ordre = f.w->zone->children();
+    // The hands are painted by the dial, which lies over the dial's pictures and under the cap.
     for (QWidget *texte : std::initializer_list<QWidget *>{f.w->MMS, f.w->hhasard, f.w->Label7, f.w->heus[3]})
-        for (QWidget *aiguille : std::initializer_list<QWidget *>{f.w->Line1, f.w->Line2, f.w->LineS})
-            QVERIFY(ordre.indexOf(texte) > ordre.indexOf(aiguille));
-    for (QWidget *boîte : std::initializer_list<QWidget *>{f.w->frame2, f.w->renvoientrainement})
-        QVERIFY(ordre.indexOf(boîte) < ordre.indexOf(f.w->Line2));
+        QVERIFY(ordre.indexOf(texte) > ordre.indexOf(f.w->cadran));
+    for (QWidget *dessous : std::initializer_list<QWidget *>{f.w->frame2, f.w->renvoientrainement, f.w->quart1, f.w->flèche})
+        QVERIFY(ordre.indexOf(dessous) < ordre.indexOf(f.w->cadran));
+    QVERIFY(ordre.indexOf(f.w->Shape1) > ordre.indexOf(f.w->cadran));
 }
 
 void TestDemarrage::rightAlignedLabelGrowsToTheLeft()

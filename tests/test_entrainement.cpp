@@ -113,7 +113,8 @@ void TestEntrainement::enteringTraining()
     QVERIFY(!w.score->Enabled());
     QCOMPARE(w.aide->Caption(), QString("Aide"));
     QVERIFY(w.RichTextBox1->isHidden());
-    QVERIFY(aucunMontré({w.LineS, w.départ, w.Image3, w.Image4, w.Image5, w.Shape2, w.horlogeTexte, w.Frame4, w.OK}));
+    QVERIFY(w.LineS->isHidden());
+    QVERIFY(aucunMontré({w.départ, w.Image3, w.Image4, w.Image5, w.Shape2, w.horlogeTexte, w.Frame4, w.OK}));
     QVERIFY(montré(w.Picture1));
     for (ÉlémentMenu *ensemble : w.ensembles())
         QVERIFY(!ensemble->Checked());

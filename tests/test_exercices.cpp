@@ -166,8 +166,9 @@ void TestExercices::choosingASetClosesTrainingAndClock()
     for (QWidget *w : std::initializer_list<QWidget *>{f.w->frame2, f.w->Label7, f.w->Label8, f.w->Label9,
                                                         f.w->Htexte2, f.w->Mtexte2, f.w->renvoientrainement,
                                                         f.w->RichTextBox1, f.w->Command5, f.w->horlogeTexte,
-                                                        f.w->LineS, f.w->Command2, f.w->Command3, f.w->Frame1})
+                                                        f.w->Command2, f.w->Command3, f.w->Frame1})
         QVERIFY2(!montré(w), qPrintable(w->objectName()));
+    QVERIFY(f.w->LineS->isHidden());
     QCOMPARE(f.w->aide->Caption(), QString("Aide"));
     QVERIFY(!f.w->Timer2.Enabled());
     QVERIFY(!f.w->TimerF.Enabled());

@@ -29,6 +29,7 @@ template <class Regard> QVector<int> changements(MémoireRH &w, int ticks, Regar
 class RelevéPeintures : public QObject {
 public:
     QHash<QObject *, QRegion> peint;
+    QHash<QObject *, int> fois;
     RelevéPeintures(QWidget *origine, std::initializer_list<QWidget *> éléments) : repère(origine)
     {
         for (QWidget *w : éléments)
@@ -39,6 +40,7 @@ public:
         if (e->type() == QEvent::Paint) {
             auto *w = static_cast<QWidget *>(o);
             peint[o] += static_cast<QPaintEvent *>(e)->region().translated(w->mapTo(repère, QPoint()));
+            ++fois[o];
         }
         return false;
     }
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void tickAcrossTheHour();
     void tickAtMidnightKeepsTheFlowers();
     void handsFollowTheClock();
+    void tickRepaintsOnlyWhatChanged_data();
     void tickRepaintsOnlyWhatChanged();
     void horlogeActiveAfterASet();
     void horlogeActiveWithTheHourAlreadyShown();
@@ -144,8 +147,18 @@ void TestHorloge::handsFollowTheClock()
     QCOMPARE(std::hypot(f.w->Line2->X2() - f.w->Line2->X1(), f.w->Line2->Y2() - f.w->Line2->Y1()), 2280.0);
 }
 
+void TestHorloge::tickRepaintsOnlyWhatChanged_data()
+{
+    QTest::addColumn<QTime>("suivante");
+    QTest::addColumn<bool>("minuteBouge");
+    QTest::newRow("the seconds hand") << QTime(10, 20, 6) << false;
+    QTest::newRow("the three hands") << QTime(10, 21, 0) << true;
+}
+
 void TestHorloge::tickRepaintsOnlyWhatChanged()
 {
+    QFETCH(QTime, suivante);
+    QFETCH(bool, minuteBouge);
     Fenêtre f(QTime(10, 20, 5));
     MémoireRH &w = *f.w;
     w.Timer2.setEnabled(false);
@@ -154,16 +167,30 @@ void TestHorloge::tickRepaintsOnlyWhatChanged()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.Timer2_Timer();
     QApplication::processEvents();
-    const QRect secondesAvant = w.LineS->geometry();
-    RelevéPeintures relevé(w.zone, {w.LineS, w.Line1, w.Line2, w.MMS, w.gus, w.horlogeTexte, w.fleur[1], w.chenille});
-    f.horloge->heure = QTime(10, 20, 6);
+    const std::initializer_list<const Ligne *> aiguilles{w.LineS, w.Line1, w.Line2};
+    QRegion aiguillesAvant;
+    for (const Ligne *a : aiguilles)
+        aiguillesAvant += a->régionPixels();
+    const QRect minutesAvant = w.Line1->régionPixels();
+    RelevéPeintures relevé(w.zone, {w.cadran, w.MMS, w.gus, w.horlogeTexte, w.fleur[1], w.chenille});
+    f.horloge->heure = suivante;
     w.Timer2_Timer();
     QApplication::processEvents();
-    QVERIFY(!relevé.peint.value(w.LineS).isEmpty());
+    QCOMPARE(w.Line1->régionPixels() != minutesAvant, minuteBouge);
     QVERIFY(!relevé.peint.value(w.horlogeTexte).isEmpty());
-    // What stood still is redrawn only where the seconds hand or the written time passed over it.
-    const QRegion changé = QRegion(secondesAvant) + w.LineS->geometry() + w.horlogeTexte->geometry();
-    for (QWidget *immobile : std::initializer_list<QWidget *>{w.Line1, w.Line2, w.MMS, w.gus, w.fleur[1], w.chenille})
+    // The hands that moved are painted in one frame, only where they were and where they are now.
+    QRegion aiguillesAprès;
+    for (const Ligne *a : aiguilles)
+        aiguillesAprès += a->régionPixels();
+    QCOMPARE(relevé.fois.value(w.cadran), 1);
+    QVERIFY(relevé.peint.value(w.cadran).intersects(w.LineS->régionPixels()));
+    const QRegion changé = aiguillesAvant + aiguillesAprès + w.horlogeTexte->geometry();
+    QVERIFY((relevé.peint.value(w.cadran) - changé).isEmpty());
+    if (!minuteBouge)
+        QVERIFY(!relevé.peint.value(w.cadran).intersects(QRegion(minutesAvant) - aiguillesAvant.subtracted(minutesAvant) -
+                                                           w.LineS->régionPixels() - w.horlogeTexte->geometry()));
+    // What stood still is redrawn only where a hand or the written time passed over it.
+    for (QWidget *immobile : std::initializer_list<QWidget *>{w.MMS, w.gus, w.fleur[1], w.chenille})
         QVERIFY2((relevé.peint.value(immobile) - changé).isEmpty(), qPrintable(immobile->accessibleName()));
     QVERIFY(relevé.peint.value(w.gus).isEmpty());
     QVERIFY(relevé.peint.value(w.fleur[1]).isEmpty());

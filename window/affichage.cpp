@@ -92,12 +92,9 @@ void MémoireRH::appliquerÉchelle(double échelle)
     setFont(policeÀÉchelle(policeFenêtre()));
     for (QMenu *menu : barreMenus->findChildren<QMenu *>())
         menu->setFont(policeÀÉchelle(QApplication::font(menu)));
-    for (QWidget *w : findChildren<QWidget *>()) {
+    for (QWidget *w : findChildren<QWidget *>())
         if (auto *place = dynamic_cast<Place *>(w))
             place->rééchelonner();
-        else if (auto *ligne = dynamic_cast<Ligne *>(w))
-            ligne->recadrer();
-    }
     Pageoption->rééchelonner();
     if (fenêtreRésultats)
         fenêtreRésultats->rééchelonner();
@@ -135,6 +132,7 @@ void MémoireRH::disposerScène()
     const int hauteurMenus = barreMenus->sizeHint().height();
     barreMenus->setGeometry(QRect(coin, QSize(scène.width(), hauteurMenus)));
     zone->setGeometry(QRect(coin + QPoint(0, hauteurMenus), QSize(scène.width(), scène.height() - hauteurMenus)));
+    cadran->setGeometry(zone->rect());
     placerNomÉlève();
     sortiePleinÉcran->setEnabled(plein);
     update();

@@ -60,7 +60,8 @@ void MémoireRH::UdeH_Click()
     Timer2.setEnabled(false);
     // Back to 0 h 00: the changes of the minute and hour cells rewrite both displays.
     rmiseà0();
-    rendreVisibles({LineS, départ, Image3, Image4, Image5, Shape2, horlogeTexte}, false);
+    LineS->hide();
+    rendreVisibles({départ, Image3, Image4, Image5, Shape2, horlogeTexte}, false);
     modeEntraînement = 1;
     affichageMMS.setCaption("-1");
     viderFleurs();

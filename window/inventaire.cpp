@@ -50,10 +50,10 @@ void créer(const DéfÉtiquette &d)
     é->setAutoSize(d.drapeaux & autoTaille);
 }
 
-Ligne *ligne(QWidget *parent, double x1, double y1, double x2, double y2, int rgb, int largeur,
+Ligne *ligne(CadranDessiné *cadran, double x1, double y1, double x2, double y2, int rgb, int largeur,
              Qt::PenStyle trait = Qt::SolidLine)
 {
-    auto *l = new Ligne(parent);
+    auto *l = cadran->ajouterLigne();
     l->setBorderColor(couleur(rgb));
     l->setBorderWidth(largeur);
     l->setBorderStyle(trait);
@@ -188,13 +188,14 @@ void MémoireRH::construireÉléments()
     Shape1->setFillColor(couleur(0xFFFF80));
     Shape1->setBorderColor(couleur(0xFFFF80));
     const auto auRepos = [this](const AiguilleAuRepos &a, int rgb, int largeur) {
-        return ligne(zone, a.pivot.x, a.pivot.y, a.bout().x, a.bout().y, rgb, largeur);
+        return ligne(cadran, a.pivot.x, a.pivot.y, a.bout().x, a.bout().y, rgb, largeur);
     };
+    cadran = new CadranDessiné(zone);
     Line2 = auRepos(reposHeures, 0xC00000, 16);
     Line1 = auRepos(reposMinutes, 0x0000FF, 10);
-    LineS = ligne(zone, 3150, 4290, 3150, 1470, 0xFF00FF, 3);
-    gLine1 = ligne(zone, 3150, 4260, 3150, 1500, 0x00FFFF, 10, Qt::DashDotLine);
-    PLine2 = ligne(zone, 3155, 4260, 3155, 1980, 0xFF0000, 17);
+    LineS = ligne(cadran, 3150, 4290, 3150, 1470, 0xFF00FF, 3);
+    gLine1 = ligne(cadran, 3150, 4260, 3150, 1500, 0x00FFFF, 10, Qt::DashDotLine);
+    PLine2 = ligne(cadran, 3155, 4260, 3155, 1980, 0xFF0000, 17);
     gLine1->hide();
     PLine2->hide();
     faceHorloge = placé(new FaceHorloge(zone, Line1, Line2), 470, 1560, 5370, 5370);
@@ -371,8 +372,7 @@ void MémoireRH::construireÉléments()
     placerAide();
 
     // Pictures of the dial, then the hands and their cap, then the texts, then the boxes and panels.
-    for (QWidget *w : std::initializer_list<QWidget *>{quart1, quart2, demie1, flèche, Line2, Line1, LineS, gLine1,
-                                                        PLine2, Shape1})
+    for (QWidget *w : std::initializer_list<QWidget *>{quart1, quart2, demie1, flèche, cadran, Shape1})
         w->raise();
     // A copy: raising a widget moves it to the end of the list being walked.
     const QObjectList enfants = zone->children();

@@ -62,6 +62,7 @@ public:
 
     // Clock face.
     Forme *Shape1;
+    CadranDessiné *cadran; // paints the five lines
     Ligne *Line2, *Line1, *LineS, *gLine1, *PLine2;
     std::array<Étiquette *, 13> heus;
     std::array<Étiquette *, 12> Mints;
