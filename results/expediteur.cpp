@@ -12,8 +12,18 @@
 #include <QUuid>
 #include <QVariant>
 #include <algorithm>
+#include <optional>
 
 namespace {
+
+// The rows the outbox holds; nothing when the file has no outbox yet or cannot be read.
+std::optional<int> rangsEnBoîte(QSqlDatabase &local)
+{
+    QSqlQuery compte(local);
+    if (compte.exec("SELECT count(*) FROM envois") && compte.next())
+        return compte.value(0).toInt();
+    return std::nullopt;
+}
 
 // Rows sent in one transaction of the server.
 constexpr int lot = 500;
@@ -176,9 +186,8 @@ public:
         const bool ouvert = local.open();
         const Issue issue = ouvert || !connecté ? envoyerTout(local) : Issue{};
         if (ouvert) {
-            QSqlQuery compte(local);
-            if (compte.exec("SELECT count(*) FROM envois") && compte.next())
-                restants = compte.value(0).toInt();
+            if (const std::optional<int> n = rangsEnBoîte(local))
+                restants = *n;
             else if (issue.panne == Panne::aucune)
                 restants = 0; // no outbox yet
         }
@@ -441,11 +450,8 @@ int compterBoîte(const QString &cheminBase)
         QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
         base.setDatabaseName(cheminBase);
         base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        if (base.open()) {
-            QSqlQuery q(base);
-            if (q.exec("SELECT count(*) FROM envois") && q.next())
-                n = q.value(0).toInt();
-        }
+        if (base.open())
+            n = rangsEnBoîte(base).value_or(0);
     }
     QSqlDatabase::removeDatabase(nom);
     return n;
