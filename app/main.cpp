@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/bureau.h"
+#include "elements/premiereimage.h"
 #include "app/copieunique.h"
 #include "core/lignedecommande.h"
 #include "window/memoirerh.h"
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> fin = répondreÀLaLigneDeCommande(argc, argv))
         return *fin;
     QApplication application(argc, argv);
+    journaliserPremièreImage(&application);
     préparerApplication(application);
     CopieUnique copie;
     if (copie.confiéeÀLaCopieEnCours())

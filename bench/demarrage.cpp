@@ -6,6 +6,7 @@
 // running) once painted; "plein" then switches the window to full screen. "nu-chenille" is the bare window
 // with only a caterpillar's crawl: what moving one small picture every 80 ms costs Qt by itself.
 
+#include "elements/premiereimage.h"
 #include "window/memoirerh.h"
 
 #include <QApplication>
@@ -24,44 +25,15 @@ double maintenantSecondes()
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-class PremièreImage : public QObject {
-public:
-    PremièreImage(QWidget *fenêtre, int délai, std::function<void()> puis) : durée(délai), ensuite(std::move(puis))
-    {
-        fenêtre->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *objet, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint && !vue) {
-            vue = true;
-            // Reported once the frame has been painted, not when painting begins.
-            QTimer::singleShot(0, this, [this] {
-                std::printf("peint %.6f\n", maintenantSecondes());
-                std::fflush(stdout);
-                if (ensuite)
-                    ensuite();
-                QTimer::singleShot(durée * 1000, qApp, [this] { terminer(); });
-            });
-        }
-        return QObject::eventFilter(objet, e);
-    }
-
-private:
-    void terminer()
-    {
-        rusage u{};
-        getrusage(RUSAGE_SELF, &u);
-        const double cpu = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-        std::printf("cpu %.6f rss_max_kb %ld\n", cpu, u.ru_maxrss);
-        std::fflush(stdout);
-        QApplication::quit();
-    }
-    int durée;
-    std::function<void()> ensuite;
-    bool vue = false;
-};
+void terminer()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const double cpu = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    std::printf("cpu %.6f rss_max_kb %ld\n", cpu, u.ru_maxrss);
+    std::fflush(stdout);
+    QApplication::quit();
+}
 
 } // namespace
 
@@ -111,7 +83,13 @@ int main(int argc, char *argv[])
                 w->basculerPleinÉcran();
         };
     }
-    PremièreImage mesure(fenêtre.get(), durée, ensuite);
+    PremièreImage mesure([durée, ensuite] {
+        std::printf("peint %.6f\n", maintenantSecondes());
+        std::fflush(stdout);
+        if (ensuite)
+            ensuite();
+        QTimer::singleShot(durée * 1000, qApp, terminer);
+    });
     fenêtre->show();
     return application.exec();
 }

@@ -16,3 +16,5 @@ Q_DECLARE_LOGGING_CATEGORY(journalRéglages)
 Q_DECLARE_LOGGING_CATEGORY(journalRésultats)
 // The desktop: the single copy, the translations.
 Q_DECLARE_LOGGING_CATEGORY(journalBureau)
+// How long the start takes. Off by default.
+Q_DECLARE_LOGGING_CATEGORY(journalDémarrage)
