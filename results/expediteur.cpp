@@ -194,6 +194,9 @@ public:
         local.close();
         local = QSqlDatabase();
         QSqlDatabase::removeDatabase(nomLocal);
+        // A connection lost or refused on the way goes here, once no statement or handle of it is left.
+        if (!connecté)
+            déconnecter();
         return issue;
     }
 
@@ -201,12 +204,12 @@ public:
     {
         if (!connecté)
             return false;
-        QSqlDatabase serveur = QSqlDatabase::database(nomServeur, false);
         // A connection lost since the last row: the reading would find nothing.
-        if (!QSqlQuery(serveur).exec("SELECT 1")) {
+        if (!QSqlQuery(QSqlDatabase::database(nomServeur, false)).exec("SELECT 1")) {
             déconnecter();
             return false;
         }
+        QSqlDatabase serveur = QSqlDatabase::database(nomServeur, false);
         lecture(serveur);
         return true;
     }
@@ -285,7 +288,7 @@ private:
 
     Issue perdue(const QSqlError &erreur)
     {
-        déconnecter();
+        connecté = false;
         const QString texte = erreur.text();
         return {panneDeConnexion(texte), texte};
     }
@@ -353,7 +356,6 @@ private:
             if (!q.exec(partieSchémaServeur())) {
                 const QString texte = q.lastError().text();
                 QSqlQuery(base).exec("ROLLBACK");
-                déconnecter();
                 return {Panne::schéma, texte};
             }
             qCInfo(journalRésultats) << "server schema brought from version" << version << "to" << lireVersion(q);
@@ -370,9 +372,7 @@ private:
 
     Issue schémaAbsent(QSqlQuery &q)
     {
-        const QString texte = q.lastError().text();
-        déconnecter();
-        return {Panne::schéma, texte};
+        return {Panne::schéma, q.lastError().text()};
     }
 
     static int lireVersion(QSqlQuery &q)

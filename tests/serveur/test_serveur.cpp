@@ -4,6 +4,7 @@
 // connections, the schema's versions both ways, a wrong clock and a class of computers at once.
 
 #include "pgprive.h"
+#include "support/traces.h"
 
 #include "results/bilan.h"
 #include "results/configserveur.h"
@@ -282,6 +283,7 @@ void TestServeur::serverStoppedMidSet()
 {
     const QString base = pg.nouvelleBase(versionServeur);
     QTemporaryDir dossier;
+    const Traces traces;
     MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
     m.débuter(ensemble("a", "Ali"));
     for (int i = 0; i < 3; ++i)
@@ -303,6 +305,8 @@ void TestServeur::serverStoppedMidSet()
     QCOMPARE(questions(base), 8);
     QCOMPARE(valeur(base, "SELECT score FROM ensembles"), QString("12.5"));
     QVERIFY(incidentContient(m, QString::fromUtf8("répond de nouveau"), vus));
+    // The lost connection was let go with none of its handles left behind.
+    QCOMPARE(traces.nombre("default", "still in use"), 0);
 }
 
 void TestServeur::refusedConnectionKeepsEverything_data()
