@@ -4,6 +4,7 @@
 #include "core/journal.h"
 
 #include "results/bilan.h"
+#include "results/droits.h"
 #include "results/expediteur.h"
 #include "results/lignes.h"
 #include "results/reprise.h"
@@ -25,7 +26,23 @@ namespace {
 // How long the writer waits before trying a file that refused a write again.
 constexpr auto nouvelEssai = std::chrono::seconds(3);
 
-enum class Panne { aucune, occupée, lectureSeule, pleine, abîmée, refusée, rejetée, autre };
+enum class Panne {
+    aucune, occupée, lectureSeule, illisible, dossierFermé, journalFermé, supportLectureSeule, pleine, abîmée,
+    refusée, rejetée, autre
+};
+
+Panne panneDe(Droits d)
+{
+    switch (d) {
+    case Droits::complets: return Panne::aucune;
+    case Droits::fichierEnLectureSeule: return Panne::lectureSeule;
+    case Droits::fichierIllisible: return Panne::illisible;
+    case Droits::dossierFermé: return Panne::dossierFermé;
+    case Droits::journalFermé: return Panne::journalFermé;
+    case Droits::supportEnLectureSeule: return Panne::supportLectureSeule;
+    }
+    return Panne::autre;
+}
 
 Panne panneDe(const QSqlError &erreur)
 {
@@ -127,6 +144,7 @@ public:
     Panne panne = Panne::autre; // none once the file is open and up to date
     bool essayée = false;       // the file is opened at the first write or read only
     QString misDeCôté;          // where the last damaged file went
+    QString journalFermé;       // the journal beside the file that could not be written
     Reprise reprise;            // what could be read back from it
     bool interrompusClos = false;
 
@@ -134,6 +152,12 @@ public:
     bool ouvrir(const std::vector<EnsembleJoué> &ouverts)
     {
         essayée = true;
+        // Meanwhile the file is only read, so that what it holds is still shown.
+        panne = panneDe(droitsDuFichier(chemin, &journalFermé));
+        if (panne != Panne::aucune) {
+            ouvrirEnLecture();
+            return false;
+        }
         panne = essayerDOuvrir();
         const bool misÀPart = panne == Panne::abîmée && mettreDeCôté();
         if (misÀPart)
@@ -205,6 +229,20 @@ private:
     {
         const Panne p = panneDe(e);
         return p == Panne::aucune ? Panne::autre : p;
+    }
+
+    void ouvrirEnLecture()
+    {
+        fermer();
+        if (!QFile::exists(chemin))
+            return;
+        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
+        base.setDatabaseName(adresseEnLecture(chemin));
+        base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
+        const QString erreur = base.open() ? QString() : base.lastError().text();
+        // Tried again every few seconds: the trace is left once.
+        if (!erreur.isEmpty() && std::exchange(erreurDeLecture, erreur) != erreur)
+            qCWarning(journalRésultats) << "the results file cannot be read either:" << erreur;
     }
 
     Panne essayerDOuvrir()
@@ -301,25 +339,47 @@ private:
     }
 
     const QString chemin, nom;
+    QString erreurDeLecture;
     const bool boîte; // a server is configured: each event also goes into the outbox
 };
 
-QString texteIncident(Panne p, const QString &chemin, const QString &misDeCôté, const Reprise &reprise)
+QString texteIncident(Panne p, const QString &chemin, const Connexion &connexion)
 {
+    const Reprise &reprise = connexion.reprise;
+    const QString attente = QString::fromUtf8(" : les résultats sont gardés en mémoire et y seront écrits dès que "
+                                              "ce sera réparé.");
     switch (p) {
     case Panne::occupée:
         return QString::fromUtf8("Le fichier des résultats était occupé par une autre copie du logiciel : les "
                                  "résultats ont été gardés en mémoire en attendant de pouvoir l'écrire.");
     case Panne::lectureSeule:
-        return QString::fromUtf8("Le fichier des résultats ne peut pas être modifié (lecture seule) : les "
-                                 "résultats sont gardés en mémoire jusqu'à ce qu'il puisse l'être.");
+        return QString::fromUtf8("Le fichier des résultats « %1 » ne peut pas être modifié (lecture seule)").arg(chemin)
+               + attente;
+    case Panne::illisible:
+        return QString::fromUtf8("Le fichier des résultats « %1 » ne peut être ni lu ni modifié (droits du fichier) : "
+                                 "les résultats précédents ne peuvent pas être montrés, et les nouveaux sont gardés en "
+                                 "mémoire jusqu'à ce que ce soit réparé.")
+            .arg(chemin);
+    case Panne::dossierFermé:
+        return QString::fromUtf8("Le dossier « %1 » n'accepte pas de nouveaux fichiers (droits du dossier) : le "
+                                 "fichier des résultats, qui a besoin d'y créer son journal, ne peut pas être modifié")
+                   .arg(QFileInfo(chemin).absolutePath())
+               + attente;
+    case Panne::journalFermé:
+        return QString::fromUtf8("Le fichier « %1 », qui accompagne le fichier des résultats, ne peut pas être "
+                                 "modifié (droits du fichier)")
+                   .arg(connexion.journalFermé)
+               + attente;
+    case Panne::supportLectureSeule:
+        return QString::fromUtf8("Le disque ou le partage du fichier des résultats « %1 » est en lecture seule").arg(chemin)
+               + attente;
     case Panne::pleine:
         return QString::fromUtf8("Le disque est plein : les résultats sont gardés en mémoire et seront écrits dès "
                                  "qu'il y aura de la place.");
     case Panne::abîmée:
         return QString::fromUtf8("Le fichier des résultats était abîmé : il a été mis de côté sous le nom « %1 » "
                                  "et un nouveau fichier a été commencé. %2")
-            .arg(misDeCôté, reprise.questions + reprise.ensembles == 0
+            .arg(connexion.misDeCôté, reprise.questions + reprise.ensembles == 0
                                 ? QString::fromUtf8("Rien n'a pu en être relu.")
                                 : QString::fromUtf8("%1 et %2 ont pu en être relus et repris.")
                                       .arg(combien(reprise.ensembles, "exercice"),
@@ -503,7 +563,7 @@ void MagasinRésultats::boucle()
             return;
         signalées << p;
         std::lock_guard l(verrou);
-        nouveauxIncidents << texteIncident(p, cheminBase, connexion.misDeCôté, connexion.reprise);
+        nouveauxIncidents << texteIncident(p, cheminBase, connexion);
     };
     auto suivre = [&](const Événement &e) {
         if (const auto *d = std::get_if<Début>(&e))
@@ -535,6 +595,7 @@ void MagasinRésultats::boucle()
             l.unlock();
             ouvrir();
             l.lock();
+            attente = attente || (connexion.panne != Panne::aucune && !file.empty());
         }
         // One event per transaction, each committed before the next: a crash loses none already written.
         while (!file.empty() && connexion.panne == Panne::aucune) {

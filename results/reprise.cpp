@@ -59,11 +59,7 @@ Reprise reprendre(const QString &cheminAbîmé, QSqlDatabase &base)
     const QString nom = QUuid::createUuid().toString();
     {
         QSqlDatabase abîmée = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
-        // Without a journal beside it the copy is read as it lies, and no journal is made for it either.
-        QUrl adresse = QUrl::fromLocalFile(cheminAbîmé);
-        if (!QFile::exists(cheminAbîmé + QStringLiteral("-wal")))
-            adresse.setQuery(QStringLiteral("immutable=1"));
-        abîmée.setDatabaseName(adresse.toString(QUrl::FullyEncoded));
+        abîmée.setDatabaseName(adresseEnLecture(cheminAbîmé));
         abîmée.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (abîmée.open()) {
             // The sets first: a question comes back only with its set.
@@ -79,6 +75,14 @@ Reprise reprendre(const QString &cheminAbîmé, QSqlDatabase &base)
 QString nomMisDeCôté(const QString &cheminBase, const QDateTime &quand)
 {
     return cheminBase + QStringLiteral(".abimee-") + quand.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+QString adresseEnLecture(const QString &chemin)
+{
+    QUrl adresse = QUrl::fromLocalFile(chemin);
+    if (!QFile::exists(chemin + QStringLiteral("-wal")))
+        adresse.setQuery(QStringLiteral("immutable=1"));
+    return adresse.toString(QUrl::FullyEncoded);
 }
 
 QString motifMisDeCôté(const QString &cheminBase)

@@ -19,3 +19,7 @@ Reprise reprendre(const QString &cheminAbîmé, QSqlDatabase &base);
 // The name the damaged file at that time takes beside the results file, and the pattern of every such name.
 QString nomMisDeCôté(const QString &cheminBase, const QDateTime &quand);
 QString motifMisDeCôté(const QString &cheminBase);
+
+// The name that opens a database file only to read it, with QSQLITE_OPEN_URI: without a journal beside it,
+// the file is read as it lies, and no journal is made for it either.
+QString adresseEnLecture(const QString &chemin);

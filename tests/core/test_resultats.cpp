@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +116,29 @@ QByteArray toutLeDossier(const QString &dossier)
     return tout;
 }
 
+// A temporary folder whose file modes bind as for an ordinary account. As root, which writes whatever the
+// modes say, this thread takes the file rights of "nobody" while it lives: so do the threads of a store
+// made meanwhile, which inherit them.
+class DossierOrdinaire {
+public:
+    DossierOrdinaire() : avant(geteuid() == 0 ? setfsuid(65534) : -1), dossier(QDir::tempPath() + "/cadrelia-XXXXXX") {}
+    ~DossierOrdinaire()
+    {
+        QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        dossier.remove();
+        if (avant >= 0)
+            setfsuid(uid_t(avant));
+    }
+    QString path() const { return dossier.path(); }
+    QString filePath(const QString &nom) const { return dossier.filePath(nom); }
+    // The modes bind: false when this account ignores them.
+    bool ordinaire() const { return setfsuid(uid_t(-1)) != 0; }
+
+private:
+    const int avant;
+    QTemporaryDir dossier;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(HeureÉcrite)
@@ -132,6 +157,8 @@ private Q_SLOTS:
     void erasingLeavesTheNameInNoFile();
     void lockedFileKeepsResultsInMemoryUntilFree();
     void unopenableFolderKeepsResultsInMemory();
+    void unwritableFileOrFolderWaitsAndIsNamed_data();
+    void unwritableFileOrFolderWaitsAndIsNamed();
     void migrationFromTheFirstVersionKeepsTheRows();
     void firstName_data();
     void firstName();
@@ -367,6 +394,66 @@ void TestResultats::unopenableFolderKeepsResultsInMemory()
     QCOMPARE(r[0].questions.size(), 3u);
     QCOMPARE(m.incidents().size(), 1);
     QVERIFY(m.enAttente() > 0);
+}
+
+void TestResultats::unwritableFileOrFolderWaitsAndIsNamed_data()
+{
+    QTest::addColumn<bool>("lisible");
+    QTest::addColumn<bool>("fichierÉcrivable");
+    QTest::addColumn<bool>("dossierÉcrivable");
+    QTest::addColumn<bool>("journalLaissé");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("file read-only") << true << false << true << false << QString("(lecture seule)");
+    // Another program read the file meanwhile: SQLite gave its journals the file's mode.
+    QTest::newRow("journals left read-only") << true << false << true << true << QString("(lecture seule)");
+    QTest::newRow("file unreadable") << false << false << true << false << QString("ni lu ni modifié");
+    QTest::newRow("folder not writable") << true << true << false << false
+                                         << QString::fromUtf8("n'accepte pas de nouveaux fichiers");
+    QTest::newRow("file and folder") << true << false << false << false << QString("(lecture seule)");
+}
+
+// Set right by hand, the file and its folder only: the journals beside it are left as they were.
+void TestResultats::unwritableFileOrFolderWaitsAndIsNamed()
+{
+    QFETCH(bool, lisible);
+    QFETCH(bool, fichierÉcrivable);
+    QFETCH(bool, dossierÉcrivable);
+    QFETCH(bool, journalLaissé);
+    QFETCH(QString, cause);
+    DossierOrdinaire d;
+    if (!d.ordinaire())
+        QSKIP("this account writes whatever the modes say");
+    const QString chemin = d.filePath(MagasinRésultats::nomFichier());
+    { jouer(*std::make_unique<MagasinRésultats>(d.path()), "vieux", "Ali"); }
+    QVERIFY(QFile::setPermissions(chemin, lisible ? QFile::ReadOwner | (fichierÉcrivable ? QFile::WriteOwner
+                                                                                         : QFile::Permissions())
+                                                  : QFile::Permissions()));
+    if (journalLaissé) {
+        Connexion lecteur(chemin);
+        QCOMPARE(lecteur.valeur("SELECT count(*) FROM ensembles").toInt(), 1);
+        QVERIFY(QFile::exists(chemin + "-shm") && !(QFileInfo(chemin + "-shm").permissions() & QFile::WriteOwner));
+    }
+    if (!dossierÉcrivable)
+        QVERIFY(QFile::setPermissions(d.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+    MagasinRésultats m(d.path());
+    jouer(m, "a", "Nina");
+    // What the file holds is still shown when it can be read, with what waits in memory.
+    const QStringList vus = lisible ? QStringList{"Ali", "Nina"} : QStringList{"Nina"};
+    QCOMPARE(élèves(m.lire()), vus);
+    QCOMPARE(m.élèves(), vus);
+    QCOMPARE(m.enAttente(), 5);
+    const QStringList incidents = m.incidents();
+    QCOMPARE(incidents.size(), 1);
+    QVERIFY2(incidents.front().contains(cause), qPrintable(incidents.front()));
+
+    QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(d.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(attendreÉcrit(m));
+    QCOMPARE(m.incidents(), QStringList{QString::fromUtf8("Les résultats gardés en mémoire ont ensuite été écrits.")});
+    Connexion c(chemin);
+    QCOMPARE(c.valeur("SELECT count(*) FROM questions").toInt(), 6);
+    QCOMPARE(élèves(m.lire()), (QStringList{"Ali", "Nina"}));
 }
 
 void TestResultats::migrationFromTheFirstVersionKeepsTheRows()
