@@ -108,7 +108,8 @@ void TestResultatsFenetre::resultsMenuComesLastWithItsItems()
 {
     Fenêtre f;
     const QList<QAction *> racines = f.w->barreMenus->actions();
-    QCOMPARE(racines.back()->text(), QString::fromUtf8("Résultats"));
+    // Named by the child playing.
+    QCOMPARE(racines.back()->text(), f.w->élève);
     QStringList articles;
     for (QAction *a : racines.back()->menu()->actions())
         if (!a->isSeparator())
@@ -391,9 +392,10 @@ void TestResultatsFenetre::whoIsPlayingIsShownKeptAndOneChild()
     f.choixDansListe = QString::fromUtf8("  lea\n");
     f.w->choixÉlève_Click();
     QCOMPARE(f.w->élève, QString::fromUtf8("Léa"));
-    QCOMPARE(f.w->nomÉlève->text(), QString::fromUtf8("Léa"));
-    QVERIFY(f.w->nomÉlève->isVisible());
-    QVERIFY(f.w->zone->rect().contains(f.w->nomÉlève->geometry()));
+    // Shown as the last menu's caption, on the bar.
+    QAction *menuÉlève = f.w->barreMenus->actions().back();
+    QCOMPARE(menuÉlève->text(), QString::fromUtf8("Léa"));
+    QVERIFY(f.w->barreMenus->rect().contains(f.w->barreMenus->actionGeometry(menuÉlève)));
 
     {
         auto premier = fenêtre();
@@ -401,7 +403,7 @@ void TestResultatsFenetre::whoIsPlayingIsShownKeptAndOneChild()
     }
     auto second = fenêtre();
     QCOMPARE(second->élève, QString::fromUtf8("Tous les élèves"));
-    QCOMPARE(second->nomÉlève->text(), QString::fromUtf8("Tous les élèves"));
+    QCOMPARE(second->barreMenus->actions().back()->text(), QString::fromUtf8("Tous les élèves"));
 
     // A child of that name, beside Léa: erasing that child leaves Léa.
     f.choixDansListe = QString::fromUtf8("Tous les élèves");

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -133,16 +132,8 @@ void MémoireRH::disposerScène()
     barreMenus->setGeometry(QRect(coin, QSize(scène.width(), hauteurMenus)));
     zone->setGeometry(QRect(coin + QPoint(0, hauteurMenus), QSize(scène.width(), scène.height() - hauteurMenus)));
     cadran->setGeometry(zone->rect());
-    placerNomÉlève();
     sortiePleinÉcran->setEnabled(plein);
     update();
-}
-
-void MémoireRH::placerNomÉlève()
-{
-    nomÉlève->adjustSize();
-    nomÉlève->move(zone->width() - nomÉlève->width(), 0);
-    nomÉlève->raise();
 }
 
 void MémoireRH::changeEvent(QEvent *e)

@@ -396,7 +396,7 @@ void MémoireRH::placerAide()
 
 void MémoireRH::construireMenus()
 {
-    barreMenus = new QMenuBar(this);
+    barreMenus = new BarreMenus(this);
     auto sousMenu = [](QMenu *menu, const char *légende, ÉlémentMenu *&élément) {
         QMenu *m = menu->addMenu(QString::fromUtf8(légende));
         élément = new ÉlémentMenu(m->menuAction());
@@ -430,12 +430,14 @@ void MémoireRH::construireMenus()
     score = racine(légendeScore);
     aide = racine(légendeAide);
     apropos = racine("A propos de");
-    QMenu *menuRésultats = barreMenus->addMenu(QString::fromUtf8("Résultats"));
-    choixÉlève = article(menuRésultats, "Élève…");
-    voirRésultats = article(menuRésultats, "Voir les résultats");
-    exporterRésultats = article(menuRésultats, "Exporter…");
-    menuRésultats->addSeparator();
-    effacerRésultats = article(menuRésultats, "Effacer les résultats…");
+    // Who is playing, on the bar and out of the scene's way; the child's results are under the name.
+    QMenu *résultatsÉlève = barreMenus->addMenu(QString());
+    menuRésultats = résultatsÉlève->menuAction();
+    choixÉlève = article(résultatsÉlève, "Élève…");
+    voirRésultats = article(résultatsÉlève, "Voir les résultats");
+    exporterRésultats = article(résultatsÉlève, "Exporter…");
+    résultatsÉlève->addSeparator();
+    effacerRésultats = article(résultatsÉlève, "Effacer les résultats…");
     // Containers are not items that carry a check mark.
     for (ÉlémentMenu *m : {choix, heurestotales, hetmin, hminsimple, hmindifficile, UdeH, Hactive, montrer, score,
                            aide, apropos, optionLettres, quitter, choixÉlève, voirRésultats, exporterRésultats,

@@ -10,7 +10,6 @@
 #include "results/prenom.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QNetworkInformation>
 #include <QScreen>
 #include <QStandardPaths>
@@ -56,13 +55,9 @@ MémoireRH::MémoireRH(Services services)
     auto *fond = new Fond(this, dossierProg + "fond.svg");
     fond->MouseMove = [this] { Form_MouseMove(); };
     zone = fond;
-    // Who is playing, small in the scene's top right corner, above the background only.
-    nomÉlève = new QLabel(zone);
-    nomÉlève->setAccessibleName(QString::fromUtf8("Élève"));
-    nomÉlève->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 160); padding: 0 4px; }"));
     if (const QString retenu = prénomRetenu(dossierDonnées()); !retenu.isEmpty())
         élève = retenu;
-    nomÉlève->setText(élève);
+    montrerÉlève();
     setWindowIcon(QIcon(QPixmap::fromImage(rendreImage(dossierProg + "icone.svg", QSize(64, 64)))));
     const QImage pointeur = rendreImage(dossierProg + "pointeur.svg", QSize(32, 32));
     if (!pointeur.isNull())

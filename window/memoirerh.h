@@ -5,6 +5,7 @@
 // elements, cells and procedures keep the names the program has always had and come first; the project's
 // own helpers follow under their own heading.
 
+#include "elements/barremenus.h"
 #include "elements/boites.h"
 #include "elements/elements.h"
 #include "elements/facehorloge.h"
@@ -133,7 +134,7 @@ public:
     // Another start of the program asked for this window.
     void ramenerDevant();
     QWidget *zone; // the client area under the menu bar, with the background; places are relative to it
-    QMenuBar *barreMenus;
+    BarreMenus *barreMenus;
     // Zoom and full screen (window/affichage.cpp): one scale for the whole scene, remembered per user.
     int zoom = 100; // percent, outside full screen
     // The nearest step at most that large which fits the screen; remembered.
@@ -340,8 +341,8 @@ public:
     void effacerRésultats_Click();
     std::unique_ptr<MagasinRésultats> résultats;
     QString élève;       // the child whose results are kept
-    QLabel *nomÉlève;    // shows it in the scene's corner
-    void placerNomÉlève();
+    QAction *menuRésultats; // its caption is the child's name
+    void montrerÉlève();
     // Shows the child and keeps the name for the next start.
     void changerDÉlève(const QString &prénom);
     QString dossierDonnées() const;

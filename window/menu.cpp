@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu "Résultats": the child's first name, the results window, the export and the erasing.
+// The menu under the child's name: who is playing, the results window, the export and the erasing.
 
 #include "window/memoirerh.h"
 #include "results/csv.h"
@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -23,11 +22,15 @@ const char *const tousLesÉlèves = "Tous les élèves : toute la classe à la f
 
 QString MémoireRH::dossierDonnées() const { return QFileInfo(résultats->chemin()).absolutePath(); }
 
+void MémoireRH::montrerÉlève()
+{
+    barreMenus->setLégendeAjustée(menuRésultats, élève.isEmpty() ? QString::fromUtf8("Résultats") : élève);
+}
+
 void MémoireRH::changerDÉlève(const QString &prénom)
 {
     élève = prénom;
-    nomÉlève->setText(élève);
-    placerNomÉlève();
+    montrerÉlève();
     retenirPrénom(dossierDonnées(), élève);
 }
 

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar: every menu stays on it, without Qt's "more" button, whatever the captions; the last menu is
+// the child's name and takes the room the others leave.
+
+#include "elements/barremenus.h"
+#include "elements/etats.h"
+#include "support/doubles.h"
+
+#include <QMenu>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const QString nomLong = QString::fromUtf8("Marie-Charlotte-Éléonore de la Fontaine");
+
+// What the bar shows of a caption: "&&" is one ampersand, a lone "&" marks the access key.
+QString affiché(QString légende)
+{
+    légende.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    légende.remove('&');
+    return légende.replace('\x01', '&');
+}
+
+// Every menu of the bar laid out inside it, none of them in the "more" button.
+void vérifierToutSurLaBarre(QMenuBar &barre)
+{
+    for (QAction *menu : barre.actions()) {
+        const QRect place = barre.actionGeometry(menu);
+        QVERIFY2(!place.isEmpty() && barre.rect().contains(place),
+                 qPrintable(QString("\"%1\" at %2, %3 to %4 on a bar of %5")
+                                .arg(menu->text())
+                                .arg(place.left())
+                                .arg(place.top())
+                                .arg(place.right())
+                                .arg(barre.width())));
+    }
+    const auto *suite = barre.findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(suite);
+    QVERIFY(suite->isHidden());
+}
+
+} // namespace
+
+class TestMenus : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyMenuOnTheBarAtHundredPercent_data();
+    void everyMenuOnTheBarAtHundredPercent();
+    void lastCaptionTakesTheRoomLeft_data();
+    void lastCaptionTakesTheRoomLeft();
+};
+
+void TestMenus::everyMenuOnTheBarAtHundredPercent_data()
+{
+    QTest::addColumn<bool>("score");
+    QTest::addColumn<bool>("aide");
+    QTest::addColumn<QString>("prénom");
+    QTest::addColumn<bool>("serrée");
+    const QString léa = QString::fromUtf8("Léa");
+    QTest::newRow("nothing shown") << false << false << léa << false;
+    QTest::newRow("score shown") << true << false << léa << false;
+    QTest::newRow("help shown") << false << true << léa << false;
+    QTest::newRow("score and help shown") << true << true << léa << true;
+    QTest::newRow("nothing shown, long name") << false << false << nomLong << true;
+    QTest::newRow("score and help shown, long name") << true << true << nomLong << true;
+}
+
+void TestMenus::everyMenuOnTheBarAtHundredPercent()
+{
+    QFETCH(bool, score);
+    QFETCH(bool, aide);
+    QFETCH(QString, prénom);
+    QFETCH(bool, serrée);
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.zoom, 100);
+    const int hauteur = w.barreMenus->height();
+    w.changerDÉlève(prénom);
+    if (score) {
+        w.matinh_Click();
+        w.score_Click();
+        QCOMPARE(w.score->Caption(), QString::fromUtf8(légendeFermerScore));
+    }
+    // The help lies over the score without closing it.
+    if (aide) {
+        w.aide_Click();
+        QCOMPARE(w.aide->Caption(), QString::fromUtf8(légendeFermerAide));
+    }
+    QCOMPARE(w.score->Caption() == QString::fromUtf8(légendeFermerScore), score);
+    vérifierToutSurLaBarre(*w.barreMenus);
+    // The items are drawn closer only when they would not fit otherwise.
+    QCOMPARE(w.barreMenus->serrée(), serrée);
+    // The child's name, whole, or its beginning and an ellipsis.
+    const QString nom = affiché(w.barreMenus->actions().back()->text());
+    QVERIFY2(nom == prénom || (nom.endsWith(QChar(0x2026)) && nom.size() > 4 && prénom.startsWith(nom.chopped(1))),
+             qPrintable(nom));
+    if (prénom.size() < 10)
+        QCOMPARE(nom, prénom);
+    // The scene keeps its height.
+    QCOMPARE(w.barreMenus->height(), hauteur);
+    QCOMPARE(w.height(), hauteur + 551);
+}
+
+void TestMenus::lastCaptionTakesTheRoomLeft_data()
+{
+    QTest::addColumn<int>("manque"); // pixels short of what the bar needs at the style's own spacing
+    QTest::addColumn<QString>("légende");
+    QTest::addColumn<bool>("serrée");
+    QTest::addColumn<bool>("entière");
+    QTest::newRow("room to spare") << 0 << "Tom & Zoé" << false << true;
+    QTest::newRow("closer together") << 1 << "Tom & Zoé" << true << true;
+    QTest::newRow("shortened") << 40 << "Tom & Zoé" << true << false;
+}
+
+// A bar of its own, the first menus' captions as long as the score's and the help's once open.
+void TestMenus::lastCaptionTakesTheRoomLeft()
+{
+    QFETCH(int, manque);
+    QFETCH(QString, légende);
+    QFETCH(bool, serrée);
+    QFETCH(bool, entière);
+    QWidget fenêtre;
+    BarreMenus barre(&fenêtre);
+    barre.addMenu(QString::fromUtf8(légendeFermerScore));
+    barre.addMenu(QString::fromUtf8(légendeFermerAide));
+    QAction *dernier = barre.addMenu(QString())->menuAction();
+    barre.setGeometry(0, 0, 1000, barre.sizeHint().height());
+    barre.setLégendeAjustée(dernier, légende);
+    QVERIFY(!barre.serrée());
+    barre.resize(barre.sizeHint().width() - manque, barre.height());
+    fenêtre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenêtre));
+    vérifierToutSurLaBarre(barre);
+    QCOMPARE(barre.serrée(), serrée);
+    const QString shown = affiché(dernier->text());
+    if (entière)
+        QCOMPARE(shown, légende);
+    else
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && légende.startsWith(shown.chopped(1)), qPrintable(shown));
+
+    // A first caption that grows keeps every menu on the bar; back to its length, the room comes back.
+    QAction *premier = barre.actions().front();
+    const QString avant = dernier->text();
+    premier->setText(premier->text() + "xx");
+    vérifierToutSurLaBarre(barre);
+    premier->setText(QString::fromUtf8(légendeFermerScore));
+    QCOMPARE(dernier->text(), avant);
+    QCOMPARE(barre.serrée(), serrée);
+}
+
+QTEST_MAIN(TestMenus)
+#include "test_menus.moc"
