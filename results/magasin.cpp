@@ -575,8 +575,12 @@ void MagasinRésultats::boucle()
     };
     auto ouvrir = [&] {
         QDir().mkpath(dossier);
-        if (connexion.ouvrir(ouverts))
+        if (connexion.ouvrir(ouverts)) {
             signaler(Panne::abîmée);
+            // The outbox read back from the damaged file is sent without waiting for the next result.
+            if (expéditeur)
+                expéditeur->réveiller();
+        }
         signaler(connexion.panne);
     };
 

@@ -65,6 +65,9 @@ Reprise reprendre(const QString &cheminAbîmé, QSqlDatabase &base)
             // The sets first: a question comes back only with its set.
             r.ensembles = copier(abîmée, base, QStringLiteral("ensembles"));
             r.questions = copier(abîmée, base, QStringLiteral("questions"));
+            // Rows the server has not confirmed yet, with the identifiers it knows them by: none sent twice
+            // nor never.
+            r.envois = copier(abîmée, base, QStringLiteral("envois"));
         }
         abîmée.close();
     }

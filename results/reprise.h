@@ -8,7 +8,7 @@ class QDateTime;
 class QSqlDatabase;
 
 struct Reprise {
-    int ensembles = 0, questions = 0;
+    int ensembles = 0, questions = 0, envois = 0;
 };
 
 // Copies into base the rows of the damaged file that can still be read: each table in the order of its rows,

@@ -7,6 +7,7 @@
 #include "results/magasin.h"
 #include "results/prenom.h"
 #include "results/schema.h"
+#include "support/abimer.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -85,23 +86,6 @@ struct Connexion {
 bool attendreÉcrit(MagasinRésultats &m, int ms = 10000)
 {
     return QTest::qWaitFor([&] { return m.enAttente() == 0; }, ms);
-}
-
-// The file as a closed store leaves it, with that index's root page overwritten: the table itself reads.
-void abîmerIndex(const QString &chemin, const char *index)
-{
-    qint64 page = 0, taille = 0;
-    {
-        Connexion c(chemin);
-        page = c.valeur(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(index)).toLongLong();
-        taille = c.valeur("PRAGMA page_size").toLongLong();
-    }
-    QVERIFY(page > 1 && taille > 0);
-    QVERIFY(!QFile::exists(chemin + "-wal"));
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.seek((page - 1) * taille));
-    f.write(QByteArray(int(taille), '\x5A'));
 }
 
 // Every file of the folder, the damaged copies and the journals included, as bytes.
@@ -297,7 +281,7 @@ void TestResultats::damagedIndexPageKeepsTheRowsItCovers()
             jouer(m, QString::number(i), i % 2 ? "Ali" : "Nina");
     }
     const QString chemin = dossier.filePath(MagasinRésultats::nomFichier());
-    abîmerIndex(chemin, "questions_ensemble");
+    QVERIFY(abîmerIndex(chemin, "questions_ensemble"));
 
     MagasinRésultats m(dossier.path());
     const Relevé r = m.lire();
@@ -338,7 +322,7 @@ void TestResultats::erasingLeavesTheNameInNoFile()
         jouer(m, "b", nina);
     }
     // A damaged copy set aside beside the file keeps both names.
-    abîmerIndex(dossier.filePath(MagasinRésultats::nomFichier()), "ensembles_eleve");
+    QVERIFY(abîmerIndex(dossier.filePath(MagasinRésultats::nomFichier()), "ensembles_eleve"));
     MagasinRésultats m(dossier.path());
     QCOMPARE(élèves(m.lire()), (QStringList{nina, zébulon}));
     jouer(m, "c", zébulon);

@@ -4,6 +4,7 @@
 // connections, the schema's versions both ways, a wrong clock and a class of computers at once.
 
 #include "pgprive.h"
+#include "support/abimer.h"
 #include "support/traces.h"
 
 #include "results/bilan.h"
@@ -47,6 +48,22 @@ bool toutEnvoyé(MagasinRésultats &m, int ms = 20000)
     return QTest::qWaitFor([&] { return m.enAttente() == 0 && m.enAttenteServeur() == 0 && !m.serveurEnPanne(); }, ms);
 }
 
+// The outbox of a results file, in order, read on a connection of the test's own.
+QStringList boîte(const QString &chemin)
+{
+    QStringList uids;
+    {
+        QSqlDatabase local = QSqlDatabase::addDatabase("QSQLITE", "boite");
+        local.setDatabaseName(chemin);
+        QSqlQuery q(local);
+        if (local.open() && q.exec("SELECT uid FROM envois ORDER BY n"))
+            while (q.next())
+                uids << q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("boite");
+    return uids;
+}
+
 bool incidentContient(MagasinRésultats &m, const QString &mot, QStringList &vus, int ms = 20000)
 {
     return QTest::qWaitFor([&] {
@@ -67,6 +84,7 @@ private Q_SLOTS:
     void rowsStoredOnceAcrossAReconnection();
     void outboxKeptThroughAKill();
     void serverStoppedMidSet();
+    void recoveredFileKeepsItsOutbox();
     void refusedConnectionKeepsEverything_data();
     void refusedConnectionKeepsEverything();
     void teacherSeesTheWholeClass();
@@ -307,6 +325,50 @@ void TestServeur::serverStoppedMidSet()
     QVERIFY(incidentContient(m, QString::fromUtf8("répond de nouveau"), vus));
     // The lost connection was let go with none of its handles left behind.
     QCOMPARE(traces.nombre("default", "still in use"), 0);
+}
+
+void TestServeur::recoveredFileKeepsItsOutbox()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(MagasinRésultats::nomFichier());
+    // A failure here leaves the server running for the tests after it.
+    bool enMarche = true;
+    const auto relancer = qScopeGuard([&] {
+        if (!enMarche)
+            pg.démarrer();
+    });
+    {
+        MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+        m.débuter(ensemble("a", "Ali"));
+        for (int i = 0; i < 3; ++i)
+            m.noter("a", question(i));
+        m.clore("a", FinEnsemble::terminé, QDateTime::currentDateTime(), 20);
+        QVERIFY(toutEnvoyé(m));
+        QVERIFY(pg.arrêter());
+        enMarche = false;
+        m.débuter(ensemble("b", "Nina"));
+        for (int i = 3; i < 7; ++i)
+            m.noter("b", question(i, i % 2));
+        m.clore("b", FinEnsemble::terminé, QDateTime::currentDateTime(), 10);
+        QTRY_COMPARE(m.enAttenteServeur(), 6);
+    }
+    const QStringList enBoîte = boîte(chemin);
+    QCOMPARE(enBoîte.size(), 6);
+    QVERIFY(abîmerIndex(chemin, "questions_ensemble"));
+
+    MagasinRésultats repris(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+    QCOMPARE(repris.lire().size(), 2u);
+    QVERIFY(repris.incidents().join('\n').contains(QString::fromUtf8("ont pu en être relus")));
+    // What the server confirmed stays out of the outbox, what it had not is there as it was.
+    QCOMPARE(boîte(chemin), enBoîte);
+    QVERIFY(pg.démarrer());
+    enMarche = true;
+    repris.réessayerServeur();
+    QVERIFY(toutEnvoyé(repris));
+    QCOMPARE(questions(base), 7);
+    QCOMPARE(valeur(base, "SELECT count(DISTINCT uid) FROM questions"), QString("7"));
+    QCOMPARE(valeur(base, "SELECT string_agg(cle || ' ' || etat, ',' ORDER BY cle) FROM ensembles"), QString("a 1,b 1"));
 }
 
 void TestServeur::refusedConnectionKeepsEverything_data()
