@@ -437,6 +437,7 @@ void Image::LoadPicture(const QString &chemin)
         return;
     if (chemin.isEmpty()) {
         svg.reset();
+        cheminSvg.clear();
         tramé = QImage();
         nomFichier.clear();
         rendu = QPixmap();
@@ -444,22 +445,46 @@ void Image::LoadPicture(const QString &chemin)
         return;
     }
     std::shared_ptr<QSvgRenderer> nouveauSvg;
+    QString nouveauCheminSvg;
     QImage nouveauTramé;
     if (chemin.endsWith(".svg", Qt::CaseInsensitive))
-        nouveauSvg = svgPartagé(chemin);
+        nouveauSvg = svgPartagé(nouveauCheminSvg = chemin);
     else if (QFileInfo(chemin).isFile()) // a named pipe or a device would make the window wait
         nouveauTramé.load(chemin);
     if (!nouveauSvg && nouveauTramé.isNull() && !chemin.endsWith(".svg", Qt::CaseInsensitive))
-        nouveauSvg = svgPartagé(jumeauSvg(chemin));
+        nouveauSvg = svgPartagé(nouveauCheminSvg = jumeauSvg(chemin));
     if (!nouveauSvg && nouveauTramé.isNull()) {
         qCWarning(journalDonnées) << "picture missing or unreadable, the previous one stays:" << chemin;
         return;
     }
     svg = std::move(nouveauSvg);
+    cheminSvg = svg ? nouveauCheminSvg : QString();
     tramé = std::move(nouveauTramé);
     nomFichier = chemin;
     rendu = QPixmap();
+    préparer();
     update();
+}
+
+QString Image::cléRendu() const
+{
+    return QStringLiteral("%1|%2x%3|%4").arg(nomFichier).arg(width()).arg(height()).arg(devicePixelRatioF());
+}
+
+void Image::appliquerPlace()
+{
+    Place::appliquerPlace();
+    préparer();
+}
+
+void Image::préparer()
+{
+    const qreal échelle = devicePixelRatioF();
+    if (!svg || size().isEmpty() || rendu.size() == size() * échelle || !isVisibleTo(window()))
+        return;
+    if (QPixmap déjà; QPixmapCache::find(cléRendu(), &déjà))
+        return;
+    avancé.lancer(cheminSvg, size(), échelle);
 }
 
 void Image::paintEvent(QPaintEvent *)
@@ -468,36 +493,31 @@ void Image::paintEvent(QPaintEvent *)
         return;
     const qreal échelle = devicePixelRatioF();
     // Pictures of one file at one size are rendered once for all: the training redraws its flowers every hour.
-    const QString clé = QStringLiteral("%1|%2x%3|%4").arg(nomFichier).arg(width()).arg(height()).arg(échelle);
-    if (rendu.size() != size() * échelle && !QPixmapCache::find(clé, &rendu)) {
-        QImage image(size() * échelle, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF cible(QPointF(), QSizeF(image.size()));
-        if (svg)
-            svg->render(&p, cible);
-        else
-            p.drawImage(cible, tramé);
-        p.end();
+    if (rendu.size() != size() * échelle && !QPixmapCache::find(cléRendu(), &rendu)) {
+        QImage image;
+        if (svg) {
+            image = avancé.prendre(cheminSvg, size(), échelle);
+            if (image.isNull())
+                image = rendreSvg(*svg, size(), échelle);
+        } else {
+            image = QImage(size() * échelle, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(QPointF(), QSizeF(image.size())), tramé);
+        }
         rendu = QPixmap::fromImage(std::move(image));
         rendu.setDevicePixelRatio(échelle);
-        QPixmapCache::insert(clé, rendu);
+        QPixmapCache::insert(cléRendu(), rendu);
     }
     QPainter(this).drawPixmap(0, 0, rendu);
 }
 
 QImage rendreImage(const QString &chemin, QSize taille, qreal échelle)
 {
-    QImage image(taille * échelle, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(échelle);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
     QString svgChemin = chemin.endsWith(".svg", Qt::CaseInsensitive) ? chemin : jumeauSvg(chemin);
-    if (auto rendu = svgPartagé(svgChemin)) {
-        rendu->render(&p, QRectF(QPointF(), QSizeF(taille)));
-        return image;
-    }
+    if (auto rendu = svgPartagé(svgChemin))
+        return rendreSvg(*rendu, taille, échelle);
     QImage tramé;
     if (QFileInfo(chemin).isFile())
         tramé.load(chemin);
@@ -505,6 +525,10 @@ QImage rendreImage(const QString &chemin, QSize taille, qreal échelle)
         qCWarning(journalDonnées) << "picture missing or unreadable, nothing drawn:" << chemin;
         return {};
     }
+    QImage image(taille * échelle, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(échelle);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.drawImage(QRectF(QPointF(), QSizeF(taille)), tramé);
     return image;
 }

@@ -5,6 +5,7 @@
 // times the scene's scale; fonts and pens are given as at 100 % and drawn at that scale too.
 
 #include "core/nombres.h"
+#include "elements/rendusvg.h"
 
 #include <QAction>
 #include <QColor>
@@ -229,12 +230,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void appliquerPlace() override;
 
 private:
+    QString cléRendu() const;
+    // A picture the window shows is rendered ahead as soon as its file and size are known.
+    void préparer();
     std::shared_ptr<QSvgRenderer> svg;
+    QString cheminSvg;
     QImage tramé;
     QString nomFichier;
     QPixmap rendu; // the picture at the element's size, so that repaints do not render it again
+    RenduAvancé avancé;
 };
 
 // Renders a picture file (or its ".svg" twin) to an image of the given pixel size; null when unreadable.

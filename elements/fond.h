@@ -2,6 +2,8 @@
 #pragma once
 // The client area: paints the window's background picture and reports mouse moves over bare ground.
 
+#include "elements/rendusvg.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -13,12 +15,16 @@ class Fond : public QWidget {
 public:
     Fond(QWidget *parent, QString cheminImage);
     std::function<void()> MouseMove;
+    // Starts rendering the picture at the scene's scale, ahead of the paint that needs it.
+    void préparer();
 
 protected:
     void paintEvent(QPaintEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
+    QSize taille() const;
     QString chemin;
     QImage rendu;
+    RenduAvancé avancé;
 };

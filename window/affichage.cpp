@@ -94,6 +94,7 @@ void MémoireRH::appliquerÉchelle(double échelle)
     for (QWidget *w : findChildren<QWidget *>())
         if (auto *place = dynamic_cast<Place *>(w))
             place->rééchelonner();
+    zone->préparer();
     Pageoption->rééchelonner();
     if (fenêtreRésultats)
         fenêtreRésultats->rééchelonner();

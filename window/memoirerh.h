@@ -9,6 +9,7 @@
 #include "elements/boites.h"
 #include "elements/elements.h"
 #include "elements/facehorloge.h"
+#include "elements/fond.h"
 #include "core/seams.h"
 #include "core/catalogue.h"
 #include "core/moteuraiguilles.h"
@@ -133,7 +134,7 @@ public:
     // The project's own helpers of the window.
     // Another start of the program asked for this window.
     void ramenerDevant();
-    QWidget *zone; // the client area under the menu bar, with the background; places are relative to it
+    Fond *zone; // the client area under the menu bar, with the background; places are relative to it
     BarreMenus *barreMenus;
     // Zoom and full screen (window/affichage.cpp): one scale for the whole scene, remembered per user.
     int zoom = 100; // percent, outside full screen

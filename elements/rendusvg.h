@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// SVG pictures rendered to images: here, or ahead on the thread pool so that a paint finds them ready.
+
+#include <QImage>
+#include <QString>
+#include <memory>
+
+class QSvgRenderer;
+
+// The picture stretched to taille (device-independent pixels) at the screen's pixel ratio.
+QImage rendreSvg(QSvgRenderer &rendu, QSize taille, qreal échelle);
+
+// One picture of one element, rendered ahead: the window builds its other elements meanwhile, and the first
+// frame has only to copy it. Elements showing the same file at the same size share one rendering.
+class RenduAvancé {
+public:
+    // Starts rendering the SVG file on the thread pool, unless that very picture was the last one asked for.
+    void lancer(const QString &cheminSvg, QSize taille, qreal échelle);
+    // The picture started for exactly these, rendered here if no thread has taken it yet, given once;
+    // null when none was started for them or the file cannot be read.
+    QImage prendre(const QString &cheminSvg, QSize taille, qreal échelle);
+
+    struct Travail;
+
+private:
+    std::shared_ptr<Travail> travail;
+    QString chemin;
+    QSize taille;
+    qreal échelle = 0;
+};
