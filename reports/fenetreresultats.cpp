@@ -182,6 +182,10 @@ void FenêtreRésultats::lireClasse()
 void FenêtreRésultats::rééchelonner()
 {
     const QSize avant = size();
+    // The tables' titles have a font of their own, which the window's does not reach; set first, so that
+    // the columns are measured with both.
+    for (QHeaderView *titres : findChildren<QHeaderView *>())
+        titres->setFont(policeÀÉchelle(QApplication::font(titres)));
     setFont(policeÀÉchelle(QApplication::font(this)));
     // The smallest size the layout allows follows the font before the window is sized.
     layout()->activate();

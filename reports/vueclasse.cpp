@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/vueclasse.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 namespace {
 
@@ -19,6 +21,19 @@ public:
 };
 
 QString pourCent(double part) { return QStringLiteral("%1 %").arg(qRound(part * 100)); }
+
+// A title of two words or more on two lines, broken at the blank nearest its middle, so that the whole
+// table fits the window; the printed report keeps its titles on one line.
+QString surDeuxLignes(QString titre)
+{
+    qsizetype coupure = -1;
+    for (qsizetype i = titre.indexOf(' '); i >= 0; i = titre.indexOf(' ', i + 1))
+        if (coupure < 0 || std::abs(2 * i - titre.size()) < std::abs(2 * coupure - titre.size()))
+            coupure = i;
+    if (coupure >= 0)
+        titre[coupure] = '\n';
+    return titre;
+}
 
 } // namespace
 
@@ -43,13 +58,15 @@ QStringList VueClasse::cellules(const LigneClasse &l)
 VueClasse::VueClasse(QWidget *parent) : QWidget(parent)
 {
     table = new QTableWidget(0, int(titres().size()));
-    table->setHorizontalHeaderLabels(titres());
+    QStringList affichés;
+    for (const QString &titre : titres())
+        affichés << surDeuxLignes(titre);
+    table->setHorizontalHeaderLabels(affichés);
     table->setAccessibleName(QStringLiteral("Classe"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
     table->setToolTip(QString::fromUtf8("Un clic sur un élève ouvre ses résultats ; un clic sur un titre trie."));
     auto *colonne = new QVBoxLayout(this);
     colonne->setContentsMargins({});
@@ -74,8 +91,19 @@ void VueClasse::setLignes(const std::vector<LigneClasse> &lignes)
         for (int c = 0; c < textes.size(); ++c)
             table->setItem(i, c, new Cellule(textes[c], clés[c]));
     }
-    table->resizeColumnsToContents();
     table->setSortingEnabled(true);
     if (!triée)
         table->sortByColumn(0, Qt::AscendingOrder);
+    ajusterColonnes();
+}
+
+// Each column as wide as its title with the sort mark beside it, which shows only once sorting is on,
+// and as its widest cell.
+void VueClasse::ajusterColonnes() { table->resizeColumnsToContents(); }
+
+void VueClasse::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        ajusterColonnes();
 }

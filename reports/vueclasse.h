@@ -19,4 +19,10 @@ public:
 
     QTableWidget *table;
     std::function<void(const QString &élève)> élèveChoisi;
+
+protected:
+    void changeEvent(QEvent *e) override;
+
+private:
+    void ajusterColonnes();
 };

@@ -6,9 +6,12 @@
 #include "reports/graphique.h"
 #include "reports/vueclasse.h"
 #include "results/magasin.h"
+#include "results/prenom.h"
+#include "elements/elements.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -98,6 +101,8 @@ private Q_SLOTS:
     void equalSharesStandApart();
     void manySetsShowTheLatestReadably();
     void classViewSortsByWhatTheTextMeans();
+    void classViewShowsWholeTitlesAndNames_data();
+    void classViewShowsWholeTitlesAndNames();
     void clickOnAChildOpensTheirView();
     void reportPdf_data();
     void reportPdf();
@@ -180,6 +185,55 @@ void TestRapport::classViewSortsByWhatTheTextMeans()
     // Read again, the teacher's order stays.
     f.actualiser();
     QCOMPARE(colonne(t, 0), (QStringList{QString::fromUtf8("Zoé"), "Tom", QString::fromUtf8("Léa")}));
+}
+
+void TestRapport::classViewShowsWholeTitlesAndNames_data()
+{
+    QTest::addColumn<double>("échelle");
+    QTest::addColumn<int>("triée"); // the column the teacher sorted by
+    QTest::newRow("100 %, by name") << 1.0 << 0;
+    QTest::newRow("100 %, by share") << 1.0 << 4;
+    QTest::newRow("200 %, by name") << 2.0 << 0;
+    QTest::newRow("200 %, by mistake") << 2.0 << 5;
+}
+
+// No title cut by the sort mark beside it, no name cut, at the scene's scale, whichever column is sorted.
+void TestRapport::classViewShowsWholeTitlesAndNames()
+{
+    QFETCH(double, échelle);
+    QFETCH(int, triée);
+    Classe c;
+    const QString long40 = QString::fromUtf8("Marie-Charlotte-Éléonore de La Fontaines");
+    QCOMPARE(long40.size(), longueurPrénomMax);
+    c.jouer("5", long40, lundi, 3, 2);
+    FenêtreRésultats f(nullptr, c.magasin);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.actualiser();
+    // The scene zoomed with the window open.
+    const auto remettre = qScopeGuard([avant = échelleScène()] { setÉchelleScène(avant); });
+    setÉchelleScène(échelle);
+    f.rééchelonner();
+    QTableWidget *t = f.classe->table;
+    t->sortByColumn(triée, Qt::AscendingOrder);
+    QApplication::processEvents();
+    QHeaderView *titres = t->horizontalHeader();
+    const QAbstractItemView *vue = t;
+    QCOMPARE(titres->sortIndicatorSection(), triée);
+    for (int colonne = 0; colonne < t->columnCount(); ++colonne) {
+        const int largeur = titres->sectionSize(colonne);
+        QVERIFY2(largeur >= titres->sectionSizeHint(colonne) && largeur >= vue->sizeHintForColumn(colonne),
+                 qPrintable(QString("\"%1\": %2 px for a title of %3 and cells of %4")
+                                .arg(t->horizontalHeaderItem(colonne)->text())
+                                .arg(largeur)
+                                .arg(titres->sectionSizeHint(colonne))
+                                .arg(vue->sizeHintForColumn(colonne))));
+    }
+    const QFontMetrics mesure(t->font());
+    QVERIFY(titres->sectionSize(0) > mesure.horizontalAdvance(long40));
+    // The titles grow with the cells.
+    QCOMPARE(titres->font().pointSizeF(), t->font().pointSizeF());
+    QCOMPARE(t->font().pointSizeF(), QApplication::font(t).pointSizeF() * échelle);
 }
 
 void TestRapport::clickOnAChildOpensTheirView()
