@@ -396,11 +396,17 @@ Ligne *CadranDessiné::ajouterLigne()
 
 void CadranDessiné::paintEvent(QPaintEvent *e)
 {
+    const auto àPeindre = [e](const Ligne *ligne) {
+        return !ligne->caché && e->region().intersects(ligne->régionPixels());
+    };
+    // It covers the scene: most repaints under it (the caterpillar's steps) cross no hand and need no painter.
+    if (std::none_of(lignes.begin(), lignes.end(), àPeindre))
+        return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(échelleCourante / twipsParPixel, échelleCourante / twipsParPixel);
     for (const Ligne *ligne : lignes)
-        if (!ligne->caché && e->region().intersects(ligne->régionPixels()))
+        if (àPeindre(ligne))
             ligne->peindre(p);
 }
 

@@ -7,10 +7,28 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace {
+
+// Opaque pixels are copied, not blended: a repaint of the background is a plain copy.
+QImage opaque(const QImage &image)
+{
+    if (image.isNull())
+        return image;
+    QImage fond(image.size(), QImage::Format_RGB32);
+    fond.setDevicePixelRatio(image.devicePixelRatio());
+    fond.fill(couleurFond);
+    QPainter(&fond).drawImage(QPoint(), image);
+    return fond;
+}
+
+} // namespace
+
 Fond::Fond(QWidget *parent, QString cheminImage) : QWidget(parent), chemin(std::move(cheminImage))
 {
     setMouseTracking(true);
-    setAutoFillBackground(true);
+    // Every pixel is painted here, the colour under the picture baked into it: Qt fills nothing beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The styles blend the edges of the buttons and boxes with it.
     QPalette p = palette();
     p.setColor(QPalette::Window, couleurFond);
     setPalette(p);
@@ -37,11 +55,14 @@ void Fond::paintEvent(QPaintEvent *e)
         rendu = avancé.prendre(chemin, taille(), échelle);
         if (rendu.isNull())
             rendu = rendreImage(chemin, taille(), échelle);
+        rendu = opaque(rendu);
     }
-    if (rendu.isNull())
-        return;
     QPainter p(this);
-    p.drawImage(e->rect(), rendu, QRectF(QPointF(e->rect().topLeft()) * échelle, QSizeF(e->rect().size()) * échelle));
+    const QRect couvert = e->rect() & QRect(QPoint(), rendu.deviceIndependentSize().toSize());
+    if (couvert != e->rect())
+        p.fillRect(e->rect(), couleurFond);
+    if (!couvert.isEmpty())
+        p.drawImage(couvert, rendu, QRectF(QPointF(couvert.topLeft()) * échelle, QSizeF(couvert.size()) * échelle));
 }
 
 void Fond::mouseMoveEvent(QMouseEvent *)

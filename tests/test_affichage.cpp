@@ -91,6 +91,8 @@ private Q_SLOTS:
     void touchHoldOnTheForwardArrowSteps_data();
     void touchHoldOnTheForwardArrowSteps();
     void clicksOnLabelsAtEveryScale();
+    void backgroundPaintsEveryPixel_data();
+    void backgroundPaintsEveryPixel();
 };
 
 void TestAffichage::everyElementAtItsTwipsTimesTheScale_data()
@@ -475,3 +477,31 @@ int main(int argc, char *argv[])
 }
 
 #include "test_affichage.moc"
+
+void TestAffichage::backgroundPaintsEveryPixel_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QPoint>("horsImage");
+    QTest::addColumn<bool>("imageVue");
+    QTest::newRow("picture missing") << "absente.svg" << QPoint(300, 200) << false;
+    // Wider and taller than the picture, as a scene rounded up at some zoom may be.
+    QTest::newRow("beyond the picture") << "fond.svg" << QPoint(650, 570) << true;
+}
+
+// Nothing is filled beneath the background: a pixel it leaves would show whatever was there before.
+void TestAffichage::backgroundPaintsEveryPixel()
+{
+    QFETCH(QString, image);
+    QFETCH(QPoint, horsImage);
+    QFETCH(bool, imageVue);
+    setÉchelleScène(1.0);
+    QWidget parent;
+    Fond fond(&parent, QStringLiteral(CADRELIA_SOURCE_DATA) + image);
+    fond.setGeometry(0, 0, 700, 600);
+    const QImage rendu = fond.grab().toImage();
+    QCOMPARE(rendu.pixelColor(horsImage), couleurFond);
+    QCOMPARE(rendu.pixelColor(699, 599), couleurFond);
+    // The picture's own pixels, opaque, where it is.
+    QCOMPARE(rendu.pixelColor(310, 20) != couleurFond, imageVue);
+    QCOMPARE(rendu.pixelColor(310, 20).alpha(), 255);
+}
