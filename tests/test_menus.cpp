@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: every menu stays on it, without Qt's "more" button, whatever the captions; the last menu is
-// the child's name and takes the room the others leave.
+// the child's name and takes the room the others leave. Runs on two offscreen screens, a classroom's
+// 1920 x 1080 and a larger one where 200 % fits.
 
 #include "elements/barremenus.h"
 #include "elements/etats.h"
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -47,6 +49,8 @@ class TestMenus : public QObject {
 private Q_SLOTS:
     void everyMenuOnTheBarAtHundredPercent_data();
     void everyMenuOnTheBarAtHundredPercent();
+    void childsNameAtEveryScale_data();
+    void childsNameAtEveryScale();
     void lastCaptionTakesTheRoomLeft_data();
     void lastCaptionTakesTheRoomLeft();
 };
@@ -104,6 +108,55 @@ void TestMenus::everyMenuOnTheBarAtHundredPercent()
     QCOMPARE(w.height(), hauteur + 551);
 }
 
+void TestMenus::childsNameAtEveryScale_data()
+{
+    QTest::addColumn<int>("écran");
+    QTest::addColumn<int>("zoom"); // 0: full screen
+    QTest::newRow("100 %") << 0 << 100;
+    QTest::newRow("200 %") << 1 << 200;
+    QTest::newRow("full screen 1920 x 1080") << 0 << 0;
+}
+
+// The name is on the bar, clear of the scene and so of the judge's longest message, in the bar's font at
+// the scene's scale; the score and the help open, the longest name.
+void TestMenus::childsNameAtEveryScale()
+{
+    QFETCH(int, écran);
+    QFETCH(int, zoom);
+    QVERIFY(QGuiApplication::screens().size() == 2);
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    const double policeÀCent = w.barreMenus->font().pointSizeF();
+    w.setScreen(QGuiApplication::screens().at(écran));
+    if (zoom)
+        w.setZoom(zoom);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (!zoom) {
+        w.basculerPleinÉcran();
+        QTRY_COMPARE(w.size(), QSize(1920, 1080));
+    }
+    w.changerDÉlève(nomLong);
+    w.matinh_Click();
+    w.score_Click();
+    w.aide_Click();
+    w.infoT->setCaption(QString::fromUtf8("OK pour les minutes\n\rmais l'aiguille des heures est mal placée et "
+                                          "c'est l'après-midi."));
+    w.infoT->show();
+    QApplication::processEvents();
+    vérifierToutSurLaBarre(*w.barreMenus);
+    QAction *nom = w.barreMenus->actions().back();
+    const QRect place(w.barreMenus->mapTo(&w, w.barreMenus->actionGeometry(nom).topLeft()),
+                      w.barreMenus->actionGeometry(nom).size());
+    QVERIFY(!place.intersects(w.zone->geometry()));
+    QVERIFY(!place.intersects(QRect(w.infoT->mapTo(&w, QPoint()), w.infoT->size())));
+    const double échelle = zoom ? zoom / 100.0 : échelleScène();
+    QVERIFY(échelle >= 1.0);
+    QCOMPARE(échelleScène(), échelle);
+    QVERIFY(std::abs(w.barreMenus->font().pointSizeF() - policeÀCent * échelle) < 0.5);
+    QVERIFY(affiché(nom->text()).size() > 4);
+}
+
 void TestMenus::lastCaptionTakesTheRoomLeft_data()
 {
     QTest::addColumn<int>("manque"); // pixels short of what the bar needs at the style's own spacing
@@ -151,5 +204,19 @@ void TestMenus::lastCaptionTakesTheRoomLeft()
     QCOMPARE(barre.serrée(), serrée);
 }
 
-QTEST_MAIN(TestMenus)
+int main(int argc, char *argv[])
+{
+    QTemporaryFile description;
+    if (description.open()) {
+        description.write(R"({"screens": [
+            {"name": "classe", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1},
+            {"name": "grand", "x": 1920, "y": 0, "width": 2560, "height": 1600, "logicalDpi": 96, "dpr": 1}]})");
+        description.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + description.fileName().toLocal8Bit());
+    }
+    QApplication application(argc, argv);
+    QApplication::setStyle("Fusion");
+    TestMenus test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_menus.moc"
