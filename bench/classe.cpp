@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's windows over a big class: 30 children × 200 sets × 24 questions written into a results
 // file, then the results window opened on the class, each child's view shown, and the class's PDF
-// written, each timed again and again; medians beside their bounds.
+// written, each timed again and again; medians beside their bounds. The spreadsheet of a month and the
+// names of the erase dialog, read as they are and as they were (the whole record read), side by side.
 // Usage: classe [runs]   (run with QT_QPA_PLATFORM=offscreen)
 
 #include "reports/fenetreresultats.h"
 #include "reports/graphique.h"
 #include "reports/vueclasse.h"
+#include "results/csv.h"
 #include "results/magasin.h"
 #include "results/schema.h"
 
@@ -122,7 +124,9 @@ int main(int argc, char *argv[])
     const double première = chrono([&] { fenêtre.actualiser(); });
     std::printf("%-44s %8.1f ms\n", "first opening, the file opened and checked", première);
 
-    std::vector<double> classe, requêtes, lecture, élève, pdf;
+    std::vector<double> classe, requêtes, lecture, élève, pdf, mois, moisAvant, noms, nomsAvant;
+    // The class's last month: its first nine days, 18 sets a child.
+    const Période décembre{QDate(2026, 12, 1), QDate(2026, 12, 31)};
     for (int i = 0; i < essais; ++i) {
         classe.push_back(chrono([&] {
             fenêtre.onglets->setCurrentIndex(0);
@@ -133,6 +137,14 @@ int main(int argc, char *argv[])
             magasin.consulter([](QSqlDatabase &base) { bilanClasse(bilanEnsembles(base, {})); });
         }));
         lecture.push_back(chrono([&] { magasin.lire(); }));
+        mois.push_back(chrono([&] { csvRésultats(magasin.lire(std::nullopt, décembre)); }));
+        moisAvant.push_back(chrono([&] {
+            Relevé r = magasin.lire();
+            std::erase_if(r, [&](const EnsembleJoué &e) { return !décembre.contient(e.début); });
+            csvRésultats(r);
+        }));
+        noms.push_back(chrono([&] { magasin.élèves(); }));
+        nomsAvant.push_back(chrono([&] { élèves(magasin.lire()); }));
         const int rang = (i * 7) % enfants;
         élève.push_back(chrono([&] {
             fenêtre.classe->élèveChoisi(QStringLiteral("Élève %1").arg(rang + 1, 2, 10, QChar('0')));
@@ -155,6 +167,12 @@ int main(int argc, char *argv[])
     ligne("child view (a click on a child, drawn)", élève, 100);
     ligne("class PDF written", pdf, 2000);
     ligne("whole record read, as for the spreadsheet", lecture, 2000);
+    ligne("spreadsheet of a month, its rows read", mois, 2000);
+    ligne("  as before: the whole record read", moisAvant, 2000);
+    ligne("erase dialog's names read", noms, 2000);
+    ligne("  as before: the whole record read", nomsAvant, 2000);
+    std::printf("a month's spreadsheet %.1f times faster, the names %.1f times\n", médiane(moisAvant) / médiane(mois),
+                médiane(nomsAvant) / médiane(noms));
     std::printf("class PDF: %.1f MB\n", QFileInfo(dossier.filePath("classe.pdf")).size() / 1e6);
     return 0;
 }

@@ -196,12 +196,9 @@ void FenêtreRésultats::rééchelonner()
 void FenêtreRésultats::montrerÉlève()
 {
     const QString élève = choixÉlève->currentText();
-    // Only the child's sets are read: the class's figures come from their own queries.
-    relevé = élève.isEmpty() ? Relevé{} : magasin.lire(élève);
-    Relevé vus;
-    std::copy_if(relevé.begin(), relevé.end(), std::back_inserter(vus),
-                 [p = période()](const EnsembleJoué &e) { return p.contient(e.début); });
-    const RésuméÉlève r = résumer(vus, élève);
+    // Only the child's sets of the period are read: the class's figures come from their own queries.
+    relevé = élève.isEmpty() ? Relevé{} : magasin.lire(élève, période());
+    const RésuméÉlève r = résumer(relevé, élève);
     QStringList genres;
     for (std::size_t g = 0; g < genresErreur.size(); ++g)
         genres << QStringLiteral("%1 : %2").arg(nomGenre(genresErreur[g])).arg(r.total[g]);
@@ -215,10 +212,8 @@ void FenêtreRésultats::montrerÉlève()
     graphique->setEnsembles(std::move(siens));
 
     ensemblesMontrés.clear();
-    const Période p = période();
     for (const EnsembleJoué &e : relevé)
-        if (e.élève == élève && p.contient(e.début))
-            ensemblesMontrés.push_back(&e);
+        ensemblesMontrés.push_back(&e);
     // The latest set on top.
     std::reverse(ensemblesMontrés.begin(), ensemblesMontrés.end());
     const QSignalBlocker bloqueur(tableEnsembles);
@@ -306,12 +301,8 @@ void FenêtreRésultats::exporterTableur_Click()
                                                     QString::fromUtf8("Tableur, séparateur point-virgule (*.csv)"));
     if (chemin.isEmpty())
         return;
-    const Relevé tout = vueClasse() ? magasin.lire() : relevé;
-    Relevé choisis;
-    const Période p = période();
-    std::copy_if(tout.begin(), tout.end(), std::back_inserter(choisis), [&](const EnsembleJoué &e) {
-        return p.contient(e.début) && (vueClasse() || e.élève == choixÉlève->currentText());
-    });
+    // The class's rows of the period are read for it; the child's are those shown.
+    const Relevé choisis = vueClasse() ? magasin.lire(std::nullopt, période()) : relevé;
     const Résultat<> écrit = écrireFichier(chemin, csvRésultats(choisis));
     dialogues.informer(this,
                        écrit ? QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin)

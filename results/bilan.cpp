@@ -17,16 +17,6 @@ namespace {
 constexpr std::size_t ensemblesRécents = 3;
 constexpr long long dixième = 10; // a gap of a tenth of the questions or more is a change
 
-// The dates are ISO text: bounds compare as text, the same in every database.
-QString borneDu(const Période &p)
-{
-    return p.du.isValid() ? p.du.startOfDay().toString(Qt::ISODateWithMs) : QStringLiteral("0000");
-}
-QString borneAu(const Période &p)
-{
-    return p.au.isValid() ? p.au.addDays(1).startOfDay().toString(Qt::ISODateWithMs) : QStringLiteral("9999");
-}
-
 // The sets of the period, and of one child when one is named.
 QString filtre(const QString &élève)
 {
@@ -59,6 +49,17 @@ QString Période::texte() const
     if (au.isValid())
         return QStringLiteral("jusqu'au %1").arg(date(au));
     return QString::fromUtf8("depuis le début");
+}
+
+// The dates are ISO text: bounds compare as text, the same in every database.
+QString borneDu(const Période &p)
+{
+    return p.du.isValid() ? p.du.startOfDay().toString(Qt::ISODateWithMs) : QStringLiteral("0000");
+}
+
+QString borneAu(const Période &p)
+{
+    return p.au.isValid() ? p.au.addDays(1).startOfDay().toString(Qt::ISODateWithMs) : QStringLiteral("9999");
 }
 
 double BilanEnsemble::partJustes() const { return questions ? double(justes) / questions : 0; }

@@ -17,6 +17,9 @@ struct Période {
     // "du 2 mars 2026 au 6 mars 2026", "depuis le début"…
     QString texte() const;
 };
+// Its bounds as the ISO text of the tables' dates, for SQL: from du's first instant, before the day after au.
+QString borneDu(const Période &p);
+QString borneAu(const Période &p);
 
 // One set with its questions counted.
 struct BilanEnsemble {

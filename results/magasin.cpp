@@ -98,18 +98,24 @@ struct SurLeRelevé {
     }
 };
 
-// Every set with its questions, oldest first, in SQL that the file and the school's server both read.
-Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève)
+// Every set begun in the period with its questions, oldest first, in SQL that the file and the school's
+// server both read.
+Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève, const Période &période)
 {
     Relevé r;
     QSqlQuery q(base);
     q.setForwardOnly(true);
-    const QString filtre = élève ? QStringLiteral(" WHERE e.eleve = ?") : QString();
+    const QString filtre = QStringLiteral(" WHERE e.debut >= ? AND e.debut < ?") + (élève ? " AND e.eleve = ?" : "");
+    const auto lier = [&] {
+        q.addBindValue(borneDu(période));
+        q.addBindValue(borneAu(période));
+        if (élève)
+            q.addBindValue(*élève);
+    };
     // Two sets started in the same millisecond keep the order of their questions, in either database.
     q.prepare("SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles e" + filtre
               + " ORDER BY debut, (SELECT MIN(id) FROM questions WHERE ensemble = e.cle), cle");
-    if (élève)
-        q.addBindValue(*élève);
+    lier();
     if (!q.exec())
         return r;
     QHash<QString, std::size_t> rang;
@@ -118,10 +124,9 @@ Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève)
         r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), dateLue(q.value(3)),
                      dateLue(q.value(4)), FinEnsemble(q.value(5).toInt()), q.value(6).toDouble(), {}});
     }
-    q.prepare("SELECT q.ensemble, " + colonnesQuestion("q.") + " FROM questions q JOIN ensembles e ON e.cle = q.ensemble"
-              + filtre + " ORDER BY q.id");
-    if (élève)
-        q.addBindValue(*élève);
+    q.prepare("SELECT q.ensemble, " + colonnesQuestion("q.") + " FROM ensembles e CROSS JOIN questions q" + filtre
+              + " AND q.ensemble = e.cle ORDER BY q.id");
+    lier();
     if (!q.exec())
         return r;
     while (q.next()) {
@@ -201,10 +206,10 @@ public:
         return Panne::aucune;
     }
 
-    Relevé lire(const std::optional<QString> &élève)
+    Relevé lire(const std::optional<QString> &élève, const Période &période)
     {
         QSqlDatabase base = QSqlDatabase::database(nom, false);
-        return base.isOpen() ? lireRelevé(base, élève) : Relevé();
+        return base.isOpen() ? lireRelevé(base, élève, période) : Relevé();
     }
 
     bool consulter(const std::function<void(QSqlDatabase &)> &lecture)
@@ -470,6 +475,8 @@ QStringList MagasinRésultats::élèves()
         for (const Événement &e : file)
             if (const auto *d = std::get_if<Début>(&e); d && !noms.contains(d->ensemble.élève))
                 noms << d->ensemble.élève;
+            else if (const auto *x = std::get_if<Effacement>(&e))
+                x->élève ? void(noms.removeAll(*x->élève)) : noms.clear();
     }
     trierNoms(noms);
     return noms;
@@ -489,18 +496,18 @@ bool MagasinRésultats::consulter(const std::function<void(QSqlDatabase &)> &lec
     return faite.get();
 }
 
-Relevé MagasinRésultats::lire(const std::optional<QString> &élève)
+Relevé MagasinRésultats::lire(const std::optional<QString> &élève, const Période &période)
 {
     // A teacher's login reads the whole class from the server, a classroom computer its own file.
     if (serveurEnseignant()) {
         Relevé r;
-        if (expéditeur->consulter([&](QSqlDatabase &base) { r = lireRelevé(base, élève); }))
+        if (expéditeur->consulter([&](QSqlDatabase &base) { r = lireRelevé(base, élève, période); }))
             return r;
     }
     std::future<Relevé> lu;
     {
         std::lock_guard l(verrou);
-        lectures.push_back({élève, {}});
+        lectures.push_back({élève, période, {}});
         lu = lectures.back().lu.get_future();
     }
     réveil.notify_all();
@@ -635,11 +642,12 @@ void MagasinRésultats::boucle()
             l.unlock();
             // A busy file can still be read; one that cannot gives what is in memory only.
             for (Lecture &lecture : enCours) {
-                Relevé r = connexion.lire(lecture.élève);
+                Relevé r = connexion.lire(lecture.élève, lecture.période);
                 for (const Événement &e : enMémoire)
                     std::visit(SurLeRelevé{r}, e);
-                if (lecture.élève)
-                    std::erase_if(r, [&](const EnsembleJoué &e) { return e.élève != *lecture.élève; });
+                std::erase_if(r, [&](const EnsembleJoué &e) {
+                    return (lecture.élève && e.élève != *lecture.élève) || !lecture.période.contient(e.début);
+                });
                 lecture.lu.set_value(std::move(r));
             }
             l.lock();

@@ -4,6 +4,7 @@
 // judging a question never waits for the disk. Whatever cannot be written yet (the file locked by
 // another copy, read-only, the disk full) waits in memory and is written when the file takes it again.
 
+#include "results/bilan.h"
 #include "results/configserveur.h"
 #include "results/releve.h"
 
@@ -40,9 +41,9 @@ public:
     void effacerÉlève(const QString &élève);
     void toutEffacer();
 
-    // Everything kept, or one child's, what still waits in memory included; first tries once more to write it.
-    // With a teacher's login, what the server holds of the whole class.
-    Relevé lire(const std::optional<QString> &élève = std::nullopt);
+    // Everything kept, or one child's, of the sets begun in the period, what still waits in memory included;
+    // first tries once more to write it. With a teacher's login, what the server holds of the whole class.
+    Relevé lire(const std::optional<QString> &élève = std::nullopt, const Période &période = {});
     // The children with a set kept or waiting in memory, in the French order of the names.
     QStringList élèves();
     // Runs a reading of the file's tables on the writer's own connection, once what was sent before is
@@ -81,6 +82,7 @@ private:
     std::deque<Événement> file;
     struct Lecture {
         std::optional<QString> élève;
+        Période période;
         std::promise<Relevé> lu;
     };
     std::vector<Lecture> lectures;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QProcess>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -71,6 +72,30 @@ struct Classe {
     }
 };
 
+// "Léa 24": the children of a spreadsheet written by the program, line after line, each with the lines
+// that follow in a row.
+QStringList lignesParÉlève(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("no file")};
+    QStringList lignes = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    lignes.removeFirst(); // the headings
+    QStringList noms;
+    QList<int> combien;
+    for (const QString &l : lignes) {
+        const QString nom = l.section(';', 0, 0).remove('"');
+        if (noms.isEmpty() || noms.back() != nom) {
+            noms << nom;
+            combien << 0;
+        }
+        ++combien.back();
+    }
+    for (int i = 0; i < noms.size(); ++i)
+        noms[i] += QStringLiteral(" %1").arg(combien[i]);
+    return noms;
+}
+
 QStringList colonne(QTableWidget *t, int c)
 {
     QStringList textes;
@@ -107,6 +132,8 @@ private Q_SLOTS:
     void reportPdf_data();
     void reportPdf();
     void pdfThatCannotBeWrittenLeavesNothing();
+    void spreadsheetHoldsWhatIsShown_data();
+    void spreadsheetHoldsWhatIsShown();
 };
 
 // A 24-question set with four minutes wrong, then a 3-question set given up with two: the second is
@@ -295,6 +322,44 @@ void TestRapport::reportPdf()
     info.start("pdfinfo", {chemin});
     QVERIFY(info.waitForFinished(20000));
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains("(A4)"));
+}
+
+void TestRapport::spreadsheetHoldsWhatIsShown_data()
+{
+    QTest::addColumn<QString>("élève"); // empty: the class
+    QTest::addColumn<int>("période");   // its rank in the list: today, this week, this month, since the start
+    QTest::addColumn<QStringList>("lignes");
+    // Set after set, oldest first.
+    QTest::newRow("class since the start") << QString() << 3
+                                           << QStringList{QString::fromUtf8("Léa 24"), "Tom 12", QString::fromUtf8("Léa 24"),
+                                                          QString::fromUtf8("Zoé 3"), "Tom 2"};
+    QTest::newRow("class today") << QString() << 0 << QStringList{"Tom 2"};
+    QTest::newRow("one child since the start") << QString::fromUtf8("Léa") << 3 << QStringList{QString::fromUtf8("Léa 48")};
+    QTest::newRow("one child today") << "Tom" << 0 << QStringList{"Tom 2"};
+    QTest::newRow("one child without a set today") << QString::fromUtf8("Léa") << 0 << QStringList();
+}
+
+void TestRapport::spreadsheetHoldsWhatIsShown()
+{
+    QFETCH(QString, élève);
+    QFETCH(int, période);
+    QFETCH(QStringList, lignes);
+    Classe c;
+    c.jouer("5", "Tom", QDate::currentDate().startOfDay(), 2, 1);
+    FenêtreRésultats f(nullptr, c.magasin);
+    f.show();
+    f.actualiser();
+    f.choixPériode->setCurrentIndex(période);
+    if (!élève.isEmpty())
+        f.classe->élèveChoisi(élève);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("resultats.csv");
+    QString dit;
+    f.dialogues.choisirFichier = [&](QWidget *, const QString &, const QString &, const QString &) { return chemin; };
+    f.dialogues.informer = [&](QWidget *, const QString &texte, const QString &) { dit = texte; };
+    QTest::mouseClick(f.exporterTableur, Qt::LeftButton);
+    QVERIFY2(dit.contains(chemin), qPrintable(dit));
+    QCOMPARE(lignesParÉlève(chemin), lignes);
 }
 
 void TestRapport::pdfThatCannotBeWrittenLeavesNothing()

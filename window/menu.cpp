@@ -89,7 +89,7 @@ void MémoireRH::exporterRésultats_Click()
 void MémoireRH::effacerRésultats_Click()
 {
     const QString tous = QString::fromUtf8(tousLesÉlèves);
-    const QStringList proposés = QStringList{tous} + élèves(résultats->lire());
+    const QStringList proposés = QStringList{tous} + résultats->élèves();
     const std::optional<QString> qui = dialogues.choisirDansListe(
         this, "Effacer les résultats", "Effacer les résultats de :", proposés, proposés.contains(élève) ? élève : tous,
         false);

@@ -140,6 +140,9 @@ private Q_SLOTS:
     void erasingLeavesTheNameInNoFile_data();
     void erasingLeavesTheNameInNoFile();
     void lockedFileKeepsResultsInMemoryUntilFree();
+    void readsOnlyTheChildAndPeriodAsked_data();
+    void readsOnlyTheChildAndPeriodAsked();
+    void namesErasedInMemoryAreNotOffered();
     void unopenableFolderKeepsResultsInMemory();
     void unwritableFileOrFolderWaitsAndIsNamed_data();
     void unwritableFileOrFolderWaitsAndIsNamed();
@@ -362,6 +365,73 @@ void TestResultats::lockedFileKeepsResultsInMemoryUntilFree()
     Connexion c(m.chemin());
     QCOMPARE(c.valeur("SELECT count(*) FROM questions").toInt(), 3);
     QCOMPARE(m.incidents(), QStringList{QString::fromUtf8("Les résultats gardés en mémoire ont ensuite été écrits.")});
+}
+
+void TestResultats::readsOnlyTheChildAndPeriodAsked_data()
+{
+    QTest::addColumn<QString>("élève"); // empty: every child
+    QTest::addColumn<QDate>("du");
+    QTest::addColumn<QDate>("au");
+    QTest::addColumn<QStringList>("clés");
+    const QDate l = lundi.date();
+    QTest::newRow("everything") << QString() << QDate() << QDate() << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("one child") << "Ali" << QDate() << QDate() << QStringList{"a", "c"};
+    QTest::newRow("one day, from the file and memory") << QString() << l.addDays(1) << l.addDays(1)
+                                                        << QStringList{"b", "c", "d"};
+    QTest::newRow("a child from a day on") << "Nina" << l.addDays(1) << QDate() << QStringList{"b", "d"};
+    QTest::newRow("up to a day") << QString() << QDate() << l << QStringList{"a"};
+    QTest::newRow("the day after the last evening") << "Nina" << l.addDays(2) << l.addDays(9) << QStringList();
+}
+
+// Two sets in the file, two waiting in memory while another copy holds the file, the last one begun in the
+// last millisecond of Tuesday.
+void TestResultats::readsOnlyTheChildAndPeriodAsked()
+{
+    QFETCH(QString, élève);
+    QFETCH(QDate, du);
+    QFETCH(QDate, au);
+    QFETCH(QStringList, clés);
+    QTemporaryDir dossier;
+    {
+        MagasinRésultats m(dossier.path());
+        jouer(m, "a", "Ali");
+        m.débuter(ensemble("b", "Nina", lundi.addDays(1)));
+        m.noter("b", question(1, true));
+    }
+    Connexion autreCopie(dossier.filePath(MagasinRésultats::nomFichier()));
+    QVERIFY(QSqlQuery(autreCopie.base).exec("BEGIN EXCLUSIVE"));
+    MagasinRésultats m(dossier.path());
+    m.débuter(ensemble("c", "Ali", lundi.addDays(1)));
+    m.noter("c", question(1, false));
+    m.débuter(ensemble("d", "Nina", QDateTime(lundi.date().addDays(1), QTime(23, 59, 59, 999))));
+
+    const Relevé r = m.lire(élève.isEmpty() ? std::nullopt : std::optional(élève), Période{du, au});
+    QStringList lues;
+    for (const EnsembleJoué &e : r)
+        lues << e.clé;
+    QCOMPARE(lues, clés);
+    for (const EnsembleJoué &e : r)
+        QCOMPARE(e.questions.size(), e.clé == "a" ? 3u : e.clé == "d" ? 0u : 1u);
+    QVERIFY(m.enAttente() > 0);
+    QVERIFY(QSqlQuery(autreCopie.base).exec("COMMIT"));
+}
+
+// The erase dialog offers the names of the file and memory: one erased meanwhile is not among them.
+void TestResultats::namesErasedInMemoryAreNotOffered()
+{
+    QTemporaryDir dossier;
+    { jouer(*std::make_unique<MagasinRésultats>(dossier.path()), "a", "Ali"); }
+    Connexion autreCopie(dossier.filePath(MagasinRésultats::nomFichier()));
+    QVERIFY(QSqlQuery(autreCopie.base).exec("BEGIN EXCLUSIVE"));
+    MagasinRésultats m(dossier.path());
+    jouer(m, "b", "Nina");
+    QCOMPARE(m.élèves(), (QStringList{"Ali", "Nina"}));
+    m.effacerÉlève("Ali");
+    QCOMPARE(m.élèves(), QStringList{"Nina"});
+    m.toutEffacer();
+    QCOMPARE(m.élèves(), QStringList());
+    QVERIFY(m.enAttente() > 0);
+    QVERIFY(QSqlQuery(autreCopie.base).exec("COMMIT"));
 }
 
 void TestResultats::unopenableFolderKeepsResultsInMemory()
