@@ -30,6 +30,13 @@ public:
     }
 };
 
+namespace {
+
+// A caption shows "&&" as one ampersand; a lone one marks the access key.
+QString telleQuelle(QString légende) { return légende.replace('&', QStringLiteral("&&")); }
+
+} // namespace
+
 BarreMenus::BarreMenus(QWidget *parent)
     : QMenuBar(parent), styleSerré(new StyleBarreSerrée(QStyleFactory::create(QApplication::style()->name())))
 {
@@ -62,9 +69,7 @@ void BarreMenus::ajuster()
     if (!ajustée || enCours)
         return;
     enCours = true;
-    QString échappée = légende;
-    échappée.replace('&', QStringLiteral("&&"));
-    ajustée->setText(échappée);
+    ajustée->setText(telleQuelle(légende));
     setSerrée(false);
     if (!tient())
         setSerrée(true);
@@ -74,8 +79,7 @@ void BarreMenus::ajuster()
         const int plusCourte = mesure.horizontalAdvance(légende.left(1) + QChar(0x2026));
         int place = std::max(plusCourte, width() - (sizeHint().width() - mesure.horizontalAdvance(légende)));
         do {
-            QString courte = mesure.elidedText(légende, Qt::ElideRight, place);
-            ajustée->setText(courte.replace('&', QStringLiteral("&&")));
+            ajustée->setText(telleQuelle(mesure.elidedText(légende, Qt::ElideRight, place)));
         } while (!tient() && --place >= plusCourte);
     }
     enCours = false;
