@@ -3,7 +3,6 @@
 
 #include "core/journal.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>

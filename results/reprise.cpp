@@ -65,9 +65,9 @@ Reprise reprendre(const QString &cheminAbîmé, QSqlDatabase &base)
             // The sets first: a question comes back only with its set.
             r.ensembles = copier(abîmée, base, QStringLiteral("ensembles"));
             r.questions = copier(abîmée, base, QStringLiteral("questions"));
-            // Rows the server has not confirmed yet, with the identifiers it knows them by: none sent twice
-            // nor never.
-            r.envois = copier(abîmée, base, QStringLiteral("envois"));
+            // The rows the server has not confirmed, under the identifiers it knows them by: each is sent once,
+            // and those it confirmed are not sent again.
+            copier(abîmée, base, QStringLiteral("envois"));
         }
         abîmée.close();
     }
