@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts either the program's window or a bare Qt window with a menu bar, reports the moment of its first
-// painted frame, stays up for a while, then reports its CPU time and peak memory.
+// painted frame and its CPU time so far, stays up for a while, then reports its CPU time and peak memory.
 // Usage: demarrage programme|horloge|question|nu|nu-chenille <seconds to stay up after the first frame> [plein]
 // "horloge" chooses the live clock, "question" puts the program on an idle level-1 question (the hint timer
 // running) once painted; "plein" then switches the window to full screen. "nu-chenille" is the bare window
@@ -25,12 +25,21 @@ double maintenantSecondes()
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-void terminer()
+// User and system time of all the threads so far, in seconds.
+double tempsProcesseur(long *rssMaxKo = nullptr)
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    const double cpu = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-    std::printf("cpu %.6f rss_max_kb %ld\n", cpu, u.ru_maxrss);
+    if (rssMaxKo)
+        *rssMaxKo = u.ru_maxrss;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void terminer()
+{
+    long rssMaxKo = 0;
+    const double cpu = tempsProcesseur(&rssMaxKo);
+    std::printf("cpu %.6f rss_max_kb %ld\n", cpu, rssMaxKo);
     std::fflush(stdout);
     QApplication::quit();
 }
@@ -85,6 +94,8 @@ int main(int argc, char *argv[])
     }
     PremièreImage mesure([durée, ensuite] {
         std::printf("peint %.6f\n", maintenantSecondes());
+        // What it costs to stay up is then measured in this one run: "cpu" less this.
+        std::printf("cpu_peint %.6f\n", tempsProcesseur());
         std::fflush(stdout);
         if (ensuite)
             ensuite();

@@ -5,7 +5,8 @@
 Usage: bench/veille.py <build folder> [reference build folder] [runs]
 Runs under the current display (a real X server with a window manager, for full screen). With a reference
 build the two are measured side by side, alternating, and the ratio is printed. Beside them, the floor: a bare Qt
-window that only moves one small picture every 80 ms, as the caterpillar crawls on the live clock."""
+window that only moves one small picture every 80 ms, as the caterpillar crawls on the live clock, and the live
+clock's ratio to it."""
 import os, statistics, subprocess, sys, tempfile
 
 builds = [sys.argv[1]] + ([sys.argv[2]] if len(sys.argv) > 2 and sys.argv[2] else [])
@@ -15,28 +16,39 @@ seconds = 30
 env = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), HOME=tempfile.mkdtemp())
 
 
-def cpu(build, mode, duration, extra):
+def run(build, mode, duration, extra):
     p = subprocess.run([f"{build}/bench/demarrage", mode, str(duration)] + list(extra), capture_output=True, text=True,
                        timeout=duration + 60, env=env)
-    return next(float(l.split()[1]) for l in p.stdout.splitlines() if l.startswith("cpu "))
+    return {l.split()[0]: float(l.split()[1]) for l in p.stdout.splitlines() if l.startswith("cpu")}
+
+
+def cpu(build, mode, duration, extra, same_run):
+    """CPU seconds spent up after the first frame: read at that frame in the same run, which leaves out the
+    start-up's own spread; a build whose bench reports no such reading is given its start-up measured apart."""
+    r = run(build, mode, duration, extra)
+    return r["cpu"] - (r["cpu_peint"] if same_run else run(build, mode, 0, extra)["cpu"])
 
 
 cases = [(m, e) for m in ("horloge", "question") for e in ((), ("plein",))]
 plancher = ("nu-chenille", ())
+# One way of measuring for every build, so that the ratios compare like with like.
+same_run = all("cpu_peint" in run(b, "nu", 0, ()) for b in builds)
 figures = {}
 for _ in range(runs):
     for case in cases + [plancher]:
         for build in builds if case != plancher else builds[:1]:  # side by side, alternating
             mode, extra = case
-            start = cpu(build, mode, 0, extra)
-            figures.setdefault((build, case), []).append(cpu(build, mode, seconds, extra) - start)
+            figures.setdefault((build, case), []).append(cpu(build, mode, seconds, extra, same_run))
 
+floor = statistics.median(figures[(builds[0], plancher)])
 for mode, extra in cases:
     name = f"{'live clock' if mode == 'horloge' else 'idle question'}, {'full screen' if extra else '100 %'}"
     medians = [statistics.median(figures[(b, (mode, extra))]) for b in builds]
     line = f"CPU s per {seconds} s, median of {runs}, {name}: " + " / ".join(f"{m:.3f}" for m in medians)
     if len(medians) == 2 and medians[1] > 0:
         line += f" (this build / reference {medians[0] / medians[1]:.2f})"
+    # The live clock is held to the floor; an idle question, which moves nothing, to its own bound.
+    if mode == "horloge" and floor > 0:
+        line += f" (/ floor: " + " / ".join(f"{m / floor:.2f}" for m in medians) + ")"
     print(line)
-print(f"CPU s per {seconds} s, median of {runs}, floor (bare Qt window, one picture moved every 80 ms): "
-      f"{statistics.median(figures[(builds[0], plancher)]):.3f}")
+print(f"CPU s per {seconds} s, median of {runs}, floor (bare Qt window, one picture moved every 80 ms): {floor:.3f}")

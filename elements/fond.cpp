@@ -58,11 +58,17 @@ void Fond::paintEvent(QPaintEvent *e)
         rendu = opaque(rendu);
     }
     QPainter p(this);
-    const QRect couvert = e->rect() & QRect(QPoint(), rendu.deviceIndependentSize().toSize());
-    if (couvert != e->rect())
-        p.fillRect(e->rect(), couleurFond);
-    if (!couvert.isEmpty())
-        p.drawImage(couvert, rendu, QRectF(QPointF(couvert.topLeft()) * échelle, QSizeF(couvert.size()) * échelle));
+    const QRect image(QPoint(), rendu.deviceIndependentSize().toSize());
+    // Rectangle by rectangle: under a clip of one rectangle the picture is copied at once, where a clip of several
+    // (a hand's move, its old place and its new) would have it cut into lines and shared out to other threads.
+    for (const QRect &r : e->region()) {
+        p.setClipRect(r);
+        const QRect couvert = r & image;
+        if (couvert != r)
+            p.fillRect(r, couleurFond);
+        if (!couvert.isEmpty())
+            p.drawImage(couvert, rendu, QRectF(QPointF(couvert.topLeft()) * échelle, QSizeF(couvert.size()) * échelle));
+    }
 }
 
 void Fond::mouseMoveEvent(QMouseEvent *)
