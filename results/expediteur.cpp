@@ -525,14 +525,7 @@ void ExpéditeurServeur::réessayer()
 
 bool ExpéditeurServeur::consulter(const std::function<void(QSqlDatabase &)> &lecture)
 {
-    std::future<bool> faite;
-    {
-        std::lock_guard l(verrou);
-        consultations.push_back({lecture, {}});
-        faite = consultations.back().faite.get_future();
-    }
-    réveil.notify_all();
-    return faite.get();
+    return consultations.demander(lecture);
 }
 
 void ExpéditeurServeur::boucle()
@@ -546,7 +539,7 @@ void ExpéditeurServeur::boucle()
     bool retourSignalé = false;
     std::unique_lock l(verrou);
     for (;;) {
-        const auto prêt = [&] { return arrêt || maintenant || !consultations.empty() || (!enAttenteDEssai && nouveau);
+        const auto prêt = [&] { return arrêt || maintenant || consultations.enAttente() || (!enAttenteDEssai && nouveau);
         };
         if (enAttenteDEssai)
             réveil.wait_until(l, prochainEssai, prêt);
@@ -557,7 +550,6 @@ void ExpéditeurServeur::boucle()
         const bool envoyer = maintenant || (enAttenteDEssai ? Horloge::now() >= prochainEssai : nouveau);
         if (envoyer)
             nouveau = maintenant = false;
-        auto enCours = std::exchange(consultations, {});
         l.unlock();
         if (envoyer) {
             const Liaison::Issue issue = liaison.passe(àEnvoyer);
@@ -583,10 +575,8 @@ void ExpéditeurServeur::boucle()
                 enAttenteDEssai = true;
             }
         }
-        for (Consultation &c : enCours)
-            c.faite.set_value(liaison.consulter(c.lecture));
         l.lock();
+        consultations.répondre(l, [&](const Consultations::Lecture &lecture) { return liaison.consulter(lecture); });
     }
-    for (Consultation &c : consultations)
-        c.faite.set_value(false);
+    consultations.refuserTout();
 }

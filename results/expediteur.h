@@ -11,7 +11,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
-#include <future>
 #include <mutex>
 #include <thread>
 
@@ -53,11 +52,7 @@ private:
     std::mutex verrou;
     std::condition_variable réveil;
     bool nouveau = true, maintenant = false, arrêt = false;
-    struct Consultation {
-        std::function<void(QSqlDatabase &)> lecture;
-        std::promise<bool> faite;
-    };
-    std::vector<Consultation> consultations;
+    Consultations consultations{verrou, réveil};
     std::atomic<int> àEnvoyer = 0;
     std::atomic<bool> panne = false, rôleEnseignant = false;
     std::thread fil;

@@ -486,14 +486,7 @@ bool MagasinRésultats::consulter(const std::function<void(QSqlDatabase &)> &lec
 {
     if (serveurEnseignant() && expéditeur->consulter(lecture))
         return true;
-    std::future<bool> faite;
-    {
-        std::lock_guard l(verrou);
-        consultations.push_back({lecture, {}});
-        faite = consultations.back().faite.get_future();
-    }
-    réveil.notify_all();
-    return faite.get();
+    return consultations.demander(lecture);
 }
 
 Relevé MagasinRésultats::lire(const std::optional<QString> &élève, const Période &période)
@@ -595,14 +588,14 @@ void MagasinRésultats::boucle()
     for (;;) {
         const bool enPanne = connexion.essayée && connexion.panne != Panne::aucune;
         const auto prêt = [&] {
-            return arrêt || !lectures.empty() || !consultations.empty() || (!file.empty() && !enPanne);
+            return arrêt || !lectures.empty() || consultations.enAttente() || (!file.empty() && !enPanne);
         };
         if (enPanne && !file.empty())
             réveil.wait_for(l, nouvelEssai, prêt);
         else
             réveil.wait(l, prêt);
 
-        if (connexion.panne != Panne::aucune && (!file.empty() || !lectures.empty() || !consultations.empty())) {
+        if (connexion.panne != Panne::aucune && (!file.empty() || !lectures.empty() || consultations.enAttente())) {
             l.unlock();
             ouvrir();
             l.lock();
@@ -652,14 +645,8 @@ void MagasinRésultats::boucle()
             }
             l.lock();
         }
-        if (!consultations.empty()) {
-            auto enCours = std::exchange(consultations, {});
-            l.unlock();
-            for (Consultation &c : enCours)
-                c.faite.set_value(connexion.consulter(c.lecture));
-            l.lock();
-        }
-        if (arrêt && lectures.empty() && consultations.empty())
+        consultations.répondre(l, [&](const Consultations::Lecture &lecture) { return connexion.consulter(lecture); });
+        if (arrêt && lectures.empty() && !consultations.enAttente())
             break;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "results/bilan.h"
 #include "results/configserveur.h"
+#include "results/consultations.h"
 #include "results/releve.h"
 
 #include <QStringList>
@@ -86,11 +87,7 @@ private:
         std::promise<Relevé> lu;
     };
     std::vector<Lecture> lectures;
-    struct Consultation {
-        std::function<void(QSqlDatabase &)> lecture;
-        std::promise<bool> faite;
-    };
-    std::vector<Consultation> consultations;
+    Consultations consultations{verrou, réveil};
     QStringList nouveauxIncidents;
     bool arrêt = false;
     std::unique_ptr<ExpéditeurServeur> expéditeur;
