@@ -174,8 +174,7 @@ bool FenêtreRésultats::vueClasse() const { return onglets->currentWidget() == 
 
 void FenêtreRésultats::lireClasse()
 {
-    bilans.clear();
-    magasin.consulter([&](QSqlDatabase &base) { bilans = bilanEnsembles(base, période()); });
+    bilans = magasin.bilans(période());
     classe->setLignes(bilanClasse(bilans));
 }
 

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -97,6 +98,27 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
             b.erreurs[g] = q.value(8 + int(g)).toInt();
         bilans.push_back(std::move(b));
     }
+    return bilans;
+}
+
+std::vector<BilanEnsemble> bilanEnsembles(const Relevé &relevé)
+{
+    std::vector<BilanEnsemble> bilans;
+    for (const EnsembleJoué &e : relevé) {
+        if (e.questions.empty())
+            continue;
+        BilanEnsemble b{e.élève, e.clé, e.ensemble, e.début, e.état};
+        b.questions = int(e.questions.size());
+        for (const QuestionJugée &q : e.questions) {
+            b.niveau = std::max(b.niveau, q.niveau);
+            b.justes += q.juste ? 1 : 0;
+        }
+        b.erreurs = compter(e);
+        bilans.push_back(std::move(b));
+    }
+    std::sort(bilans.begin(), bilans.end(), [](const BilanEnsemble &a, const BilanEnsemble &b) {
+        return std::tie(a.début, a.clé) < std::tie(b.début, b.clé);
+    });
     return bilans;
 }
 

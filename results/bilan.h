@@ -37,6 +37,8 @@ struct BilanEnsemble {
 // The sets that have questions, oldest first; every child's when élève is empty. Nothing when the
 // reading fails.
 std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période, const QString &élève = {});
+// The same figures counted from sets already read, for those that are in no table yet.
+std::vector<BilanEnsemble> bilanEnsembles(const Relevé &relevé);
 
 // Every child with a set kept, in the French order of the names.
 QStringList élèvesInscrits(QSqlDatabase &base);

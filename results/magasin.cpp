@@ -507,6 +507,16 @@ Relevé MagasinRésultats::lire(const std::optional<QString> &élève, const Pé
     return lu.get();
 }
 
+std::vector<BilanEnsemble> MagasinRésultats::bilans(const Période &période)
+{
+    // What waits in memory is in no table yet: counted from the sets read with it.
+    if (enAttente() > 0)
+        return bilanEnsembles(lire(std::nullopt, période));
+    std::vector<BilanEnsemble> b;
+    consulter([&](QSqlDatabase &base) { b = bilanEnsembles(base, période); });
+    return b;
+}
+
 QStringList MagasinRésultats::incidents()
 {
     std::lock_guard l(verrou);

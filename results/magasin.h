@@ -45,6 +45,8 @@ public:
     // Everything kept, or one child's, of the sets begun in the period, what still waits in memory included;
     // first tries once more to write it. With a teacher's login, what the server holds of the whole class.
     Relevé lire(const std::optional<QString> &élève = std::nullopt, const Période &période = {});
+    // Each set's figures for the period, every child's, what still waits in memory included.
+    std::vector<BilanEnsemble> bilans(const Période &période);
     // The children with a set kept or waiting in memory, in the French order of the names.
     QStringList élèves();
     // Runs a reading of the file's tables on the writer's own connection, once what was sent before is

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void periodAndChildBoundTheSets();
     void progressPerKindOfSetAndLevel();
     void unreadableFileGivesNothing();
+    void setsReadCountAsTheQueriesDo();
 };
 
 // A 24-question set, then a 3-question set given up: counted, the second looks like fewer mistakes.
@@ -250,6 +251,33 @@ void TestBilan::unreadableFileGivesNothing()
     bool lu = false;
     QVERIFY(!m.consulter([&](QSqlDatabase &) { lu = true; }));
     QVERIFY(!lu);
+}
+
+
+// The figures of sets still in memory are counted from the sets themselves: the same as the queries'.
+void TestBilan::setsReadCountAsTheQueriesDo()
+{
+    Fichier f;
+    f.écrire({
+        {QString::fromUtf8("Léa"), simples, lundi, fois(3, juste) + fois(2, minutesFausses_) + fois(1, heureFausse_)},
+        {"Tom", entières, lundi.addSecs(60), fois(2, heureFausse_), FinEnsemble::abandonné, 3},
+        {"Tom", simples, lundi.addDays(1), {}, FinEnsemble::abandonné},
+        {QString::fromUtf8("Léa"), simples, lundi.addDays(1), fois(1, juste), FinEnsemble::enCours, 2},
+    });
+    const std::vector<BilanEnsemble> requêtes = f.lire(), comptés = bilanEnsembles(f.magasin.lire());
+    QCOMPARE(comptés.size(), requêtes.size());
+    QCOMPARE(comptés.size(), 3u);
+    for (std::size_t i = 0; i < comptés.size(); ++i) {
+        QCOMPARE(comptés[i].clé, requêtes[i].clé);
+        QCOMPARE(comptés[i].élève, requêtes[i].élève);
+        QCOMPARE(comptés[i].ensemble, requêtes[i].ensemble);
+        QCOMPARE(comptés[i].début, requêtes[i].début);
+        QCOMPARE(comptés[i].état, requêtes[i].état);
+        QCOMPARE(comptés[i].niveau, requêtes[i].niveau);
+        QCOMPARE(comptés[i].questions, requêtes[i].questions);
+        QCOMPARE(comptés[i].justes, requêtes[i].justes);
+        QCOMPARE(comptés[i].erreurs, requêtes[i].erreurs);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBilan)

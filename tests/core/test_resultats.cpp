@@ -358,6 +358,11 @@ void TestResultats::lockedFileKeepsResultsInMemoryUntilFree()
     const QStringList incidents = m.incidents();
     QCOMPARE(incidents.size(), 1);
     QVERIFY(incidents.front().contains(QString::fromUtf8("occupé")));
+    // The teacher's figures count the set still in memory; the old one has no question to count.
+    const std::vector<BilanEnsemble> enMémoire = m.bilans({});
+    QCOMPARE(enMémoire.size(), 1u);
+    QCOMPARE(enMémoire.front().élève, QString("Nina"));
+    QCOMPARE(enMémoire.front().questions, 3);
 
     QVERIFY(QSqlQuery(autreCopie->base).exec("COMMIT"));
     autreCopie.reset();
@@ -365,6 +370,10 @@ void TestResultats::lockedFileKeepsResultsInMemoryUntilFree()
     Connexion c(m.chemin());
     QCOMPARE(c.valeur("SELECT count(*) FROM questions").toInt(), 3);
     QCOMPARE(m.incidents(), QStringList{QString::fromUtf8("Les résultats gardés en mémoire ont ensuite été écrits.")});
+    const std::vector<BilanEnsemble> écrits = m.bilans({});
+    QCOMPARE(écrits.size(), 1u);
+    QCOMPARE(écrits.front().questions, 3);
+    QCOMPARE(écrits.front().justes, enMémoire.front().justes);
 }
 
 void TestResultats::readsOnlyTheChildAndPeriodAsked_data()
