@@ -4,12 +4,14 @@
 #include "core/journal.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -26,19 +28,27 @@ void colorer(QWidget *w, QPalette::ColorRole rôle, QColor c)
 
 // Pictures are shared and kept for the run: the 24 flowers and the answer marks load the same few files
 // again and again, and the flowers are all cleared and opened anew at every hour of the hands.
+QHash<QString, std::shared_ptr<QSvgRenderer>> svgLus;
+// Files read ahead on the thread pool, until the window first asks for them.
+QHash<QString, std::shared_ptr<Devancé<std::shared_ptr<QSvgRenderer>>>> svgEnLecture;
+
 std::shared_ptr<QSvgRenderer> svgPartagé(const QString &chemin)
 {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
-    if (auto existant = cache.value(chemin))
+    if (auto existant = svgLus.value(chemin))
         return existant;
-    if (!QFileInfo(chemin).isFile())
-        return nullptr;
-    auto rendu = std::make_shared<QSvgRenderer>(chemin);
+    std::shared_ptr<QSvgRenderer> rendu;
+    if (const auto lu = svgEnLecture.take(chemin))
+        rendu = lu->résultat();
+    if (!rendu) {
+        if (!QFileInfo(chemin).isFile())
+            return nullptr;
+        rendu = std::make_shared<QSvgRenderer>(chemin);
+    }
     if (!rendu->isValid()) {
         qCWarning(journalDonnées) << "picture unreadable, nothing drawn in its place:" << chemin;
         return nullptr;
     }
-    cache.insert(chemin, rendu);
+    svgLus.insert(chemin, rendu);
     return rendu;
 }
 
@@ -57,6 +67,21 @@ QString texteAffiché(QString texte)
 }
 
 } // namespace
+
+void lireSvgDAvance(const QString &dossier)
+{
+    // Only plain files: a thread waiting on a pipe would make the window wait with it.
+    for (const QFileInfo &fichier : QDir(dossier, QStringLiteral("*.svg"), QDir::NoSort, QDir::Files).entryInfoList()) {
+        const QString chemin = fichier.filePath();
+        if (!fichier.isFile() || svgLus.contains(chemin) || svgEnLecture.contains(chemin))
+            continue;
+        svgEnLecture.insert(chemin, Devancé<std::shared_ptr<QSvgRenderer>>::lancer([chemin, fenêtres = QThread::currentThread()] {
+            auto rendu = std::make_shared<QSvgRenderer>(chemin);
+            rendu->moveToThread(fenêtres);
+            return rendu;
+        }));
+    }
+}
 
 double échelleScène() { return échelleCourante; }
 

@@ -244,6 +244,9 @@ private:
     RenduAvancé avancé;
 };
 
+// Starts reading the folder's SVG pictures on the thread pool; the elements that load them take them from there.
+void lireSvgDAvance(const QString &dossier);
+
 // Renders a picture file (or its ".svg" twin) to an image of the given pixel size; null when unreadable.
 QImage rendreImage(const QString &chemin, QSize taille, qreal échelle = 1.0);
 

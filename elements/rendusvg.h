@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// SVG pictures rendered to images: here, or ahead on the thread pool so that a paint finds them ready.
+// SVG pictures rendered to images: here, or ahead on another thread so that a paint finds them ready.
+
+#include "elements/devance.h"
 
 #include <QImage>
 #include <QString>
@@ -15,16 +17,14 @@ QImage rendreSvg(QSvgRenderer &rendu, QSize taille, qreal échelle);
 // frame has only to copy it. Elements showing the same file at the same size share one rendering.
 class RenduAvancé {
 public:
-    // Starts rendering the SVG file on the thread pool, unless that very picture was the last one asked for.
+    // Starts rendering the SVG file on another thread, unless that very picture was the last one asked for.
     void lancer(const QString &cheminSvg, QSize taille, qreal échelle);
     // The picture started for exactly these, rendered here if no thread has taken it yet, given once;
     // null when none was started for them or the file cannot be read.
     QImage prendre(const QString &cheminSvg, QSize taille, qreal échelle);
 
-    struct Travail;
-
 private:
-    std::shared_ptr<Travail> travail;
+    std::shared_ptr<Devancé<QImage>> travail;
     QString chemin;
     QSize taille;
     qreal échelle = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures rendered ahead on the thread pool: the paint gets exactly what it would have rendered itself.
 
+#include "support/doubles.h"
+#include "elements/devance.h"
 #include "elements/elements.h"
 #include "elements/rendusvg.h"
 
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void onlyWhatWasAskedIsGiven_data();
     void onlyWhatWasAskedIsGiven();
     void imageFollowsItsSize();
+    void windowLeavesNoWorkBehind();
 };
 
 void TestRendu::aheadIsTheSamePicture_data()
@@ -115,6 +118,16 @@ void TestRendu::imageFollowsItsSize()
     b.setHeight(1680);
     QCOMPARE(vu(a), surLeFond(fenêtre, données + "gus.svg", QSize(48, 64)));
     QCOMPARE(vu(b), surLeFond(fenêtre, données + "gus.svg", QSize(84, 112)));
+}
+
+// Work left running after its window would draw after the application that it draws with is gone.
+void TestRendu::windowLeavesNoWorkBehind()
+{
+    auto f = std::make_unique<Fenêtre>();
+    if (filsDevancés().activeThreadCount() == 0)
+        QSKIP("everything was done before the window went");
+    f.reset();
+    QCOMPARE(filsDevancés().activeThreadCount(), 0);
 }
 
 QTEST_MAIN(TestRendu)

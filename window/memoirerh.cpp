@@ -26,6 +26,10 @@ MémoireRH::MémoireRH(Services services)
           OptionsServeur{services.connexionServeur})),
       élève(prénomParDéfaut())
 {
+    // Read from the program's own path first: the pictures are read on other threads while the window is built.
+    dossierProg = dossierProgramme(services.cheminProgramme);
+    dossierImages = dossierProg;
+    lireSvgDAvance(dossierProg);
     fichierAffichage = std::move(services.fichierAffichage);
     if (!services.erreurConfigurationServeur.isEmpty())
         résultats->noterIncident(services.erreurConfigurationServeur);
@@ -43,9 +47,6 @@ MémoireRH::MémoireRH(Services services)
     setWindowTitle("CADRELIA");
     setAccessibleName("CADRELIA");
     setFont(policeFenêtre());
-    // Read from the program's own path here, before the elements load their pictures.
-    dossierProg = dossierProgramme(services.cheminProgramme);
-    dossierImages = dossierProg;
 
     installerAccessibilitéÉtiquettes();
     construireMenus();
@@ -82,6 +83,7 @@ MémoireRH::~MémoireRH()
         enfant->blockSignals(true);
     cloreEnsembleRésultats(FinEnsemble::abandonné);
     arrêterSon();
+    attendreDevancés();
 }
 
 void MémoireRH::relierGestionnaires()
