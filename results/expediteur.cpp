@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/expediteur.h"
 
+#include "results/droits.h"
+#include "results/reprise.h"
+
 #include "core/journal.h"
 
 #include <QFileInfo>
@@ -183,7 +186,8 @@ public:
         QSqlDatabase local = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomLocal);
         local.setDatabaseName(cheminBase);
         local.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READWRITE"));
-        const bool ouvert = local.open();
+        // Opened without the rights to write it, SQLite would leave read-only journals beside it.
+        const bool ouvert = droitsDuFichier(cheminBase) == Droits::complets && local.open();
         const Issue issue = ouvert || !connecté ? envoyerTout(local) : Issue{};
         if (ouvert) {
             if (const std::optional<int> n = rangsEnBoîte(local))
@@ -448,8 +452,9 @@ int compterBoîte(const QString &cheminBase)
     int n = 0;
     {
         QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom);
-        base.setDatabaseName(cheminBase);
-        base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        // A file this account cannot write is read as it lies, or SQLite would leave read-only journals beside it.
+        base.setDatabaseName(droitsDuFichier(cheminBase) == Droits::complets ? cheminBase : adresseEnLecture(cheminBase));
+        base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
         if (base.open())
             n = rangsEnBoîte(base).value_or(0);
     }

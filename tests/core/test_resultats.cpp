@@ -466,13 +466,17 @@ void TestResultats::unwritableFileOrFolderWaitsAndIsNamed_data()
     QTest::addColumn<bool>("dossierÉcrivable");
     QTest::addColumn<bool>("journalLaissé");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("file read-only") << true << false << true << false << QString("(lecture seule)");
+    QTest::addColumn<bool>("serveur"); // a school server configured, out of reach
+    QTest::newRow("file read-only") << true << false << true << false << QString("(lecture seule)") << false;
     // Another program read the file meanwhile: SQLite gave its journals the file's mode.
-    QTest::newRow("journals left read-only") << true << false << true << true << QString("(lecture seule)");
-    QTest::newRow("file unreadable") << false << false << true << false << QString("ni lu ni modifié");
+    QTest::newRow("journals left read-only") << true << false << true << true << QString("(lecture seule)") << false;
+    QTest::newRow("file unreadable") << false << false << true << false << QString("ni lu ni modifié") << false;
     QTest::newRow("folder not writable") << true << true << false << false
-                                         << QString::fromUtf8("n'accepte pas de nouveaux fichiers");
-    QTest::newRow("file and folder") << true << false << false << false << QString("(lecture seule)");
+                                         << QString::fromUtf8("n'accepte pas de nouveaux fichiers") << false;
+    QTest::newRow("file and folder") << true << false << false << false << QString("(lecture seule)") << false;
+    // The server's sender reads the outbox from the file too: it must leave no read-only journal either.
+    QTest::newRow("file read-only, with a server") << true << false << true << false << QString("(lecture seule)")
+                                                   << true;
 }
 
 // Set right by hand, the file and its folder only: the journals beside it are left as they were.
@@ -483,6 +487,7 @@ void TestResultats::unwritableFileOrFolderWaitsAndIsNamed()
     QFETCH(bool, dossierÉcrivable);
     QFETCH(bool, journalLaissé);
     QFETCH(QString, cause);
+    QFETCH(bool, serveur);
     DossierOrdinaire d;
     if (!d.ordinaire())
         QSKIP("this account writes whatever the modes say");
@@ -499,15 +504,19 @@ void TestResultats::unwritableFileOrFolderWaitsAndIsNamed()
     if (!dossierÉcrivable)
         QVERIFY(QFile::setPermissions(d.path(), QFile::ReadOwner | QFile::ExeOwner));
 
-    MagasinRésultats m(d.path());
+    MagasinRésultats m(d.path(), serveur ? OptionsServeur{"host=127.0.0.1 port=1 connect_timeout=2"} : OptionsServeur{});
     jouer(m, "a", "Nina");
     // What the file holds is still shown when it can be read, with what waits in memory.
     const QStringList vus = lisible ? QStringList{"Ali", "Nina"} : QStringList{"Nina"};
     QCOMPARE(élèves(m.lire()), vus);
     QCOMPARE(m.élèves(), vus);
     QCOMPARE(m.enAttente(), 5);
+    if (serveur) {
+        QVERIFY(QTest::qWaitFor([&] { return m.serveurEnPanne(); }, 10000));
+        QVERIFY(!QFile::exists(chemin + "-shm") || (QFileInfo(chemin + "-shm").permissions() & QFile::WriteOwner));
+    }
     const QStringList incidents = m.incidents();
-    QCOMPARE(incidents.size(), 1);
+    QCOMPARE(incidents.size(), serveur ? 2 : 1);
     QVERIFY2(incidents.front().contains(cause), qPrintable(incidents.front()));
 
     QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner));
