@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> fin = répondreÀLaLigneDeCommande(argc, argv))
         return *fin;
+    préparerEnvoiDesImages();
     QApplication application(argc, argv);
     journaliserPremièreImage(&application);
     préparerApplication(application);

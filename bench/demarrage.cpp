@@ -6,6 +6,7 @@
 // running) once painted; "plein" then switches the window to full screen. "nu-chenille" is the bare window
 // with only a caterpillar's crawl: what moving one small picture every 80 ms costs Qt by itself.
 
+#include "elements/bureau.h"
 #include "elements/premiereimage.h"
 #include "window/memoirerh.h"
 
@@ -48,10 +49,13 @@ void terminer()
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const bool chenilleNue = argc > 1 && qstrcmp(argv[1], "nu-chenille") == 0;
     const bool nu = chenilleNue || (argc > 1 && qstrcmp(argv[1], "nu") == 0);
+    // The program as it starts itself; the bare window as Qt is by default.
+    if (!nu)
+        préparerEnvoiDesImages();
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const int durée = argc > 2 ? std::atoi(argv[2]) : 0;
 
     std::unique_ptr<QWidget> fenêtre;

@@ -28,6 +28,12 @@ public:
 
 } // namespace
 
+void préparerEnvoiDesImages()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void préparerApplication(QApplication &application)
 {
     // WM_CLASS on X11, the application id on Wayland.

@@ -8,6 +8,12 @@ class QString;
 class QRect;
 class QWidget;
 
+// Before the application is made. On X11 the frames go to the server over the connection, not through shared
+// memory: a caterpillar's step repaints where the last step was drawn, and with shared memory each such frame
+// first waits for the server to have read the last one, a round trip every 80 ms; over the connection the frames
+// simply queue. A setting of the user's own for it is left as it is.
+void préparerEnvoiDesImages();
+
 // The name docks and window managers match with the desktop entry ("cadrelia"), the widget style,
 // and Qt's own texts (message box buttons, context menus) in French.
 void préparerApplication(QApplication &application);
