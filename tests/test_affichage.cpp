@@ -93,6 +93,7 @@ private Q_SLOTS:
     void clicksOnLabelsAtEveryScale();
     void backgroundPaintsEveryPixel_data();
     void backgroundPaintsEveryPixel();
+    void backgroundPaintsEachRectangleOfARepaint();
 };
 
 void TestAffichage::everyElementAtItsTwipsTimesTheScale_data()
@@ -504,4 +505,25 @@ void TestAffichage::backgroundPaintsEveryPixel()
     // The picture's own pixels, opaque, where it is.
     QCOMPARE(rendu.pixelColor(310, 20) != couleurFond, imageVue);
     QCOMPARE(rendu.pixelColor(310, 20).alpha(), 255);
+}
+
+// A hand's move repaints its old place and its new one: both are the picture, as a whole repaint draws it.
+void TestAffichage::backgroundPaintsEachRectangleOfARepaint()
+{
+    setÉchelleScène(1.0);
+    QWidget parent;
+    Fond fond(&parent, QStringLiteral(CADRELIA_SOURCE_DATA) + "fond.svg");
+    fond.setGeometry(0, 0, 620, 551);
+    const QImage entier = fond.grab().toImage();
+    QImage morceaux(entier.size(), QImage::Format_RGB32);
+    morceaux.fill(Qt::black);
+    const QRect avant(100, 100, 30, 190), après(150, 280, 190, 30);
+    const QRegion région = QRegion(avant).united(après);
+    // Drawn where it is: render puts the region's bounding box at the offset given.
+    fond.render(&morceaux, région.boundingRect().topLeft(), région);
+    for (const QRect &r : {avant, après})
+        for (const QPoint &p : {r.topLeft(), r.center(), r.bottomRight()})
+            QCOMPARE(morceaux.pixelColor(p), entier.pixelColor(p));
+    // Between them, nothing.
+    QCOMPARE(morceaux.pixelColor(200, 200), QColor(Qt::black));
 }
