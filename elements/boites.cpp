@@ -4,10 +4,12 @@
 #include "elements/bureau.h"
 #include "elements/elements.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace {
 
@@ -83,6 +85,12 @@ std::optional<QString> saisirParBoîte(QWidget *parent, const QString &titre, co
 QString choisirFichierParBoîte(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre)
 {
     return QFileDialog::getSaveFileName(parent, titre, proposé, filtre);
+}
+
+QString fichierProposé(const QString &nom)
+{
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return (documents.exists() ? documents : QDir::home()).filePath(nom);
 }
 
 void DialogueOption::rééchelonner() { setFixedSize(pixelsScène(3840), pixelsScène(1830)); }

@@ -18,6 +18,9 @@ std::optional<QString> choisirParBoîte(QWidget *parent, const QString &titre, c
 // The desktop's file dialog for a file to write.
 std::optional<QString> saisirParBoîte(QWidget *parent, const QString &titre, const QString &texte);
 QString choisirFichierParBoîte(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre);
+// Where a file of that name is proposed: the documents folder, or the home folder on an account without
+// one, where the dialog would otherwise open in whatever folder the program was started from.
+QString fichierProposé(const QString &nom);
 
 // The option dialog has no cancel: only its OK button closes it, not Escape nor the window manager.
 class DialogueOption : public QDialog {

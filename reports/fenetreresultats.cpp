@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +23,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QSqlDatabase>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -274,13 +272,12 @@ void FenêtreRésultats::imprimer_Click()
         dessiner(imprimante);
 }
 
-// The file proposed in the documents folder, named after what it holds and the day.
+// The file proposed, named after what it holds and the day.
 QString FenêtreRésultats::nomProposé(const QString &extension) const
 {
     const QString quoi = vueClasse() ? QStringLiteral("classe") : choixÉlève->currentText();
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QStringLiteral("resultats-%1-%2.%3")
-                      .arg(quoi, QDate::currentDate().toString(Qt::ISODate), extension));
+    return fichierProposé(
+        QStringLiteral("resultats-%1-%2.%3").arg(quoi, QDate::currentDate().toString(Qt::ISODate), extension));
 }
 
 void FenêtreRésultats::exporterPdf_Click()

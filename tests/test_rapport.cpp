@@ -134,6 +134,8 @@ private Q_SLOTS:
     void pdfThatCannotBeWrittenLeavesNothing();
     void spreadsheetHoldsWhatIsShown_data();
     void spreadsheetHoldsWhatIsShown();
+    void exportProposedInTheDocumentsOrHome_data();
+    void exportProposedInTheDocumentsOrHome();
 };
 
 // A 24-question set with four minutes wrong, then a 3-question set given up with two: the second is
@@ -375,6 +377,40 @@ void TestRapport::pdfThatCannotBeWrittenLeavesNothing()
     QVERIFY(!échec);
     QVERIFY(échec.raison().contains(QString::fromUtf8("Rien n'a été enregistré")));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"fichier"});
+}
+
+void TestRapport::exportProposedInTheDocumentsOrHome_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("account with a documents folder") << true;
+    // Else the dialog opens wherever the program was started from.
+    QTest::newRow("account without one") << false;
+}
+
+void TestRapport::exportProposedInTheDocumentsOrHome()
+{
+    QFETCH(bool, documents);
+    QTemporaryDir maison;
+    if (documents)
+        QVERIFY(QDir(maison.path()).mkdir("Documents"));
+    const QByteArray avant = qgetenv("HOME"), dossiers = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", maison.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", maison.filePath(".config").toUtf8());
+    Classe c;
+    FenêtreRésultats f(nullptr, c.magasin);
+    f.actualiser();
+    QStringList proposés;
+    f.dialogues.choisirFichier = [&](QWidget *, const QString &, const QString &proposé, const QString &) {
+        proposés << proposé;
+        return QString();
+    };
+    QTest::mouseClick(f.exporterPdf, Qt::LeftButton);
+    QTest::mouseClick(f.exporterTableur, Qt::LeftButton);
+    qputenv("HOME", avant);
+    qputenv("XDG_CONFIG_HOME", dossiers);
+    const QString dossier = documents ? maison.filePath("Documents") : maison.path();
+    const QString jour = QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(proposés, (QStringList{dossier + "/resultats-classe-" + jour + ".pdf", dossier + "/resultats-classe-" + jour + ".csv"}));
 }
 
 QTEST_MAIN(TestRapport)

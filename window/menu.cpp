@@ -8,10 +8,8 @@
 #include "results/prenom.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 
 namespace {
 
@@ -74,9 +72,8 @@ void MémoireRH::voirRésultats_Click()
 
 void MémoireRH::exporterRésultats_Click()
 {
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString proposé = QDir(dossier).filePath(
-        QStringLiteral("resultats-cadrelia-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+    const QString proposé =
+        fichierProposé(QStringLiteral("resultats-cadrelia-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
     const QString chemin =
         dialogues.choisirFichier(this, "Exporter les résultats", proposé, "Tableur, séparateur point-virgule (*.csv)");
     if (chemin.isEmpty() || !confirmerMaître("Exporter les résultats"))
