@@ -14,6 +14,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QTextOption>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -80,36 +82,50 @@ public:
         police(10);
     }
 
-    // Columns of the given shares of the width; the titles again at the top of each new page.
+    // Columns of the given shares of the width; the titles again at the top of each new page. What does not
+    // fit its column takes more lines: a printed report cuts no word.
     void tableau(const QStringList &titres, const std::vector<double> &parts, const std::vector<QStringList> &lignes)
     {
-        police(8.5);
-        const double h = ligne * 1.35;
-        auto rangée = [&](const QStringList &cellules, bool tête) {
-            const double haut = place(h);
+        QTextOption enLignes(Qt::AlignLeft | Qt::AlignVCenter);
+        enLignes.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // The cells of a row whose top is at haut and height h.
+        auto cellules = [&](double haut, double h) {
+            std::vector<QRectF> r;
+            double x = 0;
+            for (double part : parts) {
+                r.emplace_back(x + parMm, haut, largeur * part - 2 * parMm, h);
+                x += largeur * part;
+            }
+            return r;
+        };
+        auto hauteurDe = [&](const QStringList &textes) {
+            const std::vector<QRectF> r = cellules(0, hauteur);
+            double h = ligne * 1.35;
+            for (int c = 0; c < textes.size(); ++c)
+                h = std::max(h, p.boundingRect(r[std::size_t(c)], textes[c], enLignes).height() + ligne * 0.35);
+            return h;
+        };
+        auto rangée = [&](const QStringList &textes, bool tête) {
+            const double h = hauteurDe(textes), haut = place(h);
             if (tête)
                 p.fillRect(QRectF(0, haut, largeur, h), QColor(0xE8, 0xE8, 0xE8));
-            double x = 0;
-            for (int c = 0; c < cellules.size(); ++c) {
-                const double l = largeur * parts[std::size_t(c)];
-                const QRectF r(x + parMm, haut, l - 2 * parMm, h);
-                p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                           QFontMetricsF(p.font(), &appareil).elidedText(cellules[c], Qt::ElideRight, r.width()));
-                x += l;
-            }
+            const std::vector<QRectF> r = cellules(haut, h);
+            for (int c = 0; c < textes.size(); ++c)
+                p.drawText(r[std::size_t(c)], textes[c], enLignes);
             p.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), parMm / 5));
             p.drawLine(QPointF(0, haut + h), QPointF(largeur, haut + h));
             p.setPen(Qt::black);
         };
-        police(8.5, true);
-        rangée(titres, true);
-        police(8.5);
+        auto têtes = [&] {
+            police(8.5, true);
+            rangée(titres, true);
+            police(8.5);
+        };
+        têtes();
         for (const QStringList &l : lignes) {
-            if (y + h > hauteur) {
+            if (y + hauteurDe(l) > hauteur) {
                 nouvellePage();
-                police(8.5, true);
-                rangée(titres, true);
-                police(8.5);
+                têtes();
             }
             rangée(l, false);
         }
@@ -136,11 +152,8 @@ void écrireÉlève(Rédaction &r, const Période &période, const QString &él�
         return;
     }
     const LigneClasse &l = résumé.front();
-    r.texte(QString::fromUtf8("%1 exercice(s) terminé(s), %2 question(s), %3 de réponses justes ; erreur la plus "
-                              "fréquente : %4 ; tendance : %5.")
-                .arg(l.terminés)
-                .arg(l.questions)
-                .arg(pourCent(l.partJustes()),
+    r.texte(QString::fromUtf8("%1, %2, %3 de réponses justes ; erreur la plus fréquente : %4 ; tendance : %5.")
+                .arg(combien(l.terminés, "exercice terminé"), combien(l.questions, "question"), pourCent(l.partJustes()),
                      l.plusFréquente ? nomGenre(*l.plusFréquente).toLower() : QStringLiteral("aucune"),
                      texteTendance(l.tendance)));
     r.espace(2);

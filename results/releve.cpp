@@ -8,5 +8,10 @@ QString texteHeure(int heure, int minutes)
 
 QString combien(int n, const char *nom)
 {
-    return QStringLiteral("%1 %2%3").arg(n).arg(QString::fromUtf8(nom), n > 1 ? QStringLiteral("s") : QString());
+    // The noun and its adjective alike: "2 exercices terminés".
+    QStringList mots = QString::fromUtf8(nom).split(' ');
+    if (n > 1)
+        for (QString &mot : mots)
+            mot += 's';
+    return QStringLiteral("%1 %2").arg(n).arg(mots.join(' '));
 }

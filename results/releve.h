@@ -38,6 +38,7 @@ using Relevé = std::vector<EnsembleJoué>;
 QStringList élèves(const Relevé &relevé);
 // A time as the results write it everywhere: "6 h 00".
 QString texteHeure(int heure, int minutes);
-// A count and its noun, plural from 2 on as French has it: "0 question", "1 question", "2 questions".
+// A count and its noun, plural from 2 on as French has it: "0 question", "1 question", "2 questions";
+// each word of the noun takes it, "2 exercices terminés".
 QString combien(int n, const char *nom);
 QString texteÉtat(FinEnsemble état);

@@ -292,7 +292,7 @@ void TestRapport::reportPdf_data()
                            << QStringList{QString::fromUtf8("Période : depuis le début"), "88 %", "8 %", "100 %", "mieux",
                                           "Minutes fausses", "02/03/2026 09:15"};
     QTest::newRow("one child") << QString::fromUtf8("Léa") << QStringList{QString::fromUtf8("Résultats de Léa")}
-                               << QStringList{"2 exercice(s) terminé(s), 48 question(s), 88 % de réponses justes",
+                               << QStringList{QString::fromUtf8("2 exercices terminés, 48 questions, 88 % de réponses justes"),
                                               "Part des questions", "Justes", "02/03/2026 09:15", "03/03/2026 09:15",
                                               "02/03 75 %, 03/03 100 %"};
 }
@@ -317,6 +317,10 @@ void TestRapport::reportPdf()
         QVERIFY2(texte[i].trimmed().startsWith(pages[i]), qPrintable(texte[i].left(200)));
     for (const QString &l : lu)
         QVERIFY2(texte[0].contains(l), qPrintable(l + " not in:\n" + texte[0]));
+    // Every title and name of the tables whole: a column too narrow takes more lines. Only the chart's
+    // labels, "02/03 · Heures… à 12h", are shortened.
+    for (const QString &ligne : texte.join('\n').split('\n'))
+        QVERIFY2(ligne.contains(QString::fromUtf8(" · ")) || !ligne.contains(QChar(0x2026)), qPrintable(ligne));
     // The date printed, in French.
     const QString aujourdhui = QLocale(QLocale::French).toString(QDate::currentDate(), "d MMMM yyyy");
     QVERIFY(texte[0].contains(QString::fromUtf8("Imprimé le ") + aujourdhui));
