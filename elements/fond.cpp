@@ -7,22 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
-
-// Opaque pixels are copied, not blended: a repaint of the background is a plain copy.
-QImage opaque(const QImage &image)
-{
-    if (image.isNull())
-        return image;
-    QImage fond(image.size(), QImage::Format_RGB32);
-    fond.setDevicePixelRatio(image.devicePixelRatio());
-    fond.fill(couleurFond);
-    QPainter(&fond).drawImage(QPoint(), image);
-    return fond;
-}
-
-} // namespace
-
 Fond::Fond(QWidget *parent, QString cheminImage) : QWidget(parent), chemin(std::move(cheminImage))
 {
     setMouseTracking(true);
@@ -43,7 +27,7 @@ void Fond::préparer()
     // Only a plain file: a thread waiting on a pipe would make the paint wait with it.
     if (chemin.endsWith(QLatin1String(".svg")) && QFileInfo(chemin).isFile()
         && rendu.deviceIndependentSize().toSize() != taille())
-        avancé.lancer(chemin, taille(), devicePixelRatioF());
+        avancé.lancer(chemin, taille(), devicePixelRatioF(), couleurFond);
 }
 
 void Fond::paintEvent(QPaintEvent *e)
@@ -52,10 +36,10 @@ void Fond::paintEvent(QPaintEvent *e)
     // of it.
     const qreal échelle = devicePixelRatioF();
     if (rendu.isNull() || rendu.devicePixelRatio() != échelle || rendu.deviceIndependentSize().toSize() != taille()) {
+        // Opaque pixels are copied, not blended: a repaint of the background is a plain copy.
         rendu = avancé.prendre(chemin, taille(), échelle);
         if (rendu.isNull())
-            rendu = rendreImage(chemin, taille(), échelle);
-        rendu = opaque(rendu);
+            rendu = surCouleur(rendreImage(chemin, taille(), échelle), couleurFond);
     }
     QPainter p(this);
     const QRect image(QPoint(), rendu.deviceIndependentSize().toSize());

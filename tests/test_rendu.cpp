@@ -4,6 +4,7 @@
 #include "support/doubles.h"
 #include "elements/devance.h"
 #include "elements/elements.h"
+#include "elements/fond.h"
 #include "elements/rendusvg.h"
 
 #include <QPainter>
@@ -51,10 +52,12 @@ void TestRendu::aheadIsTheSamePicture_data()
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<QSize>("taille");
     QTest::addColumn<qreal>("échelle");
-    QTest::newRow("background") << "fond.svg" << QSize(620, 551) << 1.0;
-    QTest::newRow("background at 175 %") << "fond.svg" << QSize(1085, 964) << 1.0;
-    QTest::newRow("Gus on a high-density screen") << "gus.svg" << QSize(48, 64) << 2.0;
-    QTest::newRow("flower") << "fleur.svg" << QSize(21, 21) << 1.0;
+    QTest::addColumn<QColor>("dessous");
+    const QColor transparent;
+    QTest::newRow("background") << "fond.svg" << QSize(620, 551) << 1.0 << couleurFond;
+    QTest::newRow("background at 175 %") << "fond.svg" << QSize(1085, 964) << 1.0 << couleurFond;
+    QTest::newRow("Gus on a high-density screen") << "gus.svg" << QSize(48, 64) << 2.0 << transparent;
+    QTest::newRow("flower") << "fleur.svg" << QSize(21, 21) << 1.0 << transparent;
 }
 
 void TestRendu::aheadIsTheSamePicture()
@@ -62,12 +65,14 @@ void TestRendu::aheadIsTheSamePicture()
     QFETCH(QString, fichier);
     QFETCH(QSize, taille);
     QFETCH(qreal, échelle);
+    QFETCH(QColor, dessous);
     RenduAvancé avancé;
-    avancé.lancer(données + fichier, taille, échelle);
+    avancé.lancer(données + fichier, taille, échelle, dessous);
     const QImage pris = avancé.prendre(données + fichier, taille, échelle);
     QCOMPARE(pris.size(), taille * échelle);
     QCOMPARE(pris.devicePixelRatio(), échelle);
-    QCOMPARE(pris, rendueIci(données + fichier, taille, échelle));
+    const QImage ici = rendueIci(données + fichier, taille, échelle);
+    QCOMPARE(pris, dessous.isValid() ? surCouleur(ici, dessous) : ici);
 }
 
 void TestRendu::onlyWhatWasAskedIsGiven_data()

@@ -30,6 +30,9 @@ MémoireRH::MémoireRH(Services services)
     dossierProg = dossierProgramme(services.cheminProgramme);
     dossierImages = dossierProg;
     lireSvgDAvance(dossierProg);
+    RenduAvancé icône, pointeur;
+    icône.lancer(dossierProg + "icone.svg", QSize(64, 64), 1.0);
+    pointeur.lancer(dossierProg + "pointeur.svg", QSize(32, 32), 1.0);
     fichierAffichage = std::move(services.fichierAffichage);
     if (!services.erreurConfigurationServeur.isEmpty())
         résultats->noterIncident(services.erreurConfigurationServeur);
@@ -59,10 +62,13 @@ MémoireRH::MémoireRH(Services services)
     if (const QString retenu = prénomRetenu(dossierDonnées()); !retenu.isEmpty())
         élève = retenu;
     montrerÉlève();
-    setWindowIcon(QIcon(QPixmap::fromImage(rendreImage(dossierProg + "icone.svg", QSize(64, 64)))));
-    const QImage pointeur = rendreImage(dossierProg + "pointeur.svg", QSize(32, 32));
-    if (!pointeur.isNull())
-        setCursor(QCursor(QPixmap::fromImage(pointeur), 0, 0));
+    const auto rendue = [this](RenduAvancé &avancé, const char *fichier, QSize taille) {
+        const QImage image = avancé.prendre(dossierProg + fichier, taille, 1.0);
+        return image.isNull() ? rendreImage(dossierProg + fichier, taille) : image;
+    };
+    setWindowIcon(QIcon(QPixmap::fromImage(rendue(icône, "icone.svg", QSize(64, 64)))));
+    if (const QImage image = rendue(pointeur, "pointeur.svg", QSize(32, 32)); !image.isNull())
+        setCursor(QCursor(QPixmap::fromImage(image), 0, 0));
 
     construireÉléments();
     construirePageoption();
