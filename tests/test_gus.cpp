@@ -298,6 +298,9 @@ void TestGus::sleepingTimerCountsTheTicksItSkips()
             m.dormir();
             m.réveiller();
         }
+        // Asleep from the third on, so that the count waited for cannot run past it between two looks.
+        if (ticks.size() == 3)
+            m.dormir();
     };
     depuis.start();
     QTRY_COMPARE_WITH_TIMEOUT(ticks.size(), 3, 2000);
@@ -308,8 +311,7 @@ void TestGus::sleepingTimerCountsTheTicksItSkips()
     // Its beat is kept from its start, whenever the first tick ran: not before the third beat, at 120 ms.
     QVERIFY2(ticks[1] >= 118, qPrintable(QString::number(ticks[1])));
 
-    // Woken 130 ms after a tick: the beats at 40 and 80 ms are skipped, the one at 120 ms, overdue, runs.
-    m.dormir();
+    // Woken 130 ms after the third tick: the beats at 40 and 80 ms are skipped, the one at 120 ms, overdue, runs.
     QTest::qWait(130);
     QCOMPARE(ticks.size(), 3);
     m.réveiller();
