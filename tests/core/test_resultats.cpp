@@ -515,9 +515,11 @@ void TestResultats::unwritableFileOrFolderWaitsAndIsNamed()
         QVERIFY(QTest::qWaitFor([&] { return m.serveurEnPanne(); }, 10000));
         QVERIFY(!QFile::exists(chemin + "-shm") || (QFileInfo(chemin + "-shm").permissions() & QFile::WriteOwner));
     }
-    const QStringList incidents = m.incidents();
+    // The server's failure is told too, maybe before the file's, maybe a moment after it is known.
+    QStringList incidents;
+    QVERIFY(QTest::qWaitFor([&] { return (incidents << m.incidents()).size() >= (serveur ? 2 : 1); }, 10000));
     QCOMPARE(incidents.size(), serveur ? 2 : 1);
-    QVERIFY2(incidents.front().contains(cause), qPrintable(incidents.front()));
+    QVERIFY2(incidents.filter(cause).size() == 1, qPrintable(incidents.join('\n')));
 
     QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(QFile::setPermissions(d.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
