@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts either the program's window or a bare Qt window with a menu bar, reports the moment of its first
-// painted frame and its CPU time so far, stays up for a while, then reports its CPU time and peak memory.
+// painted frame, stays up for a while, then reports its CPU time and peak memory; staying up longer than five
+// seconds, it also reports its CPU time five seconds after the first frame.
 // Usage: demarrage programme|horloge|question|nu|nu-chenille <seconds to stay up after the first frame> [plein]
 // "horloge" chooses the live clock, "question" puts the program on an idle level-1 question (the hint timer
 // running) once painted; "plein" then switches the window to full screen. "nu-chenille" is the bare window
@@ -25,6 +26,8 @@ double maintenantSecondes()
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
+
+constexpr int secondesPourSePoser = 5;
 
 // User and system time of all the threads so far, in seconds.
 double tempsProcesseur(long *rssMaxKo = nullptr)
@@ -98,11 +101,16 @@ int main(int argc, char *argv[])
     }
     PremièreImage mesure([durée, ensuite] {
         std::printf("peint %.6f\n", maintenantSecondes());
-        // What it costs to stay up is then measured in this one run: "cpu" less this.
-        std::printf("cpu_peint %.6f\n", tempsProcesseur());
         std::fflush(stdout);
         if (ensuite)
             ensuite();
+        // What staying up costs, once the mode is set and what the start left for later is done, is "cpu" less
+        // this, read this many seconds after the first frame.
+        if (durée > secondesPourSePoser)
+            QTimer::singleShot(secondesPourSePoser * 1000, qApp, [] {
+                std::printf("cpu_pose %d %.6f\n", secondesPourSePoser, tempsProcesseur());
+                std::fflush(stdout);
+            });
         QTimer::singleShot(durée * 1000, qApp, terminer);
     });
     fenêtre->show();

@@ -19,26 +19,38 @@ env = dict(os.environ, XDG_CONFIG_HOME=tempfile.mkdtemp(), HOME=tempfile.mkdtemp
 def run(build, mode, duration, extra):
     p = subprocess.run([f"{build}/bench/demarrage", mode, str(duration)] + list(extra), capture_output=True, text=True,
                        timeout=duration + 60, env=env)
-    return {l.split()[0]: float(l.split()[1]) for l in p.stdout.splitlines() if l.startswith("cpu")}
+    # "cpu <s> rss_max_kb <kB>" and "cpu_pose <after s> <s>": the numbers of each line, in order.
+    return {l.split()[0]: [float(w) for w in l.split()[1:] if w.replace(".", "", 1).isdigit()]
+            for l in p.stdout.splitlines() if l.startswith("cpu")}
 
 
-def cpu(build, mode, duration, extra, same_run):
-    """CPU seconds spent up after the first frame: read at that frame in the same run, which leaves out the
-    start-up's own spread; a build whose bench reports no such reading is given its start-up measured apart."""
-    r = run(build, mode, duration, extra)
-    return r["cpu"] - (r["cpu_peint"] if same_run else run(build, mode, 0, extra)["cpu"])
+def settle_time(build):
+    """Seconds after the first frame at which the build's bench reads the CPU once settled; None if it does not."""
+    r = run(build, "nu", 7, ())
+    return int(r["cpu_pose"][0]) if "cpu_pose" in r else None
+
+
+def cpu(build, mode, extra, settle):
+    """CPU seconds of `seconds` spent up in the mode: read once settled in the same run (the mode set, the start's
+    leftovers done), which leaves out the start-up's own spread; a build whose bench reports no such reading is
+    given its start-up measured in a run apart."""
+    if settle is None:
+        return run(build, mode, seconds, extra)["cpu"][0] - run(build, mode, 0, extra)["cpu"][0]
+    r = run(build, mode, seconds + settle, extra)
+    return r["cpu"][0] - r["cpu_pose"][1]
 
 
 cases = [(m, e) for m in ("horloge", "question") for e in ((), ("plein",))]
 plancher = ("nu-chenille", ())
 # One way of measuring for every build, so that the ratios compare like with like.
-same_run = all("cpu_peint" in run(b, "nu", 0, ()) for b in builds)
+settles = {settle_time(b) for b in builds}
+settle = settles.pop() if len(settles) == 1 else None
 figures = {}
 for _ in range(runs):
     for case in cases + [plancher]:
         for build in builds if case != plancher else builds[:1]:  # side by side, alternating
             mode, extra = case
-            figures.setdefault((build, case), []).append(cpu(build, mode, seconds, extra, same_run))
+            figures.setdefault((build, case), []).append(cpu(build, mode, extra, settle))
 
 floor = statistics.median(figures[(builds[0], plancher)])
 for mode, extra in cases:
