@@ -56,6 +56,8 @@ def run(mode, seconds):
         elif words[0] == "cpu":
             out["cpu_s"] = float(words[1])
             out["rss_mb"] = int(words[3]) / 1024
+        elif words[0] == "cpu_pose":  # read once the start has settled, a few seconds after the first frame
+            out["settled_after_s"], out["settled_cpu_s"] = int(words[1]), float(words[2])
     return out
 
 
@@ -76,10 +78,12 @@ print(f"first frame, median of {runs}: bare {m['nu']:.1f} ms, program {m['progra
 print(f"peak memory, median: bare {mem['nu']:.1f} MB, program {mem['programme']:.1f} MB, "
       f"difference {mem['programme'] - mem['nu']:.1f} MB")
 if live:
+    # From the moment the start has settled to the end of the stay, in the same run.
     cpu = {}
     for mode in ("nu", "programme", "question"):
-        idle = run(mode, 0)["cpu_s"]
         r = run(mode, live)
-        cpu[mode] = (r["cpu_s"] - idle) / live * 100
-    print(f"CPU over {live} s after the first frame, % of one core: bare {cpu['nu']:.2f}, "
+        if "settled_cpu_s" not in r or live <= r["settled_after_s"]:
+            sys.exit(f"the live clock needs more than {r.get('settled_after_s', 5)} s to be measured settled")
+        cpu[mode] = (r["cpu_s"] - r["settled_cpu_s"]) / (live - r["settled_after_s"]) * 100
+    print(f"CPU once settled, over {live} s after the first frame, % of one core: bare {cpu['nu']:.2f}, "
           f"live clock {cpu['programme']:.2f}, idle level-1 question {cpu['question']:.2f}")
