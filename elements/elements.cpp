@@ -504,8 +504,11 @@ QString Image::cléRendu() const
 
 void Image::appliquerPlace()
 {
+    // A move alone (the caterpillar's steps, Gus) needs no rendering: only a new size does.
+    const QSize avant = size();
     Place::appliquerPlace();
-    préparer();
+    if (size() != avant)
+        préparer();
 }
 
 void Image::préparer()
