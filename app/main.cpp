@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
         return *fin;
     préparerEnvoiDesImages();
     QApplication application(argc, argv);
+    const std::jthread devancés = devancerPolicesEtBus();
     journaliserPremièreImage(&application);
     préparerApplication(application);
     CopieUnique copie;

@@ -2,6 +2,8 @@
 #include "elements/bureau.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -41,6 +43,18 @@ void préparerApplication(QApplication &application)
     QApplication::setDesktopFileName(QStringLiteral("cadrelia"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installerTraductions(&application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+std::jthread devancerPolicesEtBus()
+{
+    // Only these platforms have a bridge to screen readers on the bus.
+    const QString plateforme = QGuiApplication::platformName();
+    const bool bus = plateforme == QLatin1String("xcb") || plateforme.startsWith(QLatin1String("wayland"));
+    return std::jthread([bus] {
+        QFontDatabase::families();
+        if (bus)
+            QDBusConnection::sessionBus();
+    });
 }
 
 void installerTraductions(QObject *propriétaire, const QString &dossier)

@@ -2,6 +2,8 @@
 #pragma once
 // How the program presents itself to the desktop, whatever the user's language.
 
+#include <thread>
+
 class QApplication;
 class QObject;
 class QString;
@@ -17,6 +19,12 @@ void préparerEnvoiDesImages();
 // The name docks and window managers match with the desktop entry ("cadrelia"), the widget style,
 // and Qt's own texts (message box buttons, context menus) in French.
 void préparerApplication(QApplication &application);
+
+// Once the application is made. The first window to need them reads the font configuration and, for screen
+// readers, joins the session bus: waits of several milliseconds each on the main thread, before the first frame.
+// Both are shared and safe from any thread: another one starts them while the window is built. The thread is
+// joined when the returned object goes, which must be before the application.
+std::jthread devancerPolicesEtBus();
 
 // Qt's French texts from its translations in dossier; the message box buttons in French even without them.
 // The translators belong to propriétaire.
