@@ -14,6 +14,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -653,22 +654,72 @@ void Bouton::resizeEvent(QResizeEvent *e)
 
 ListeDéroulante::ListeDéroulante(QWidget *parent) : QComboBox(parent), Place(this)
 {
-    setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(12);
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        if (Change)
-            Change();
-    });
     connect(this, &QComboBox::activated, this, [this] {
         if (Click)
             Click();
     });
 }
 
+void ListeDéroulante::garnir(const QStringList &éléments, const QString &texte)
+{
+    Q_ASSERT(!faite);
+    élémentsDeDépart = éléments;
+    texteDeDépart = texte;
+}
+
+void ListeDéroulante::achever()
+{
+    if (faite)
+        return;
+    faite = true;
+    // A widget made later goes to the end of the window's Tab order: the line edit, which takes the list's focus,
+    // is put back where the list is, after the last widget before it that takes the focus.
+    QWidget *avant = previousInFocusChain();
+    while (avant != window() && avant->focusPolicy() == Qt::NoFocus)
+        avant = avant->previousInFocusChain();
+    setEditable(true);
+    QWidget::setTabOrder(avant, QComboBox::lineEdit());
+    connect(QComboBox::lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (Change)
+            Change();
+    });
+    QComboBox::addItems(std::exchange(élémentsDeDépart, {}));
+    setEditText(std::exchange(texteDeDépart, {}));
+}
+
+const QComboBox &ListeDéroulante::achevée() const
+{
+    const_cast<ListeDéroulante *>(this)->achever();
+    return *this;
+}
+
+bool ListeDéroulante::event(QEvent *e)
+{
+    // Made before it is seen or can take the child's input.
+    if (e->type() == QEvent::Show || e->type() == QEvent::FocusIn || e->type() == QEvent::InputMethod
+        || dynamic_cast<QInputEvent *>(e))
+        achever();
+    return QComboBox::event(e);
+}
+
+void ListeDéroulante::clear()
+{
+    achever();
+    QComboBox::clear();
+}
+
+void ListeDéroulante::addItem(const QString &texte)
+{
+    achever();
+    QComboBox::addItem(texte);
+}
+
 
 void ListeDéroulante::setText(const QString &texte)
 {
+    achever();
     if (texte == currentText())
         return;
     const int index = findText(texte);
@@ -681,6 +732,7 @@ void ListeDéroulante::setText(const QString &texte)
 
 void ListeDéroulante::setListIndex(int index)
 {
+    achever();
     setCurrentIndex(index);
     if (Click)
         Click();

@@ -274,28 +274,45 @@ private:
 };
 
 // A drop-down list with an edit field.
+// An editable list. Its line edit, completer and items are made when it is first shown, used, or sent the child's
+// input, or when achever() is called: a list in a hidden frame costs the window's first frame nothing.
 class ListeDéroulante : public QComboBox, public Place {
 public:
     explicit ListeDéroulante(QWidget *parent);
-    QString Text() const { return currentText(); }
+    // The items and the text the list starts with, before it is made.
+    void garnir(const QStringList &éléments, const QString &texte);
+    void achever();
+
+    QString Text() const { return achevée().currentText(); }
     // Writing the text runs Change, as typing does.
     void setText(const QString &texte);
-    int ListIndex() const { return currentIndex(); }
+    int ListIndex() const { return achevée().currentIndex(); }
     // Choosing an item runs Click, as picking it in the list does.
     void setListIndex(int index);
-    int ListCount() const { return count(); }
-    QString List(int index) const { return itemText(index); }
+    int ListCount() const { return achevée().count(); }
+    QString List(int index) const { return achevée().itemText(index); }
     void setBackColor(QColor c);
     void setForeColor(QColor c);
     Gestionnaire Change, Click, GotFocus;
     std::function<void(int touche)> KeyUp;
 
+    // Qt's own, on the list as made.
+    QLineEdit *lineEdit() const { return achevée().QComboBox::lineEdit(); }
+    int findText(const QString &texte) const { return achevée().QComboBox::findText(texte); }
+    void clear();
+    void addItem(const QString &texte);
+
 protected:
+    bool event(QEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
 
 private:
-    bool enÉcriture = false;
+    const QComboBox &achevée() const;
+
+    bool faite = false;
+    QStringList élémentsDeDépart;
+    QString texteDeDépart;
 };
 
 class ZoneTexte : public QTextEdit, public Place {

@@ -6,12 +6,16 @@
 #include "support/visibles.h"
 
 #include <QAbstractItemView>
+#include <functional>
 #include <QtTest>
 
 namespace {
 
 using Menu = ÉlémentMenu *MémoireRH::*;
 
+
+// What a use of the lists gives, on a window just loaded.
+using Usage = std::function<QString(MémoireRH &)>;
 
 QStringList items(const ListeDéroulante *boîte)
 {
@@ -58,6 +62,8 @@ void taper(ListeDéroulante *boîte, const QString &texte)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Usage)
+
 class TestNiveau2 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -72,6 +78,10 @@ private Q_SLOTS:
     void typingAnUnknownTextGoesBackToTheFirstItem();
     void keyReleaseOnAStrayText();
     void settingEachBoxByCodeKeepsThePairTogether();
+    void listUsedBeforeItIsMade_data();
+    void listUsedBeforeItIsMade();
+    void listsMadeOnceTheFirstFrameIsShown();
+    void listsMadeLateKeepTheirPlaceInTheTabOrder();
 };
 
 void TestNiveau2::hourListOfEachSet_data()
@@ -370,6 +380,94 @@ void TestNiveau2::settingEachBoxByCodeKeepsThePairTogether()
     w.boiteH->setText("20");
     QCOMPARE(w.boiteH->Text(), "12");
     QCOMPARE(w.Combo1->Text(), "douze");
+}
+
+void TestNiveau2::listUsedBeforeItIsMade_data()
+{
+    QTest::addColumn<Usage>("usage");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("Text") << Usage([](MémoireRH &w) { return w.Combo1->Text(); }) << "zéro";
+    QTest::newRow("ListCount") << Usage([](MémoireRH &w) { return QString::number(w.boiteH->ListCount()); }) << "24";
+    QTest::newRow("List") << Usage([](MémoireRH &w) { return w.boiteM->List(11); }) << "55";
+    QTest::newRow("ListIndex") << Usage([](MémoireRH &w) { return QString::number(w.boiteH->ListIndex()); }) << "0";
+    QTest::newRow("findText") << Usage([](MémoireRH &w) { return QString::number(w.boiteH->findText("12")); }) << "12";
+    QTest::newRow("lineEdit") << Usage([](MémoireRH &w) { return w.Combo2->lineEdit()->text(); }) << "zéro";
+    QTest::newRow("setText runs Change") << Usage([](MémoireRH &w) {
+        w.boiteH->setText("7");
+        return w.Combo1->Text();
+    }) << "7";
+    QTest::newRow("setListIndex runs Click") << Usage([](MémoireRH &w) {
+        w.boiteM->setListIndex(3);
+        return w.Combo2->Text();
+    }) << "15";
+    QTest::newRow("addItem after the start's items") << Usage([](MémoireRH &w) {
+        w.boiteH->addItem("24");
+        return w.boiteH->List(24);
+    }) << "24";
+    QTest::newRow("clear") << Usage([](MémoireRH &w) {
+        w.Combo1->clear();
+        return QString::number(w.Combo1->ListCount());
+    }) << "0";
+    QTest::newRow("shown with its frame") << Usage([](MémoireRH &w) {
+        w.show();
+        w.Frame1->show();
+        return w.boiteH->QComboBox::currentText();
+    }) << "0";
+    // Not an item of the list: its pair and itself go back to the first item, as typed by the child.
+    QTest::newRow("a key pressed in it") << Usage([](MémoireRH &w) {
+        QTest::keyPress(w.Combo2, Qt::Key_Backspace);
+        return w.Combo2->QComboBox::currentText();
+    }) << "0";
+}
+
+void TestNiveau2::listUsedBeforeItIsMade()
+{
+    QFETCH(Usage, usage);
+    QFETCH(QString, attendu);
+    // No event-loop turn yet: the lists are still to be made.
+    Fenêtre f(QTime(14, 35, 0));
+    MémoireRH &w = *f.w;
+    QCOMPARE(usage(w), attendu);
+}
+
+void TestNiveau2::listsMadeOnceTheFirstFrameIsShown()
+{
+    Fenêtre f(QTime(14, 35, 0));
+    MémoireRH &w = *f.w;
+    const struct {
+        QComboBox *liste;
+        QString texte;
+        int items;
+    } listes[] = {{w.boiteH, "0", 24}, {w.boiteM, "0", 12}, {w.Combo1, "zéro", 24}, {w.Combo2, "zéro", 12}};
+    for (const auto &l : listes)
+        QVERIFY(!l.liste->isEditable());
+    w.show();
+    // Nothing uses them: the child finds them made when the level-2 frame opens.
+    for (const auto &l : listes) {
+        QTRY_VERIFY(l.liste->isEditable());
+        QCOMPARE(l.liste->currentText(), l.texte);
+        QCOMPARE(l.liste->count(), l.items);
+    }
+}
+
+void TestNiveau2::listsMadeLateKeepTheirPlaceInTheTabOrder()
+{
+    Fenêtre f(QTime(14, 35, 0));
+    MémoireRH &w = *f.w;
+    w.show();
+    QTRY_VERIFY(w.Combo2->QComboBox::lineEdit());
+    // Tab goes to the line edit of a list: after the OK of the level-3 panel, made before the level-2 frame, and
+    // before the score's OK, made after it.
+    QList<QWidget *> ordre;
+    for (QWidget *x = w.nextInFocusChain(); x != &w; x = x->nextInFocusChain())
+        ordre << x;
+    const qsizetype avant = ordre.indexOf(w.Command4), après = ordre.indexOf(w.OK);
+    qsizetype précédent = avant;
+    for (ListeDéroulante *boîte : {w.boiteH, w.boiteM, w.Combo1, w.Combo2}) {
+        const qsizetype i = ordre.indexOf(boîte->lineEdit());
+        QVERIFY2(précédent < i && i < après, qPrintable(QString("%1 < %2 < %3").arg(précédent).arg(i).arg(après)));
+        précédent = i;
+    }
 }
 
 QTEST_MAIN(TestNiveau2)

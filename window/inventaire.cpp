@@ -5,6 +5,7 @@
 #include "core/gus.h"
 #include "elements/etats.h"
 #include "elements/fond.h"
+#include "elements/premiereimage.h"
 #include "window/memoirerh.h"
 #include "core/reglage.h"
 #include "elements/boites.h"
@@ -93,8 +94,7 @@ ListeDéroulante *liste(QWidget *parent, double l, double t, double w, double h,
     c->setPolice(police(Famille::Arial, points, true));
     c->setBackColor(couleur(fond));
     c->setForeColor(couleur(encre));
-    c->addItems(éléments);
-    c->setEditText(QString::fromUtf8(texte));
+    c->garnir(éléments, QString::fromUtf8(texte));
     return c;
 }
 
@@ -312,6 +312,12 @@ void MémoireRH::construireÉléments()
     boiteM = liste(Frame1, 1320, 360, 675, 450, 0xC0FFFF, 0x0000FF, 14.25, nombres(55, 5), "0");
     Combo1 = liste(Frame1, 60, 390, 1545, 360, 0xFFE0C0, 0xFF0000, 9.75, nombres(23, 1), "zéro");
     Combo2 = liste(Frame1, 1890, 390, 1815, 360, 0xC0FFFF, 0x0000FF, 9.75, nombres(55, 5), "zéro");
+    // Made as soon as the first frame is on the screen, before the child can reach them.
+    auto *listesFaites = new PremièreImage([this] {
+        for (ListeDéroulante *l : {boiteH, boiteM, Combo1, Combo2})
+            l->achever();
+    });
+    listesFaites->setParent(this);
     boiteH->setToolTip("Choisis une heure.");
     Combo1->setToolTip("Choisis une heure.");
     boiteH->setAccessibleName("Heure");
