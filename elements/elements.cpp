@@ -873,7 +873,6 @@ Minuterie::Minuterie(QObject *propriétaire, int intervalleMs, bool enMarche)
     : intervalle(qint64(intervalleMs) * 1'000'000)
 {
     horloge.start();
-    timer.setSingleShot(true);
     timer.setTimerType(intervalleMs < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
     QObject::connect(&timer, &QTimer::timeout, propriétaire, [this] { échéance(); });
     setEnabled(enMarche);
@@ -884,7 +883,7 @@ void Minuterie::setEnabled(bool oui)
     if (oui == actif)
         return;
     actif = oui;
-    endormi = false;
+    réveil();
     if (oui) {
         const qint64 maintenant = horloge.nsecsElapsed();
         prochain = maintenant + intervalle;
@@ -895,10 +894,19 @@ void Minuterie::setEnabled(bool oui)
 }
 
 // Armed to the whole millisecond after the nominal time: never early, so a tick is never run before it is due.
+// A precise timer already beating towards that moment is left as it is, sparing a stop and a start of the system
+// timer at each of the caterpillar's steps; a coarse one may fire early, so it is armed anew each time.
 void Minuterie::armer(qint64 maintenant)
 {
+    if (pendantTick)
+        return;
     const qint64 cible = endormi ? réveilPrévu : prochain;
-    timer.start(int(std::max<qint64>(0, (cible - maintenant + 999'999) / 1'000'000)));
+    if (timer.timerType() == Qt::PreciseTimer && timer.isActive() && suivantSystème >= cible
+        && suivantSystème - cible < 1'000'000)
+        return;
+    const int ms = int(std::max<qint64>(0, (cible - maintenant + 999'999) / 1'000'000));
+    timer.start(ms);
+    suivantSystème = maintenant + qint64(ms) * 1'000'000;
 }
 
 void Minuterie::sauter(int sautés)
@@ -913,29 +921,41 @@ void Minuterie::sauter(int sautés)
 void Minuterie::échéance()
 {
     const qint64 maintenant = horloge.nsecsElapsed();
+    // The system timer goes on at its period, from its last due time, or from now when it fell a period behind.
+    suivantSystème += qint64(timer.interval()) * 1'000'000;
+    if (suivantSystème < maintenant)
+        suivantSystème = maintenant + qint64(timer.interval()) * 1'000'000;
     if (endormi) {
         if (maintenant < réveilPrévu) {
+            timer.stop();
             armer(maintenant);
             return;
         }
-        endormi = false;
+        réveil();
         sauter(int((réveilPrévu - prochain) / intervalle));
     } else if (maintenant < prochain) {
+        timer.stop();
         armer(maintenant);
         return;
     } else if (maintenant - prochain > rattrapageMaximal) {
         sauter(int((maintenant - prochain) / intervalle));
     }
     prochain += intervalle;
-    armer(maintenant);
+    // What the tick asks of the timer (to sleep, to stop) is armed once, after it.
+    pendantTick = true;
     if (Timer)
         Timer();
+    pendantTick = false;
+    if (actif && (!endormi || réveilPrévu > 0))
+        armer(horloge.nsecsElapsed());
 }
 
 void Minuterie::dormir(int prochainTick)
 {
     if (!actif)
         return;
+    if (guetteur && !endormi)
+        QCoreApplication::instance()->installEventFilter(guetteur.get());
     endormi = true;
     if (prochainTick > 0) {
         réveilPrévu = prochain + (prochainTick - 1) * intervalle;
@@ -946,11 +966,19 @@ void Minuterie::dormir(int prochainTick)
     }
 }
 
+// Awake, it lets the application's events go by unwatched.
+void Minuterie::réveil()
+{
+    endormi = false;
+    if (guetteur)
+        QCoreApplication::instance()->removeEventFilter(guetteur.get());
+}
+
 void Minuterie::réveiller()
 {
     if (!endormi)
         return;
-    endormi = false;
+    réveil();
     const qint64 maintenant = horloge.nsecsElapsed();
     if (maintenant >= prochain) {
         // The tick that fell due while it slept runs next, the ones before it counted as skipped; the one it
@@ -990,7 +1018,8 @@ private:
 void Minuterie::réveillerÀChaqueÉvénement()
 {
     guetteur = std::make_unique<Guetteur>(&timer, [this] { réveiller(); });
-    QCoreApplication::instance()->installEventFilter(guetteur.get());
+    if (endormi)
+        QCoreApplication::instance()->installEventFilter(guetteur.get());
 }
 
 // --- Polices
