@@ -2,18 +2,24 @@
 // Starts either the program's window or a bare Qt window with a menu bar, reports the moment of its first
 // painted frame, stays up for a while, then reports its CPU time and peak memory; staying up longer than five
 // seconds, it also reports its CPU time five seconds after the first frame.
-// Usage: demarrage programme|horloge|question|nu|nu-chenille <seconds to stay up after the first frame> [plein]
+// Usage: demarrage programme|horloge|question|nu|nu-chenille|nu-image <seconds to stay up after the first frame>
+// [plein]
 // "horloge" chooses the live clock, "question" puts the program on an idle level-1 question (the hint timer
 // running) once painted; "plein" then switches the window to full screen. "nu-chenille" is the bare window
-// with only a caterpillar's crawl: what moving one small picture every 80 ms costs Qt by itself.
+// with only a caterpillar's crawl: what moving one small opaque box every 80 ms costs Qt by itself;
+// "nu-image" crawls the program's own caterpillar picture, transparent, over its background picture, with plain
+// Qt widgets: what Qt asks for the crawl as the window shows it.
 
 #include "elements/bureau.h"
 #include "elements/premiereimage.h"
 #include "window/memoirerh.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPainter>
 #include <QMenuBar>
 #include <QStyleFactory>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -39,6 +45,15 @@ double tempsProcesseur(long *rssMaxKo = nullptr)
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+QPixmap imageSvg(const QString &chemin, QSize taille)
+{
+    QPixmap image(taille);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    QSvgRenderer(chemin).render(&p);
+    return image;
+}
+
 void terminer()
 {
     long rssMaxKo = 0;
@@ -52,7 +67,8 @@ void terminer()
 
 int main(int argc, char *argv[])
 {
-    const bool chenilleNue = argc > 1 && qstrcmp(argv[1], "nu-chenille") == 0;
+    const bool imageNue = argc > 1 && qstrcmp(argv[1], "nu-image") == 0;
+    const bool chenilleNue = imageNue || (argc > 1 && qstrcmp(argv[1], "nu-chenille") == 0);
     const bool nu = chenilleNue || (argc > 1 && qstrcmp(argv[1], "nu") == 0);
     // The program as it starts itself; the bare window as Qt is by default.
     if (!nu)
@@ -70,10 +86,22 @@ int main(int argc, char *argv[])
         for (const char *m : {"Choix", "Entraînement", "Horloge", "Montrer", "Score", "Aide", "A propos"})
             barre->addMenu(QString::fromUtf8(m))->addAction(QStringLiteral("article"));
         if (chenilleNue) {
-            auto *chenille = new QWidget(fenêtre.get());
+            QWidget *chenille;
+            if (imageNue) {
+                const QString dossier = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+                auto *fond = new QLabel(fenêtre.get());
+                fond->setGeometry(fenêtre->rect());
+                fond->setPixmap(imageSvg(dossier + "fond.svg", fenêtre->size()));
+                fond->lower();
+                auto *image = new QLabel(fenêtre.get());
+                image->setPixmap(imageSvg(dossier + "chenille.svg", QSize(48, 48)));
+                chenille = image;
+            } else {
+                chenille = new QWidget(fenêtre.get());
+                chenille->setAutoFillBackground(true);
+                chenille->setPalette(QPalette(Qt::darkGreen));
+            }
             chenille->setGeometry(10, 460, 48, 48);
-            chenille->setAutoFillBackground(true);
-            chenille->setPalette(QPalette(Qt::darkGreen));
             auto *pas = new QTimer(fenêtre.get());
             pas->setTimerType(Qt::PreciseTimer);
             QObject::connect(pas, &QTimer::timeout, chenille, [chenille] {

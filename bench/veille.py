@@ -5,8 +5,9 @@
 Usage: bench/veille.py <build folder> [reference build folder] [runs]
 Runs under the current display (a real X server with a window manager, for full screen). With a reference
 build the two are measured side by side, alternating, and the ratio is printed. Beside them, the floor: a bare Qt
-window that only moves one small picture every 80 ms, as the caterpillar crawls on the live clock, and the live
-clock's ratio to it."""
+window that only moves one small opaque box every 80 ms, as the caterpillar crawls on the live clock, and the live
+clock's ratio to it; and the same crawl of the program's own pictures (the caterpillar, transparent, over the
+background picture) in plain Qt widgets, with the ratio to that."""
 import os, statistics, subprocess, sys, tempfile
 
 builds = [sys.argv[1]] + ([sys.argv[2]] if len(sys.argv) > 2 and sys.argv[2] else [])
@@ -41,18 +42,18 @@ def cpu(build, mode, extra, settle):
 
 
 cases = [(m, e) for m in ("horloge", "question") for e in ((), ("plein",))]
-plancher = ("nu-chenille", ())
+planchers = [("nu-chenille", ()), ("nu-image", ())]
 # One way of measuring for every build, so that the ratios compare like with like.
 settles = {settle_time(b) for b in builds}
 settle = settles.pop() if len(settles) == 1 else None
 figures = {}
 for _ in range(runs):
-    for case in cases + [plancher]:
-        for build in builds if case != plancher else builds[:1]:  # side by side, alternating
+    for case in cases + planchers:
+        for build in builds if case not in planchers else builds[:1]:  # side by side, alternating
             mode, extra = case
             figures.setdefault((build, case), []).append(cpu(build, mode, extra, settle))
 
-floor = statistics.median(figures[(builds[0], plancher)])
+floor, pictures = (statistics.median(figures[(builds[0], p)]) for p in planchers)
 for mode, extra in cases:
     name = f"{'live clock' if mode == 'horloge' else 'idle question'}, {'full screen' if extra else '100 %'}"
     medians = [statistics.median(figures[(b, (mode, extra))]) for b in builds]
@@ -60,7 +61,10 @@ for mode, extra in cases:
     if len(medians) == 2 and medians[1] > 0:
         line += f" (this build / reference {medians[0] / medians[1]:.2f})"
     # The live clock is held to the floor; an idle question, which moves nothing, to its own bound.
-    if mode == "horloge" and floor > 0:
+    if mode == "horloge" and floor > 0 and pictures > 0:
         line += f" (/ floor: " + " / ".join(f"{m / floor:.2f}" for m in medians) + ")"
+        line += f" (/ pictures in plain Qt: " + " / ".join(f"{m / pictures:.2f}" for m in medians) + ")"
     print(line)
-print(f"CPU s per {seconds} s, median of {runs}, floor (bare Qt window, one picture moved every 80 ms): {floor:.3f}")
+print(f"CPU s per {seconds} s, median of {runs}, floor (bare Qt window, one opaque box moved every 80 ms): {floor:.3f}")
+print(f"CPU s per {seconds} s, median of {runs}, the caterpillar's picture over the background's, plain Qt: "
+      f"{pictures:.3f}")
