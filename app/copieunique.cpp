@@ -6,9 +6,9 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <utility>
 
 namespace {
 
@@ -44,10 +44,10 @@ bool CopieUnique::confiéeÀLaCopieEnCours()
 {
     if (chemin.isEmpty())
         return false;
-    // Two starts at the same moment must not both take the name. The lock is held only while deciding;
-    // one left by a crash is known stale from its process id. Without it, decide all the same.
-    QLockFile verrou(chemin + QStringLiteral(".lock"));
-    verrou.tryLock(3 * délaiRéponse);
+    // Two starts at the same moment must not both take the name. The lock is held from deciding to taking the
+    // name; one left by a crash is known stale from its process id. Without it, decide all the same.
+    verrou.emplace(chemin + QStringLiteral(".lock"));
+    verrou->tryLock(3 * délaiRéponse);
 
     QLocalSocket autre;
     autre.connectToServer(chemin);
@@ -56,21 +56,30 @@ bool CopieUnique::confiéeÀLaCopieEnCours()
         autre.write(demande);
         while (!autre.canReadLine() && autre.waitForReadyRead(int(échéance.remainingTime()))) {
         }
+        const bool confiée = autre.canReadLine() && autre.readLine() == réponse;
+        verrou.reset();
         // A copy that does not answer keeps the name: it would remove another's socket on leaving.
-        if (autre.canReadLine() && autre.readLine() == réponse)
-            return true;
-        qCWarning(journalBureau) << "the copy already running does not answer; this one starts beside it";
-        return false;
+        if (!confiée)
+            qCWarning(journalBureau) << "the copy already running does not answer; this one starts beside it";
+        return confiée;
     }
     // Only a socket nobody listens on is removed: the one a crash left behind.
     if (autre.error() == QLocalSocket::ConnectionRefusedError) {
         QLocalServer::removeServer(chemin);
     } else if (autre.error() != QLocalSocket::ServerNotFoundError) {
+        verrou.reset();
         qCWarning(journalBureau) << "the copy already running cannot be asked; this one starts beside it:"
                                  << autre.errorString();
         return false;
     }
+    nomÀPrendre = true;
+    return false;
+}
 
+void CopieUnique::prendreLeNom()
+{
+    if (!std::exchange(nomÀPrendre, false))
+        return;
     QObject::connect(&serveur, &QLocalServer::newConnection, &serveur, [this] {
         while (QLocalSocket *client = serveur.nextPendingConnection())
             répondre(client);
@@ -78,7 +87,7 @@ bool CopieUnique::confiéeÀLaCopieEnCours()
     serveur.setSocketOptions(QLocalServer::UserAccessOption);
     if (!serveur.listen(chemin))
         qCWarning(journalBureau) << "a second start will not find this copy:" << serveur.errorString();
-    return false;
+    verrou.reset();
 }
 
 void CopieUnique::répondre(QLocalSocket *client)

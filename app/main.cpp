@@ -6,6 +6,11 @@
 #include "window/memoirerh.h"
 
 #include <QApplication>
+#include <QTimer>
+
+namespace {
+constexpr int nomAuPlusTard = 500; // ms after the start
+}
 
 int main(int argc, char *argv[])
 {
@@ -22,6 +27,9 @@ int main(int argc, char *argv[])
     MémoireRH fenêtre;
     fenêtre.Form_Load();
     copie.Appel = [&fenêtre] { fenêtre.ramenerDevant(); };
+    // This copy takes the name once its window is on the screen; unpainted (on a desktop not shown), all the same.
+    PremièreImage nomPris([&copie] { copie.prendreLeNom(); });
+    QTimer::singleShot(nomAuPlusTard, &application, [&copie] { copie.prendreLeNom(); });
     fenêtre.show();
     return application.exec();
 }

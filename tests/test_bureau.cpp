@@ -103,6 +103,7 @@ private Q_SLOTS:
     void secondLaunchBringsTheFirstForward();
     void startsAloneWhenNoCopyAnswers_data();
     void startsAloneWhenNoCopyAnswers();
+    void aSecondStartWaitsForTheFirstToTakeTheName();
 
 private:
     QTemporaryDir dossierExécution; // the user's runtime folder, as the desktop session gives it
@@ -216,6 +217,7 @@ void TestBureau::secondLaunchBringsTheFirstForward()
     f.w->show();
     CopieUnique copie;
     QVERIFY(!copie.confiéeÀLaCopieEnCours());
+    copie.prendreLeNom();
     QVERIFY(copie.écoute());
     copie.Appel = [&f] { f.w->ramenerDevant(); };
     // The child works in another window, then the program's window goes down to the task list.
@@ -263,11 +265,37 @@ void TestBureau::startsAloneWhenNoCopyAnswers()
     durée.start();
     QVERIFY(!copie.confiéeÀLaCopieEnCours());
     QVERIFY2(durée.elapsed() < 2500, qPrintable(QString::number(durée.elapsed())));
+    copie.prendreLeNom();
     QCOMPARE(copie.écoute(), prendLeNom);
     // The name taken answers a later start; the silent copy's socket is left to it.
     QLocalSocket suivant;
     suivant.connectToServer(chemin);
     QVERIFY(suivant.waitForConnected(1000));
+}
+
+void TestBureau::aSecondStartWaitsForTheFirstToTakeTheName()
+{
+    // The first copy has decided to go on and is still building its window.
+    CopieUnique première;
+    QVERIFY(!première.confiéeÀLaCopieEnCours());
+    QVERIFY(!première.écoute());
+    bool appelée = false;
+    première.Appel = [&appelée] { appelée = true; };
+
+    QProcess second;
+    second.start(QStringLiteral(CADRELIA_PROGRAMME));
+    QVERIFY(second.waitForStarted());
+    // Long enough for the second start to find no name yet, short of the lock's three seconds.
+    QTest::qWait(400);
+    première.prendreLeNom();
+    const bool fini = QTest::qWaitFor([&second] { return second.state() == QProcess::NotRunning; }, 10000);
+    if (!fini) {
+        second.kill();
+        second.waitForFinished();
+    }
+    QVERIFY2(fini, "the second start went on beside the first");
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(appelée);
 }
 
 QTEST_MAIN(TestBureau)
