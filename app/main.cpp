@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     fenêtre.Form_Load();
     copie.Appel = [&fenêtre] { fenêtre.ramenerDevant(); };
     // This copy takes the name once its window is on the screen; unpainted (on a desktop not shown), all the same.
-    PremièreImage nomPris([&copie] { copie.prendreLeNom(); });
+    aprèsPremièreImage(&application, [&copie] { copie.prendreLeNom(); });
     QTimer::singleShot(nomAuPlusTard, &application, [&copie] { copie.prendreLeNom(); });
     fenêtre.show();
     return application.exec();

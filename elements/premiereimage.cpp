@@ -33,3 +33,9 @@ void journaliserPremièreImage(QObject *propriétaire)
     });
     image->setParent(propriétaire);
 }
+
+void aprèsPremièreImage(QObject *propriétaire, std::function<void()> travail)
+{
+    auto *image = new PremièreImage([propriétaire, t = std::move(travail)] { QTimer::singleShot(0, propriétaire, t); });
+    image->setParent(propriétaire);
+}

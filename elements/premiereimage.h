@@ -21,3 +21,7 @@ private:
 
 // With the category cadrelia.demarrage on, logs the wall-clock time of the first frame, in seconds.
 void journaliserPremièreImage(QObject *propriétaire);
+
+// What the start leaves for after its first frame: runs travail one event-loop turn after the first frame, so that
+// the frame's log above is written first. Not run if propriétaire goes before.
+void aprèsPremièreImage(QObject *propriétaire, std::function<void()> travail);

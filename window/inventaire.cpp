@@ -313,11 +313,10 @@ void MémoireRH::construireÉléments()
     Combo1 = liste(Frame1, 60, 390, 1545, 360, 0xFFE0C0, 0xFF0000, 9.75, nombres(23, 1), "zéro");
     Combo2 = liste(Frame1, 1890, 390, 1815, 360, 0xC0FFFF, 0x0000FF, 9.75, nombres(55, 5), "zéro");
     // Made as soon as the first frame is on the screen, before the child can reach them.
-    auto *listesFaites = new PremièreImage([this] {
+    aprèsPremièreImage(this, [this] {
         for (ListeDéroulante *l : {boiteH, boiteM, Combo1, Combo2})
             l->achever();
     });
-    listesFaites->setParent(this);
     boiteH->setToolTip("Choisis une heure.");
     Combo1->setToolTip("Choisis une heure.");
     boiteH->setAccessibleName("Heure");
