@@ -873,6 +873,7 @@ Minuterie::Minuterie(QObject *propriétaire, int intervalleMs, bool enMarche)
     : intervalle(qint64(intervalleMs) * 1'000'000)
 {
     horloge.start();
+    timer.setSingleShot(true);
     timer.setTimerType(intervalleMs < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
     QObject::connect(&timer, &QTimer::timeout, propriétaire, [this] { échéance(); });
     setEnabled(enMarche);
@@ -883,7 +884,7 @@ void Minuterie::setEnabled(bool oui)
     if (oui == actif)
         return;
     actif = oui;
-    réveil();
+    endormi = false;
     if (oui) {
         const qint64 maintenant = horloge.nsecsElapsed();
         prochain = maintenant + intervalle;
@@ -894,19 +895,10 @@ void Minuterie::setEnabled(bool oui)
 }
 
 // Armed to the whole millisecond after the nominal time: never early, so a tick is never run before it is due.
-// A precise timer already beating towards that moment is left as it is, sparing a stop and a start of the system
-// timer at each of the caterpillar's steps; a coarse one may fire early, so it is armed anew each time.
 void Minuterie::armer(qint64 maintenant)
 {
-    if (pendantTick)
-        return;
     const qint64 cible = endormi ? réveilPrévu : prochain;
-    if (timer.timerType() == Qt::PreciseTimer && timer.isActive() && suivantSystème >= cible
-        && suivantSystème - cible < 1'000'000)
-        return;
-    const int ms = int(std::max<qint64>(0, (cible - maintenant + 999'999) / 1'000'000));
-    timer.start(ms);
-    suivantSystème = maintenant + qint64(ms) * 1'000'000;
+    timer.start(int(std::max<qint64>(0, (cible - maintenant + 999'999) / 1'000'000)));
 }
 
 void Minuterie::sauter(int sautés)
@@ -921,41 +913,29 @@ void Minuterie::sauter(int sautés)
 void Minuterie::échéance()
 {
     const qint64 maintenant = horloge.nsecsElapsed();
-    // The system timer goes on at its period, from its last due time, or from now when it fell a period behind.
-    suivantSystème += qint64(timer.interval()) * 1'000'000;
-    if (suivantSystème < maintenant)
-        suivantSystème = maintenant + qint64(timer.interval()) * 1'000'000;
     if (endormi) {
         if (maintenant < réveilPrévu) {
-            timer.stop();
             armer(maintenant);
             return;
         }
-        réveil();
+        endormi = false;
         sauter(int((réveilPrévu - prochain) / intervalle));
     } else if (maintenant < prochain) {
-        timer.stop();
         armer(maintenant);
         return;
     } else if (maintenant - prochain > rattrapageMaximal) {
         sauter(int((maintenant - prochain) / intervalle));
     }
     prochain += intervalle;
-    // What the tick asks of the timer (to sleep, to stop) is armed once, after it.
-    pendantTick = true;
+    armer(maintenant);
     if (Timer)
         Timer();
-    pendantTick = false;
-    if (actif && (!endormi || réveilPrévu > 0))
-        armer(horloge.nsecsElapsed());
 }
 
 void Minuterie::dormir(int prochainTick)
 {
     if (!actif)
         return;
-    if (guetteur && !endormi)
-        QCoreApplication::instance()->installEventFilter(guetteur.get());
     endormi = true;
     if (prochainTick > 0) {
         réveilPrévu = prochain + (prochainTick - 1) * intervalle;
@@ -966,19 +946,11 @@ void Minuterie::dormir(int prochainTick)
     }
 }
 
-// Awake, it lets the application's events go by unwatched.
-void Minuterie::réveil()
-{
-    endormi = false;
-    if (guetteur)
-        QCoreApplication::instance()->removeEventFilter(guetteur.get());
-}
-
 void Minuterie::réveiller()
 {
     if (!endormi)
         return;
-    réveil();
+    endormi = false;
     const qint64 maintenant = horloge.nsecsElapsed();
     if (maintenant >= prochain) {
         // The tick that fell due while it slept runs next, the ones before it counted as skipped; the one it
@@ -1018,8 +990,7 @@ private:
 void Minuterie::réveillerÀChaqueÉvénement()
 {
     guetteur = std::make_unique<Guetteur>(&timer, [this] { réveiller(); });
-    if (endormi)
-        QCoreApplication::instance()->installEventFilter(guetteur.get());
+    QCoreApplication::instance()->installEventFilter(guetteur.get());
 }
 
 // --- Polices

@@ -393,16 +393,13 @@ private:
     void échéance();
     void armer(qint64 maintenant);
     void sauter(int sautés);
-    void réveil();
     QTimer timer;
     QElapsedTimer horloge;
     qint64 intervalle;        // nanoseconds
     qint64 prochain = 0;      // nominal time of the next tick, run or skipped, on `horloge`
     qint64 réveilPrévu = 0;   // asleep: nominal time of the tick it wakes for by itself; 0 for none
-    qint64 suivantSystème = 0; // while `timer` runs: when it fires next, on `horloge`
     bool actif = false;
     bool endormi = false;
-    bool pendantTick = false;
     std::unique_ptr<QObject> guetteur;
 };
 
