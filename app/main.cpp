@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
         return *fin;
     préparerEnvoiDesImages();
     QApplication application(argc, argv);
-    const std::jthread devancés = devancerPolicesEtBus();
+    const std::vector<std::jthread> devancés = devancerPolicesEtBus();
     journaliserPremièreImage(&application);
     préparerApplication(application);
     CopieUnique copie;

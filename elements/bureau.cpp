@@ -45,16 +45,16 @@ void préparerApplication(QApplication &application)
     installerTraductions(&application, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-std::jthread devancerPolicesEtBus()
+std::vector<std::jthread> devancerPolicesEtBus()
 {
+    // One thread each: the bus is wanted first, by the window's name, and the fonts a little later.
+    std::vector<std::jthread> fils;
     // Only these platforms have a bridge to screen readers on the bus.
     const QString plateforme = QGuiApplication::platformName();
-    const bool bus = plateforme == QLatin1String("xcb") || plateforme.startsWith(QLatin1String("wayland"));
-    return std::jthread([bus] {
-        QFontDatabase::families();
-        if (bus)
-            QDBusConnection::sessionBus();
-    });
+    if (plateforme == QLatin1String("xcb") || plateforme.startsWith(QLatin1String("wayland")))
+        fils.emplace_back([] { QDBusConnection::sessionBus(); });
+    fils.emplace_back([] { QFontDatabase::families(); });
+    return fils;
 }
 
 void installerTraductions(QObject *propriétaire, const QString &dossier)

@@ -3,6 +3,7 @@
 // How the program presents itself to the desktop, whatever the user's language.
 
 #include <thread>
+#include <vector>
 
 class QApplication;
 class QObject;
@@ -22,9 +23,9 @@ void préparerApplication(QApplication &application);
 
 // Once the application is made. The first window to need them reads the font configuration and, for screen
 // readers, joins the session bus: waits of several milliseconds each on the main thread, before the first frame.
-// Both are shared and safe from any thread: another one starts them while the window is built. The thread is
+// Both are shared and safe from any thread: other threads start them while the window is built. The threads are
 // joined when the returned object goes, which must be before the application.
-std::jthread devancerPolicesEtBus();
+std::vector<std::jthread> devancerPolicesEtBus();
 
 // Qt's French texts from its translations in dossier; the message box buttons in French even without them.
 // The translators belong to propriétaire.
