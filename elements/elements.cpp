@@ -220,8 +220,9 @@ void Étiquette::ajusterTaille()
 {
     if (!autoTaille)
         return;
-    // A hidden label is measured when it is shown or its size is read: fonts load only when needed.
-    if (isHidden()) {
+    // A hidden label, or one in a hidden frame, is measured when it is shown or its size is read: fonts load only
+    // when needed.
+    if (!isVisibleTo(window())) {
         tailleÀRevoir = true;
         return;
     }
@@ -239,6 +240,13 @@ void Étiquette::setVisible(bool visible)
     if (visible)
         résoudreTaille();
     QLabel::setVisible(visible);
+}
+
+// Shown with its frame.
+void Étiquette::showEvent(QShowEvent *e)
+{
+    résoudreTaille();
+    QLabel::showEvent(e);
 }
 
 // Measured at 100 %: the twips of a label do not depend on the scale it is drawn at.

@@ -132,6 +132,7 @@ protected:
     // An activable label answers Space and Enter as a click, and shows a dotted focus frame.
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void ajusterTaille();

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void listUsedBeforeItIsMade();
     void listsMadeOnceTheFirstFrameIsShown();
     void listsMadeLateKeepTheirPlaceInTheTabOrder();
+    void labelWrittenWhileItsFrameIsHiddenFitsItsTextOnceShown();
 };
 
 void TestNiveau2::hourListOfEachSet_data()
@@ -468,6 +469,25 @@ void TestNiveau2::listsMadeLateKeepTheirPlaceInTheTabOrder()
         QVERIFY2(précédent < i && i < après, qPrintable(QString("%1 < %2 < %3").arg(précédent).arg(i).arg(après)));
         précédent = i;
     }
+}
+
+void TestNiveau2::labelWrittenWhileItsFrameIsHiddenFitsItsTextOnceShown()
+{
+    Fenêtre f(QTime(14, 35, 0));
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.Frame1->show();
+    w.CorrectH->setCaption("7");
+    const int unChiffre = w.CorrectH->width();
+    w.CorrectH->setCaption("24");
+    QVERIFY(w.CorrectH->width() > unChiffre);
+
+    // Written while the frame is hidden, measured when the frame opens, before it is painted.
+    w.Frame1->hide();
+    w.CorrectH->setCaption("7");
+    w.Frame1->show();
+    QCOMPARE(w.CorrectH->width(), unChiffre);
 }
 
 QTEST_MAIN(TestNiveau2)
