@@ -220,9 +220,9 @@ void Étiquette::ajusterTaille()
 {
     if (!autoTaille)
         return;
-    // A hidden label, or one in a hidden frame, is measured when it is shown or its size is read: fonts load only
-    // when needed.
-    if (!isVisibleTo(window())) {
+    // A label not on the screen (hidden, in a hidden frame, or in a window not shown yet) is measured when it is
+    // shown or its size is read: fonts load only when needed.
+    if (!isVisible()) {
         tailleÀRevoir = true;
         return;
     }

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void missingDataFolderStillOpens();
     void textsLieOverTheHands();
     void rightAlignedLabelGrowsToTheLeft();
+    void labelsWrittenBeforeTheWindowIsShownFitTheirTexts();
 };
 
 void TestDemarrage::periodAndFlowersAtStart_data()
@@ -273,6 +274,22 @@ void TestDemarrage::rightAlignedLabelGrowsToTheLeft()
     heure->show();
     QVERIFY(heure->Width() > 285);
     QCOMPARE(heure->Left() + heure->Width(), droite);
+}
+
+// Written while the window is built, measured when it is first shown, before its first frame.
+void TestDemarrage::labelsWrittenBeforeTheWindowIsShownFitTheirTexts()
+{
+    Fenêtre f(QTime(17, 0, 0));
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (Étiquette *é : {w.MMS, w.matin, w.soir}) {
+        const QSize vue = é->size();
+        const QString texte = é->Caption();
+        é->setCaption(texte + "-");
+        é->setCaption(texte);
+        QCOMPARE(é->size(), vue);
+    }
 }
 
 QTEST_MAIN(TestDemarrage)
