@@ -4,10 +4,16 @@
 #include "core/journal.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -29,6 +35,30 @@ QString écranCourant()
 
 } // namespace
 
+VerrouFichier::VerrouFichier(const QString &chemin)
+    : fd(::open(QFile::encodeName(chemin).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+{
+}
+
+VerrouFichier::~VerrouFichier()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+bool VerrouFichier::prendre(int ms)
+{
+    if (fd < 0)
+        return false;
+    const QDeadlineTimer échéance(ms);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || échéance.hasExpired())
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
 CopieUnique::CopieUnique(const QString &cheminServeur) : chemin(cheminServeur) {}
 
 QString CopieUnique::cheminParDéfaut()
@@ -45,9 +75,10 @@ bool CopieUnique::confiéeÀLaCopieEnCours()
     if (chemin.isEmpty())
         return false;
     // Two starts at the same moment must not both take the name. The lock is held from deciding to taking the
-    // name; one left by a crash is known stale from its process id. Without it, decide all the same.
+    // name. Without it, decide all the same.
     verrou.emplace(chemin + QStringLiteral(".lock"));
-    verrou->tryLock(3 * délaiRéponse);
+    if (!verrou->prendre(3 * délaiRéponse))
+        qCWarning(journalBureau) << "deciding without the lock, another start still holds it";
 
     QLocalSocket autre;
     autre.connectToServer(chemin);

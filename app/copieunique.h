@@ -4,12 +4,26 @@
 // forward and ends; a copy that does not answer within a second is not waited for.
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QString>
 #include <functional>
 #include <optional>
 
 class QLocalSocket;
+
+// An exclusive lock on a file, which the kernel holds for this process and drops when it ends, even by a crash.
+// Unlike a lock file's contents it writes nothing to the disk.
+class VerrouFichier {
+public:
+    explicit VerrouFichier(const QString &chemin);
+    ~VerrouFichier();
+    VerrouFichier(const VerrouFichier &) = delete;
+    VerrouFichier &operator=(const VerrouFichier &) = delete;
+    // False when another process still holds it after ms milliseconds, or when the file cannot be opened.
+    bool prendre(int ms);
+
+private:
+    int fd;
+};
 
 class CopieUnique {
 public:
@@ -33,7 +47,7 @@ private:
     void répondre(QLocalSocket *client);
 
     QString chemin;
-    std::optional<QLockFile> verrou; // held from the decision until the name is taken
+    std::optional<VerrouFichier> verrou; // held from the decision until the name is taken
     bool nomÀPrendre = false;
     QLocalServer serveur;
 };
