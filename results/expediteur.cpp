@@ -168,8 +168,8 @@ struct VersBoîte {
 // The two connections of the sending thread: the results file, opened for each pass, and the server.
 class Liaison {
 public:
-    explicit Liaison(const QString &chemin, const OptionsServeur &o)
-        : cheminBase(chemin), options(o), nomLocal(QUuid::createUuid().toString()),
+    Liaison(const QString &chemin, std::shared_mutex &accèsFichier, const OptionsServeur &o)
+        : cheminBase(chemin), accès(accèsFichier), options(o), nomLocal(QUuid::createUuid().toString()),
           nomServeur(QUuid::createUuid().toString())
     {
     }
@@ -183,6 +183,7 @@ public:
     // Everything the outbox holds, in order; the trouble met, none when all was sent.
     Issue passe(std::atomic<int> &restants)
     {
+        const std::shared_lock partagé(accès);
         QSqlDatabase local = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomLocal);
         local.setDatabaseName(cheminBase);
         local.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READWRITE"));
@@ -435,6 +436,7 @@ private:
     }
 
     const QString cheminBase;
+    std::shared_mutex &accès;
     const OptionsServeur &options;
     const QString nomLocal, nomServeur;
     bool connecté = false;
@@ -492,9 +494,9 @@ bool ExpéditeurServeur::mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::�
     return q.exec();
 }
 
-ExpéditeurServeur::ExpéditeurServeur(const QString &chemin, OptionsServeur o,
+ExpéditeurServeur::ExpéditeurServeur(const QString &chemin, std::shared_mutex &accès, OptionsServeur o,
                                      std::function<void(const QString &)> s)
-    : cheminBase(chemin), options(std::move(o)), signaler(std::move(s)), àEnvoyer(compterBoîte(chemin)),
+    : cheminBase(chemin), accèsFichier(accès), options(std::move(o)), signaler(std::move(s)), àEnvoyer(compterBoîte(chemin)),
       fil([this] { boucle(); })
 {
 }
@@ -536,7 +538,7 @@ bool ExpéditeurServeur::consulter(const std::function<void(QSqlDatabase &)> &le
 void ExpéditeurServeur::boucle()
 {
     using Horloge = std::chrono::steady_clock;
-    Liaison liaison(cheminBase, options);
+    Liaison liaison(cheminBase, accèsFichier, options);
     std::chrono::milliseconds pause(0);
     bool enAttenteDEssai = false; // the server failed: the next try waits for prochainEssai
     Horloge::time_point prochainEssai;

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <shared_mutex>
 #include <thread>
 
 class QSqlDatabase;
@@ -19,8 +20,9 @@ class QSqlQuery;
 
 class ExpéditeurServeur {
 public:
-    // signaler hears, in French, each kind of trouble once, and when the rows could be sent again.
-    ExpéditeurServeur(const QString &cheminBase, OptionsServeur options,
+    // signaler hears, in French, each kind of trouble once, and when the rows could be sent again. The file is
+    // opened under accèsFichier, shared.
+    ExpéditeurServeur(const QString &cheminBase, std::shared_mutex &accèsFichier, OptionsServeur options,
                       std::function<void(const QString &)> signaler);
     ~ExpéditeurServeur();
     ExpéditeurServeur(const ExpéditeurServeur &) = delete;
@@ -47,6 +49,7 @@ private:
     void boucle();
 
     const QString cheminBase;
+    std::shared_mutex &accèsFichier;
     const OptionsServeur options;
     const std::function<void(const QString &)> signaler;
     std::mutex verrou;

@@ -140,8 +140,8 @@ Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève, c
 // The writer's own connection; lives and dies in the writer thread.
 class Connexion {
 public:
-    Connexion(const QString &cheminBase, bool avecBoîte)
-        : chemin(cheminBase), nom(QUuid::createUuid().toString()), boîte(avecBoîte)
+    Connexion(const QString &cheminBase, bool avecBoîte, std::shared_mutex &accèsFichier)
+        : chemin(cheminBase), nom(QUuid::createUuid().toString()), boîte(avecBoîte), accès(accèsFichier)
     {
     }
     ~Connexion() { fermer(); }
@@ -280,6 +280,8 @@ private:
     bool mettreDeCôté()
     {
         fermer();
+        // A connection still open on the file would, when it closes, remove the journals of the new one by name.
+        std::unique_lock seul(accès);
         const QString base = nomMisDeCôté(chemin, QDateTime::currentDateTime());
         QString cible = base;
         for (int n = 2; QFile::exists(cible); ++n)
@@ -346,6 +348,7 @@ private:
     const QString chemin, nom;
     QString erreurDeLecture;
     const bool boîte; // a server is configured: each event also goes into the outbox
+    std::shared_mutex &accès;
 };
 
 QString texteIncident(Panne p, const QString &chemin, const Connexion &connexion)
@@ -426,7 +429,7 @@ QString texteÉtat(FinEnsemble état)
 MagasinRésultats::MagasinRésultats(const QString &dossierDonnées, OptionsServeur serveur)
     : dossier(dossierDonnées), cheminBase(QDir(dossierDonnées).filePath(nomFichier())),
       expéditeur(serveur.connexion.isEmpty() ? nullptr
-                                             : std::make_unique<ExpéditeurServeur>(cheminBase, std::move(serveur),
+                                             : std::make_unique<ExpéditeurServeur>(cheminBase, accèsFichier, std::move(serveur),
                                                                                    [this](const QString &t) {
                                                                                        noterIncident(t);
                                                                                    })),
@@ -564,7 +567,7 @@ void MagasinRésultats::réessayerServeur()
 
 void MagasinRésultats::boucle()
 {
-    Connexion connexion(cheminBase, expéditeur != nullptr);
+    Connexion connexion(cheminBase, expéditeur != nullptr, accèsFichier);
     std::vector<EnsembleJoué> ouverts; // sets started and not yet closed, for a file started anew
     QList<Panne> signalées;
     bool attente = false; // something waited in memory since the file last took everything

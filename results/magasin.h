@@ -16,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <thread>
 #include <variant>
 
@@ -92,6 +93,8 @@ private:
     Consultations consultations{verrou, réveil};
     QStringList nouveauxIncidents;
     bool arrêt = false;
+    // Held shared by whoever has the file open beside the writer, alone by the writer to set a damaged file aside.
+    std::shared_mutex accèsFichier;
     std::unique_ptr<ExpéditeurServeur> expéditeur;
     std::thread écrivain;
 };
