@@ -164,12 +164,18 @@ public:
             return false;
         }
         panne = essayerDOuvrir();
-        const bool misÀPart = panne == Panne::abîmée && mettreDeCôté();
-        if (misÀPart)
-            panne = essayerDOuvrir();
-        if (misÀPart && panne == Panne::aucune) {
-            QSqlDatabase base = QSqlDatabase::database(nom, false);
-            reprise = reprendre(misDeCôté, base);
+        bool misÀPart = false;
+        if (panne == Panne::abîmée) {
+            // No other connection of this program on the file from setting it aside to reading it back: one that
+            // was open across the renaming would take the new file's journal for the old file's.
+            const std::unique_lock seul(accès);
+            misÀPart = mettreDeCôté();
+            if (misÀPart)
+                panne = essayerDOuvrir();
+            if (misÀPart && panne == Panne::aucune) {
+                QSqlDatabase base = QSqlDatabase::database(nom, false);
+                reprise = reprendre(misDeCôté, base);
+            }
         }
         // The sets a former run left under way will never go on: this run's own come after.
         if (panne == Panne::aucune && !interrompusClos) {
@@ -280,8 +286,6 @@ private:
     bool mettreDeCôté()
     {
         fermer();
-        // A connection still open on the file would, when it closes, remove the journals of the new one by name.
-        std::unique_lock seul(accès);
         const QString base = nomMisDeCôté(chemin, QDateTime::currentDateTime());
         QString cible = base;
         for (int n = 2; QFile::exists(cible); ++n)

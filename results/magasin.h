@@ -93,7 +93,7 @@ private:
     Consultations consultations{verrou, réveil};
     QStringList nouveauxIncidents;
     bool arrêt = false;
-    // Held shared by whoever has the file open beside the writer, alone by the writer to set a damaged file aside.
+    // Held shared while the server's sender has the file open, alone by the writer to set a damaged file aside.
     std::shared_mutex accèsFichier;
     std::unique_ptr<ExpéditeurServeur> expéditeur;
     std::thread écrivain;
