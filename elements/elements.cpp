@@ -706,8 +706,9 @@ const QComboBox &ListeDéroulante::achevée() const
 bool ListeDéroulante::event(QEvent *e)
 {
     // Made before it is seen or can take the child's input.
-    if (e->type() == QEvent::Show || e->type() == QEvent::FocusIn || e->type() == QEvent::InputMethod
-        || dynamic_cast<QInputEvent *>(e))
+    if (!faite
+        && (e->type() == QEvent::Show || e->type() == QEvent::FocusIn || e->type() == QEvent::InputMethod
+            || dynamic_cast<QInputEvent *>(e)))
         achever();
     return QComboBox::event(e);
 }

@@ -274,8 +274,7 @@ private:
     QString imageRepos, imageAppui;
 };
 
-// A drop-down list with an edit field.
-// An editable list. Its line edit, completer and items are made when it is first shown, used, or sent the child's
+// A drop-down list with an edit field. Its line edit, completer and items are made when it is first shown, used, or sent the child's
 // input, or when achever() is called: a list in a hidden frame costs the window's first frame nothing.
 class ListeDéroulante : public QComboBox, public Place {
 public:
