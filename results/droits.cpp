@@ -3,6 +3,7 @@
 
 #include "core/journal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -51,4 +52,34 @@ Droits droitsDuFichier(const QString &cheminBase, QString *journal)
     }
     // The journals are made beside the file, and a new file there too.
     return refusParLesDroits(refus(dossier, W_OK | X_OK)) ? Droits::dossierFermé : Droits::complets;
+}
+
+namespace {
+
+constexpr QFileDevice::Permissions propriétaire = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFileDevice::Permissions autres =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+// The group's and others' rights taken away; the owner's are left as they are, read-only included.
+void fermer(const QString &chemin, const char *quoi)
+{
+    const QFileInfo info(chemin);
+    if (!info.exists() || !(info.permissions() & autres))
+        return;
+    if (!QFile::setPermissions(chemin, info.permissions() & propriétaire))
+        qCWarning(journalRésultats) << quoi << "could not be closed to other accounts:" << chemin;
+}
+
+} // namespace
+
+void fermerDossier(const QString &dossier)
+{
+    QDir().mkpath(dossier);
+    fermer(dossier, "the results folder");
+}
+
+void fermerFichier(const QString &cheminBase)
+{
+    for (const char *suffixe : {"", "-wal", "-shm"})
+        fermer(cheminBase + QLatin1String(suffixe), "a results file");
 }

@@ -11,3 +11,8 @@ enum class Droits { complets, fichierEnLectureSeule, fichierIllisible, dossierFe
 // A journal left read-only beside a file that is writable again is given the file's mode when it can be.
 // journal receives the path of one that could not.
 Droits droitsDuFichier(const QString &cheminBase, QString *journal = nullptr);
+
+// The results folder, made when missing, and the results file with its journals, closed to other accounts:
+// the children of a class share computers. Done by the path alone, for the reason above.
+void fermerDossier(const QString &dossier);
+void fermerFichier(const QString &cheminBase);

@@ -264,6 +264,8 @@ private:
         base.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
         if (!base.open())
             return panneOuAutre(base.lastError());
+        // Before anything is written in it: the journals SQLite makes take the file's mode.
+        fermerFichier(chemin);
         QSqlQuery q(base);
         // The journal mode is read back: a file that is not a database fails here.
         if (!q.exec("PRAGMA journal_mode = WAL") || !q.next())
@@ -591,7 +593,7 @@ void MagasinRésultats::boucle()
             std::erase_if(ouverts, [&](const EnsembleJoué &o) { return !x->élève || o.élève == *x->élève; });
     };
     auto ouvrir = [&] {
-        QDir().mkpath(dossier);
+        fermerDossier(dossier);
         if (connexion.ouvrir(ouverts)) {
             signaler(Panne::abîmée);
             // The outbox read back from the damaged file is sent without waiting for the next result.

@@ -2,6 +2,7 @@
 #include "results/prenom.h"
 
 #include "core/journal.h"
+#include "results/droits.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -61,7 +62,7 @@ QString prénomRetenu(const QString &dossier)
 
 void retenirPrénom(const QString &dossier, const QString &prénom)
 {
-    QDir().mkpath(dossier);
+    fermerDossier(dossier);
     QSaveFile f(fichierPrénom(dossier));
     if (!f.open(QIODevice::WriteOnly) || f.write(prénom.toUtf8()) < 0 || !f.commit())
         qCWarning(journalRésultats) << "the child's name could not be kept:" << f.errorString();

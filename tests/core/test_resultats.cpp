@@ -133,6 +133,8 @@ class TestResultats : public QObject {
 private Q_SLOTS:
     void setsAndQuestionsComeBackAsWritten();
     void namesAreDataNeverSql();
+    void fileAndFolderClosedToOtherAccounts_data();
+    void fileAndFolderClosedToOtherAccounts();
     void erasingOneChildOrAll();
     void eachQuestionIsCommittedAtOnce();
     void corruptFileIsSetAsideAndANewOneStarted();
@@ -195,6 +197,41 @@ void TestResultats::setsAndQuestionsComeBackAsWritten()
     Connexion c(relu.chemin());
     QCOMPARE(c.valeur("PRAGMA journal_mode").toString(), QString("wal"));
     QCOMPARE(c.valeur("PRAGMA user_version").toInt(), versionActuelle());
+}
+
+void TestResultats::fileAndFolderClosedToOtherAccounts_data()
+{
+    QTest::addColumn<bool>("existant");
+    QTest::newRow("made by the store") << false;
+    QTest::newRow("left open by an older run") << true;
+}
+
+void TestResultats::fileAndFolderClosedToOtherAccounts()
+{
+    QFETCH(bool, existant);
+    QTemporaryDir parent;
+    const QString dossier = parent.filePath("donnees");
+    const QFile::Permissions ouvert = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (existant) {
+        {
+            MagasinRésultats m(dossier);
+            jouer(m, "a", "Ali");
+        }
+        QVERIFY(QFile::setPermissions(dossier, ouvert | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(dossier + "/" + MagasinRésultats::nomFichier(), ouvert));
+    }
+    MagasinRésultats m(dossier);
+    jouer(m, "b", "Nina");
+    QCOMPARE(m.lire().size(), existant ? 2u : 1u);
+    const QFile::Permissions autres = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFileInfo(dossier).permissions() & (autres | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const char *suffixe : {"", "-wal", "-shm"}) {
+        const QFileInfo f(m.chemin() + QLatin1String(suffixe));
+        QVERIFY2(f.exists(), qPrintable(f.filePath()));
+        QVERIFY2(!(f.permissions() & autres), qPrintable(f.filePath()));
+    }
 }
 
 void TestResultats::namesAreDataNeverSql()
