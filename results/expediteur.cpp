@@ -158,7 +158,7 @@ struct VersBoîte {
     }
     EnBoîte operator()(const MagasinRésultats::Effacement &x) const
     {
-        QJsonObject o{{"g", "effacement"}};
+        QJsonObject o{{"g", "effacement"}, {"quand", texteDate(x.quand.toUTC())}, {"login", x.login}};
         if (x.élève)
             o.insert("eleve", *x.élève);
         return {o, x.élève.value_or(QString()), {}};
@@ -220,6 +220,7 @@ public:
     }
 
     bool enseignant = false;
+    QString login;
 
 private:
     struct Ligne {
@@ -327,9 +328,13 @@ private:
         }
         if (g == QLatin1String("fin"))
             return lier(fin, {texte("cle"), heure("fin"), entier("etat"), o.value("score").toDouble()});
-        // A classroom computer erases its own file only; the server's results are the teacher's.
-        if (g == QLatin1String("effacement") && enseignant)
-            return o.contains("eleve") ? lier(effacerÉlève, {texte("eleve")}) : &effacerTout;
+        // An erase made by this very teacher's login, and of what had arrived before it only: the server keeps
+        // what the children played meanwhile on other computers. One without its time or login is older than
+        // that rule and is never sent.
+        if (g == QLatin1String("effacement") && enseignant && !login.isEmpty() && o.value("login").toString() == login
+            && !o.value("quand").toString().isEmpty())
+            return o.contains("eleve") ? lier(effacerÉlève, {texte("eleve"), heure("quand")})
+                                       : lier(effacerTout, {heure("quand")});
         return nullptr;
     }
 
@@ -352,9 +357,10 @@ private:
             return {panneDeConnexion(texte), texte};
         }
         QSqlQuery q(base);
-        if (!q.exec("SELECT pg_has_role('cadrelia_enseignant', 'USAGE')") || !q.next())
+        if (!q.exec("SELECT pg_has_role('cadrelia_enseignant', 'USAGE'), session_user") || !q.next())
             return schémaAbsent(q);
         enseignant = q.value(0).toBool();
+        login = q.value(1).toString();
         int version = lireVersion(q);
         // Only a teacher's login changes the schema; a classroom computer writes what both know.
         if (enseignant && version < options.version) {
@@ -419,8 +425,8 @@ private:
         effacerÉlève = QSqlQuery(base);
         effacerTout = QSqlQuery(base);
         if (enseignant) {
-            effacerÉlève.prepare("DELETE FROM ensembles WHERE eleve = ?");
-            effacerTout.prepare("DELETE FROM ensembles");
+            effacerÉlève.prepare("DELETE FROM ensembles WHERE eleve = ? AND arrivee < ?::timestamptz");
+            effacerTout.prepare("DELETE FROM ensembles WHERE arrivee < ?::timestamptz");
         }
     }
 
@@ -466,6 +472,12 @@ int compterBoîte(const QString &cheminBase)
 
 } // namespace
 
+ExpéditeurServeur::Identité ExpéditeurServeur::identité() const
+{
+    std::lock_guard l(verrouIdentité);
+    return connue;
+}
+
 bool ExpéditeurServeur::créerBoîte(QSqlQuery &q)
 {
     return q.exec("CREATE TABLE IF NOT EXISTS envois (n INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL UNIQUE, "
@@ -475,6 +487,9 @@ bool ExpéditeurServeur::créerBoîte(QSqlQuery &q)
 bool ExpéditeurServeur::mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::Événement &e)
 {
     const EnBoîte b = std::visit(VersBoîte{}, e);
+    // A classroom computer erases its own file only: what it has not sent yet is the teacher's, on the server.
+    if (const auto *x = std::get_if<MagasinRésultats::Effacement>(&e); x && !x->enseignant)
+        return true;
     if (std::holds_alternative<MagasinRésultats::Effacement>(e)) {
         if (b.contenu.contains("eleve")) {
             q.prepare("DELETE FROM envois WHERE eleve = ?");
@@ -560,6 +575,10 @@ void ExpéditeurServeur::boucle()
         l.unlock();
         if (envoyer) {
             const Liaison::Issue issue = liaison.passe(àEnvoyer);
+            if (!liaison.login.isEmpty()) {
+                std::lock_guard li(verrouIdentité);
+                connue = {liaison.login, liaison.enseignant};
+            }
             rôleEnseignant = liaison.enseignant;
             if (issue.panne == Panne::aucune) {
                 if (panne.exchange(false) && !retourSignalé) {

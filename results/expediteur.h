@@ -41,6 +41,14 @@ public:
     bool enPanne() const { return panne; }
     // Connected with a teacher's login: the server holds the whole class.
     bool enseignant() const { return rôleEnseignant; }
+    // The login of the last connection, and its role; no login before the first.
+    struct Identité {
+        QString login;
+        bool enseignant = false;
+    };
+    Identité identité() const;
+    // The computer's clock.
+    QDateTime heure() const { return options.horloge(); }
     // Runs a reading of the server's tables on the sending thread's connection, once what waited was sent.
     // False, and the reading not run, when the server cannot be read now.
     bool consulter(const std::function<void(QSqlDatabase &)> &lecture);
@@ -58,6 +66,8 @@ private:
     Consultations consultations{verrou, réveil};
     std::atomic<int> àEnvoyer = 0;
     std::atomic<bool> panne = false, rôleEnseignant = false;
+    mutable std::mutex verrouIdentité;
+    Identité connue;
     std::thread fil;
 };
 

@@ -471,9 +471,17 @@ void MagasinRésultats::clore(const QString &clé, FinEnsemble état, const QDat
     envoyer(Clôture{clé, état, fin, score});
 }
 
-void MagasinRésultats::effacerÉlève(const QString &élève) { envoyer(Effacement{élève}); }
+MagasinRésultats::Effacement MagasinRésultats::effacement(std::optional<QString> élève) const
+{
+    if (!expéditeur)
+        return {std::move(élève), QDateTime::currentDateTime(), {}, false};
+    const ExpéditeurServeur::Identité qui = expéditeur->identité();
+    return {std::move(élève), expéditeur->heure(), qui.login, qui.enseignant};
+}
 
-void MagasinRésultats::toutEffacer() { envoyer(Effacement{}); }
+void MagasinRésultats::effacerÉlève(const QString &élève) { envoyer(effacement(élève)); }
+
+void MagasinRésultats::toutEffacer() { envoyer(effacement(std::nullopt)); }
 
 QStringList MagasinRésultats::élèves()
 {

@@ -73,11 +73,19 @@ public:
     struct Début { EnsembleJoué ensemble; };
     struct Question { QString clé; QuestionJugée question; };
     struct Clôture { QString clé; FinEnsemble état; QDateTime fin; double score; };
-    struct Effacement { std::optional<QString> élève; }; // none: every child
+    // Sent to the server only when made with a teacher's login, and by that login alone; it erases there only
+    // what had arrived before it was made.
+    struct Effacement {
+        std::optional<QString> élève; // none: every child
+        QDateTime quand;
+        QString login;
+        bool enseignant = false;
+    };
     using Événement = std::variant<Début, Question, Clôture, Effacement>;
 
 private:
     void envoyer(Événement e);
+    Effacement effacement(std::optional<QString> élève) const;
     void boucle();
 
     const QString dossier, cheminBase;

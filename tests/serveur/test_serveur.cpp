@@ -64,6 +64,8 @@ QStringList boîte(const QString &chemin)
     return uids;
 }
 
+bool attendreÉcrit(MagasinRésultats &m) { return QTest::qWaitFor([&] { return m.enAttente() == 0; }, 20000); }
+
 bool incidentContient(MagasinRésultats &m, const QString &mot, QStringList &vus, int ms = 20000)
 {
     return QTest::qWaitFor([&] {
@@ -85,6 +87,10 @@ private Q_SLOTS:
     void outboxKeptThroughAKill();
     void serverStoppedMidSet();
     void recoveredFileKeepsItsOutbox();
+    void delayedEraseKeepsWhatArrivedAfterIt_data();
+    void delayedEraseKeepsWhatArrivedAfterIt();
+    void classroomEraseKeepsWhatWaitsForTheServer_data();
+    void classroomEraseKeepsWhatWaitsForTheServer();
     void refusedConnectionKeepsEverything_data();
     void refusedConnectionKeepsEverything();
     void teacherSeesTheWholeClass();
@@ -369,6 +375,106 @@ void TestServeur::recoveredFileKeepsItsOutbox()
     QCOMPARE(questions(base), 7);
     QCOMPARE(valeur(base, "SELECT count(DISTINCT uid) FROM questions"), QString("7"));
     QCOMPARE(valeur(base, "SELECT string_agg(cle || ' ' || etat, ',' ORDER BY cle) FROM ensembles"), QString("a 1,b 1"));
+}
+
+namespace {
+
+// A set of three questions, closed.
+void jouer(MagasinRésultats &m, const QString &clé, const QString &élève)
+{
+    m.débuter(ensemble(clé, élève));
+    for (int i = 0; i < 3; ++i)
+        m.noter(clé, question(i));
+    m.clore(clé, FinEnsemble::terminé, QDateTime::currentDateTime(), 20);
+}
+
+} // namespace
+
+void TestServeur::delayedEraseKeepsWhatArrivedAfterIt_data()
+{
+    QTest::addColumn<bool>("tous");
+    QTest::addColumn<QString>("restent");
+    QTest::newRow("one child") << false << "ali,apres";
+    QTest::newRow("every child") << true << "apres";
+}
+
+void TestServeur::delayedEraseKeepsWhatArrivedAfterIt()
+{
+    QFETCH(bool, tous);
+    QFETCH(QString, restent);
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir salle, maîtresse;
+    bool enMarche = true;
+    const auto relancer = qScopeGuard([&] {
+        if (!enMarche)
+            pg.démarrer();
+    });
+    {
+        MagasinRésultats m(salle.path(), OptionsServeur{pg.connexion(poste, base)});
+        jouer(m, "avant", QString::fromUtf8("Zoé"));
+        jouer(m, "ali", "Ali");
+        QVERIFY(toutEnvoyé(m));
+    }
+    {
+        MagasinRésultats m(maîtresse.path(), OptionsServeur{pg.connexion(enseignante, base)});
+        QTRY_VERIFY(m.serveurEnseignant());
+        // The network goes: the teacher's erase waits in her outbox.
+        QVERIFY(pg.arrêter());
+        enMarche = false;
+        tous ? m.toutEffacer() : m.effacerÉlève(QString::fromUtf8("Zoé"));
+        QVERIFY(attendreÉcrit(m));
+    }
+    QVERIFY(pg.démarrer());
+    enMarche = true;
+    {
+        // Meanwhile the child plays on another computer, whose results reach the server first.
+        MagasinRésultats m(salle.path(), OptionsServeur{pg.connexion(poste, base)});
+        jouer(m, "apres", QString::fromUtf8("Zoé"));
+        QVERIFY(toutEnvoyé(m));
+    }
+    MagasinRésultats m(maîtresse.path(), OptionsServeur{pg.connexion(enseignante, base)});
+    QVERIFY(toutEnvoyé(m));
+    QCOMPARE(valeur(base, "SELECT string_agg(cle, ',' ORDER BY cle) FROM ensembles"), restent);
+    QCOMPARE(valeur(base, "SELECT count(*) FROM questions WHERE ensemble = 'apres'"), QString("3"));
+}
+
+void TestServeur::classroomEraseKeepsWhatWaitsForTheServer_data()
+{
+    QTest::addColumn<QString>("ensuite");
+    QTest::newRow("the same classroom login") << poste;
+    QTest::newRow("a teacher's login since") << enseignante;
+}
+
+void TestServeur::classroomEraseKeepsWhatWaitsForTheServer()
+{
+    QFETCH(QString, ensuite);
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    bool enMarche = true;
+    const auto relancer = qScopeGuard([&] {
+        if (!enMarche)
+            pg.démarrer();
+    });
+    {
+        MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+        jouer(m, "a", QString::fromUtf8("Zoé"));
+        QVERIFY(toutEnvoyé(m));
+        QVERIFY(pg.arrêter());
+        enMarche = false;
+        jouer(m, "b", QString::fromUtf8("Zoé"));
+        jouer(m, "c", "Ali");
+        m.effacerÉlève(QString::fromUtf8("Zoé"));
+        m.toutEffacer();
+        QVERIFY(m.lire().empty());
+    }
+    QVERIFY(pg.démarrer());
+    enMarche = true;
+    MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(ensuite, base)});
+    QVERIFY(toutEnvoyé(m));
+    // This computer's file is empty; the server, the teacher's, has every set.
+    QCOMPARE(valeur(base, "SELECT string_agg(cle || ' ' || etat, ',' ORDER BY cle) FROM ensembles"),
+             QString("a 1,b 1,c 1"));
+    QCOMPARE(questions(base), 9);
 }
 
 void TestServeur::refusedConnectionKeepsEverything_data()
