@@ -177,18 +177,35 @@ public:
                 reprise = reprendre(misDeCôté, base);
             }
         }
-        // The sets a former run left under way will never go on: this run's own come after.
-        if (panne == Panne::aucune && !interrompusClos) {
-            QSqlQuery q(QSqlDatabase::database(nom, false));
-            interrompusClos = q.exec(QStringLiteral("UPDATE ensembles SET etat = %1 WHERE etat = %2")
-                                         .arg(int(FinEnsemble::interrompu))
-                                         .arg(int(FinEnsemble::enCours)));
-        }
+        if (panne == Panne::aucune && !interrompusClos)
+            interrompusClos = cloreInterrompus();
         // A new file must know the sets under way before their next questions.
         for (const EnsembleJoué &e : ouverts)
             if (panne == Panne::aucune)
                 panne = écrire(MagasinRésultats::Début{e});
         return misÀPart;
+    }
+
+    // The sets a former run left under way will never go on: this run's own come after. The server is told as
+    // of any other closing, with no time of end.
+    bool cloreInterrompus()
+    {
+        QSqlDatabase base = QSqlDatabase::database(nom, false);
+        if (!base.transaction())
+            return false;
+        QSqlQuery q(base), fermée(base);
+        std::vector<MagasinRésultats::Clôture> clôtures;
+        q.setForwardOnly(true);
+        if (q.exec(QStringLiteral("SELECT cle, score FROM ensembles WHERE etat = %1").arg(int(FinEnsemble::enCours))))
+            while (q.next())
+                clôtures.push_back({q.value(0).toString(), FinEnsemble::interrompu, {}, q.value(1).toDouble()});
+        bool ok = !q.lastError().isValid();
+        for (const MagasinRésultats::Clôture &c : clôtures)
+            ok = ok && appliquer(fermée, c) && (!boîte || ExpéditeurServeur::mettreEnBoîte(fermée, c));
+        if (ok && base.commit())
+            return true;
+        base.rollback();
+        return false;
     }
 
     Panne écrire(const MagasinRésultats::Événement &e)

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void outboxKeptThroughAKill();
     void serverStoppedMidSet();
     void recoveredFileKeepsItsOutbox();
+    void crashClosedSetIsClosedOnTheServer();
     void delayedEraseKeepsWhatArrivedAfterIt_data();
     void delayedEraseKeepsWhatArrivedAfterIt();
     void classroomEraseKeepsWhatWaitsForTheServer_data();
@@ -389,6 +390,33 @@ void jouer(MagasinRésultats &m, const QString &clé, const QString &élève)
 }
 
 } // namespace
+
+void TestServeur::crashClosedSetIsClosedOnTheServer()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    {
+        // Left without its closing, as a crash leaves it.
+        MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+        m.débuter(ensemble("a", "Ali"));
+        for (int i = 0; i < 3; ++i)
+            m.noter("a", question(i));
+        m.débuter(ensemble("b", "Nina"));
+        QVERIFY(toutEnvoyé(m));
+    }
+    QCOMPARE(valeur(base, "SELECT string_agg(cle || ' ' || etat, ',' ORDER BY cle) FROM ensembles"), QString("a 0,b 0"));
+    MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+    QCOMPARE(m.lire().front().état, FinEnsemble::interrompu);
+    QVERIFY(toutEnvoyé(m));
+    const QString interrompus = QStringLiteral("a %1 3,b %1 0").arg(int(FinEnsemble::interrompu));
+    QCOMPARE(valeur(base, "SELECT string_agg(cle || ' ' || etat || ' ' || (SELECT count(*) FROM questions q "
+                          "WHERE q.ensemble = cle), ',' ORDER BY cle) FROM ensembles"),
+             interrompus);
+    // Closed for good: no later closing gives it a score.
+    QVERIFY(pg.psqlEn(poste, base, "SELECT clore_ensemble('a', 'x', 1, 20)").isEmpty());
+    QCOMPARE(valeur(base, "SELECT etat || ' ' || score FROM ensembles WHERE cle = 'a'"),
+             QStringLiteral("%1 0").arg(int(FinEnsemble::interrompu)));
+}
 
 void TestServeur::delayedEraseKeepsWhatArrivedAfterIt_data()
 {
