@@ -28,8 +28,9 @@ foreach(langue IN ITEMS en fr)
     set(source ${paquet_sources}/cadrelia.${langue}.6.scd)
     set(manuel ${paquet_binaire}/${langue}/cadrelia.6.gz)
   endif()
+  # Not hyphenated: the pages are full of names to type (variables, files, options) that a hyphen would break.
   add_custom_command(OUTPUT ${manuel}
-    COMMAND sh -c "${date_changelog} ${SCDOC} < '${source}' | gzip -9n > '${manuel}'"
+    COMMAND sh -c "${date_changelog} ${SCDOC} < '${source}' | sed '/^[.]TH /a .nh' | gzip -9n > '${manuel}'"
     DEPENDS ${source} ${paquet_sources}/changelog VERBATIM)
   list(APPEND documents_paquet ${manuel})
 endforeach()
@@ -66,10 +67,11 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from the binary; the platform plugins, the SQLite driver, fonts and Qt's French
-# translations it loads at run time cannot be seen there. The PostgreSQL driver only for a school's server.
+# translations it loads at run time cannot be seen there. The PostgreSQL driver only for a school's server;
+# the Wayland platform plugin for a Wayland session, without which Qt falls back on XWayland or fails.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, fonts-liberation, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql, qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

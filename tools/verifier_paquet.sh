@@ -35,6 +35,23 @@ version=$(dpkg-deb -f "$paquet" Version)
 grep -q "<release version=\"${version%-*}\"" "$arbre/usr/share/metainfo/org.cadrelia.cadrelia.metainfo.xml" \
   || echec "the AppStream releases have no ${version%-*}"
 
+# Both manual pages as a plain terminal reads them, at the common widths: no warning (a character the C
+# locale cannot show), and no name broken by a hyphen at a line's end.
+echo "== man --warnings (C locale)"
+for page in "$arbre"/usr/share/man/man6/cadrelia.6.gz "$arbre"/usr/share/man/fr/man6/cadrelia.6.gz; do
+  for largeur in 60 80 100 120; do
+    avertissements=$(LC_ALL=C MANWIDTH=$largeur man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$avertissements" ] || echec "$page at $largeur columns: $avertissements"
+    # A hyphen at a line's end that the page's unbroken text does not have was added by the typesetter.
+    entier=$(LC_ALL=C MANWIDTH=10000 man -l "$page" 2>/dev/null)
+    while read -r jointure; do
+      grep -qF -- "$jointure" <<<"$entier" || echec "$page at $largeur columns: a word hyphenated ($jointure)"
+    done < <(LC_ALL=C MANWIDTH=$largeur man -l "$page" 2>/dev/null | awk '
+      avant != "" { match($0, /^ *[A-Za-z_]+/); print avant "-" substr($0, RSTART, RLENGTH); avant = "" }
+      /[A-Za-z_]-$/ { match($0, /[A-Za-z_]+-$/); avant = substr($0, RSTART, RLENGTH - 1) }' | sed 's/- */-/')
+  done
+done
+
 echo "== desktop-file-validate"
 sortie=$(desktop-file-validate "$arbre/usr/share/applications/cadrelia.desktop")
 [ -z "$sortie" ] || { echo "$sortie"; grep -qE "error|warning" <<<"$sortie" && echec "desktop entry"; }
