@@ -26,11 +26,16 @@ int zoomValide(const QVariant &retenu)
 
 int zoomQuiTient(int voulu, QSize disponible, int hauteurMenusÀCent)
 {
-    int choisi = pasDeZoom.front();
+    int choisi = 0;
     for (int z : pasDeZoom)
         if (z <= voulu && tient(z / 100.0, disponible, hauteurMenusÀCent))
             choisi = z;
-    return choisi;
+    if (choisi)
+        return choisi;
+    for (int z = std::min(voulu, pasDeZoom.front() - 1); z > zoomMinimal; --z)
+        if (tient(z / 100.0, disponible, hauteurMenusÀCent))
+            return z;
+    return zoomMinimal;
 }
 
 double échelleQuiTient(QSize écran, int hauteurMenusÀCent)

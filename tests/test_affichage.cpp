@@ -94,6 +94,8 @@ private Q_SLOTS:
     void backgroundPaintsEveryPixel_data();
     void backgroundPaintsEveryPixel();
     void backgroundPaintsEachRectangleOfARepaint();
+    void firstGeometryInsideTheScreen_data();
+    void firstGeometryInsideTheScreen();
 };
 
 void TestAffichage::everyElementAtItsTwipsTimesTheScale_data()
@@ -195,7 +197,10 @@ void TestAffichage::zoomThatFits_data()
     QTest::newRow("200 % on 1920 x 1080") << 200 << QSize(1920, 1050) << 175;
     QTest::newRow("300 % on 4K") << 300 << QSize(3840, 2100) << 300;
     QTest::newRow("150 % where it fits") << 150 << QSize(1920, 1050) << 150;
-    QTest::newRow("a screen smaller than 100 %") << 200 << QSize(600, 500) << 100;
+    QTest::newRow("a screen smaller than 100 %") << 200 << QSize(600, 500) << 87;
+    QTest::newRow("narrower than 100 %") << 100 << QSize(500, 900) << 80;
+    QTest::newRow("1366 x 768 at 200 %, a panel below") << 300 << QSize(683, 360) << 63;
+    QTest::newRow("no room at all") << 100 << QSize(10, 10) << zoomMinimal;
     QTest::newRow("exactly the width of 150 %") << 150 << QSize(929, 900) << 150;
     QTest::newRow("a pixel short of 150 %") << 150 << QSize(928, 900) << 125;
 }
@@ -462,8 +467,87 @@ void TestAffichage::clicksOnLabelsAtEveryScale()
     QCOMPARE(w.compteurDépart, 1);
 }
 
+// Each screen and scale factor is a process of its own, this program started again: Qt reads both once.
+constexpr char modePremièreGéométrie[] = "--premiere-geometrie";
+
+void TestAffichage::firstGeometryInsideTheScreen_data()
+{
+    QTest::addColumn<QSize>("écran");
+    QTest::addColumn<QByteArray>("facteur");
+    QTest::addColumn<QByteArray>("retenu");
+    for (const QSize écran : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)})
+        for (const char *facteur : {"1", "1.5", "2"})
+            for (const char *retenu : {"", "[affichage]\nzoom=300\n"})
+                QTest::addRow("%dx%d at %s, %s", écran.width(), écran.height(), facteur,
+                              *retenu ? "300 % remembered" : "nothing remembered")
+                    << écran << QByteArray(facteur) << QByteArray(retenu);
+}
+
+void TestAffichage::firstGeometryInsideTheScreen()
+{
+    QFETCH(QSize, écran);
+    QFETCH(QByteArray, facteur);
+    QFETCH(QByteArray, retenu);
+    QTemporaryDir dossier;
+    const QString description = dossier.filePath("ecran.json"), réglages = dossier.filePath("affichage.conf");
+    écrire(description, QString(R"({"screens": [{"name": "essai", "x": 0, "y": 0, "width": %1, "height": %2,
+                                     "logicalDpi": 96, "dpr": 1}]})")
+                            .arg(écran.width())
+                            .arg(écran.height())
+                            .toUtf8());
+    if (!retenu.isEmpty())
+        écrire(réglages, retenu);
+    QProcess essai;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + description);
+    env.insert("QT_SCALE_FACTOR", QString::fromLatin1(facteur));
+    essai.setProcessEnvironment(env);
+    essai.start(QCoreApplication::applicationFilePath(), {modePremièreGéométrie, réglages});
+    QVERIFY(essai.waitForFinished(60000));
+    const QString sortie = QString::fromUtf8(essai.readAllStandardOutput()).trimmed();
+    QVERIFY2(essai.exitCode() == 0, qPrintable(sortie + essai.readAllStandardError()));
+    // zoom, the window's frame, the screen's free area, in the screen's own pixels
+    const QStringList n = sortie.split(' ');
+    QCOMPARE(n.size(), 9);
+    const int zoom = n[0].toInt();
+    const QRect fenêtre(n[1].toInt(), n[2].toInt(), n[3].toInt(), n[4].toInt());
+    const QRect disponible(n[5].toInt(), n[6].toInt(), n[7].toInt(), n[8].toInt());
+    const QString vu = QString("zoom %1, window %2,%3 %4x%5 in %6x%7")
+                           .arg(zoom).arg(fenêtre.x()).arg(fenêtre.y()).arg(fenêtre.width()).arg(fenêtre.height())
+                           .arg(disponible.width()).arg(disponible.height());
+    QCOMPARE(disponible.size(), écran / facteur.toDouble());
+    QVERIFY2(disponible.contains(fenêtre), qPrintable(vu));
+    QVERIFY2(zoom <= (retenu.isEmpty() ? 100 : 300), qPrintable(vu));
+    // The largest that fits: below 100 % only where 100 % does not, and then the screen filled but for a percent.
+    const bool centTient = 619 <= disponible.width() && fenêtre.height() * 100 / zoom <= disponible.height();
+    if (centTient)
+        QVERIFY2(zoom >= 100, qPrintable(vu));
+    else
+        QVERIFY2(fenêtre.width() * 101 / zoom > disponible.width() || fenêtre.height() * 101 / zoom > disponible.height(),
+                 qPrintable(vu));
+}
+
+// The window as a child finds it on opening, in the given settings file; printed for the test above.
+int premièreGéométrie(const QString &réglages)
+{
+    FenêtreRéglée f(réglages);
+    MémoireRH &w = *f.w;
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return 1;
+    const QRect r = w.frameGeometry(), d = w.screen()->availableGeometry();
+    std::printf("%d %d %d %d %d %d %d %d %d\n", w.zoom, r.x(), r.y(), r.width(), r.height(), d.x(), d.y(), d.width(),
+                d.height());
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], modePremièreGéométrie) == 0) {
+        QApplication application(argc, argv);
+        QApplication::setStyle("Fusion");
+        return premièreGéométrie(QString::fromLocal8Bit(argv[2]));
+    }
     QTemporaryFile description;
     if (description.open()) {
         description.write(R"({"screens": [{"name": "portable", "x": 0, "y": 0, "width": 1366, "height": 768,

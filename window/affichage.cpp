@@ -3,6 +3,7 @@
 
 #include "core/journal.h"
 #include "elements/zoom.h"
+#include "elements/bureau.h"
 #include "elements/fond.h"
 #include "window/memoirerh.h"
 #include "reports/fenetreresultats.h"
@@ -172,15 +173,32 @@ void MémoireRH::lireAffichage()
         qCWarning(journalRéglages) << "the window opens at 100 %, display settings unreadable:" << fichierAffichage;
         return;
     }
-    const int retenu = zoomValide(réglages.value(cléZoom));
-    const QScreen *écran = screen();
-    zoom = écran ? zoomQuiTient(retenu, écran->availableGeometry().size(), hauteurMenusÀCent) : 100;
-    placerScène();
+    zoom = zoomValide(réglages.value(cléZoom));
     if (réglages.value(cléPleinÉcran).toString() == QLatin1String("true")) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowState(windowState() | Qt::WindowFullScreen);
     }
+}
+
+void MémoireRH::ouvrirDansLÉcran()
+{
+    const QScreen *écran = screen();
+    if (!écran) {
+        placerScène();
+        return;
+    }
+    const QRect disponible = écran->availableGeometry();
+    zoom = zoomQuiTient(zoom, disponible.size(), hauteurMenusÀCent);
+    placerScène();
+    // The menu font rounds up: a scene a pixel too large for the screen opens a percent or a step smaller.
+    while (!isFullScreen() && zoom > zoomMinimal &&
+           (width() > disponible.width() || height() > disponible.height())) {
+        zoom = zoomQuiTient(zoom - 1, disponible.size(), hauteurMenusÀCent);
+        placerScène();
+    }
+    centrerSur(this, disponible);
+    move(std::max(x(), disponible.left()), std::max(y(), disponible.top()));
 }
 
 void MémoireRH::retenirAffichage() const

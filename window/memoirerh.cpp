@@ -74,11 +74,8 @@ MémoireRH::MémoireRH(Services services)
     construirePageoption();
     relierGestionnaires();
     construireRaccourcisAffichage();
-    placerScène();
     lireAffichage();
-
-    if (QScreen *écran = screen())
-        centrerSur(this, écran->availableGeometry());
+    ouvrirDansLÉcran();
 }
 
 MémoireRH::~MémoireRH()

@@ -362,6 +362,8 @@ private:
     void construireMenus();
     void construireRaccourcisAffichage();
     void lireAffichage();
+    // At the remembered zoom, or the largest that fits the screen's free area, centred in it.
+    void ouvrirDansLÉcran();
     void retenirAffichage() const;
     void placerScène();
     void disposerScène();
