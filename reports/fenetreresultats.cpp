@@ -25,6 +25,7 @@
 #include <QSqlDatabase>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,6 +71,11 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     for (const char *nom : périodes)
         choixPériode->addItem(QString::fromUtf8(nom));
     choixPériode->setCurrentIndex(int(std::size(périodes)) - 1);
+    actualiserMaintenant = new QPushButton(QStringLiteral("Actualiser"));
+    actualiserMaintenant->setToolTip(QString::fromUtf8("Lire de nouveau les résultats (ils le sont aussi toutes les 30 "
+                                                       "secondes tant que la fenêtre est ouverte)."));
+    minuterie = new QTimer(this);
+    minuterie->setInterval(intervalleActualisation);
     imprimer = new QPushButton(QString::fromUtf8("Imprimer…"));
     exporterPdf = new QPushButton(QString::fromUtf8("Exporter en PDF…"));
     exporterTableur = new QPushButton(QString::fromUtf8("Exporter en tableur…"));
@@ -88,6 +94,7 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     étiquettePériode->setBuddy(choixPériode);
     lignePériode->addWidget(étiquettePériode);
     lignePériode->addWidget(choixPériode);
+    lignePériode->addWidget(actualiserMaintenant);
     lignePériode->addStretch();
     for (QPushButton *b : {imprimer, exporterPdf, exporterTableur})
         lignePériode->addWidget(b);
@@ -123,22 +130,43 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
         choixÉlève->setCurrentIndex(std::max(0, choixÉlève->findText(élève)));
         onglets->setCurrentIndex(1);
     };
-    connect(choixPériode, &QComboBox::currentIndexChanged, this, [this] {
-        lireClasse();
-        montrerÉlève();
-    });
+    connect(choixPériode, &QComboBox::currentIndexChanged, this, [this] { actualiser(); });
     connect(choixÉlève, &QComboBox::currentIndexChanged, this, [this] { montrerÉlève(); });
     connect(tableEnsembles, &QTableWidget::itemSelectionChanged, this, [this] { montrerEnsemble(); });
+    connect(actualiserMaintenant, &QPushButton::clicked, this, [this] {
+        magasin.réessayerServeur();
+        actualiser();
+    });
+    connect(minuterie, &QTimer::timeout, this, [this] { actualiser(); });
     connect(imprimer, &QPushButton::clicked, this, [this] { imprimer_Click(); });
     connect(exporterPdf, &QPushButton::clicked, this, [this] { exporterPdf_Click(); });
     connect(exporterTableur, &QPushButton::clicked, this, [this] { exporterTableur_Click(); });
 }
 
+void FenêtreRésultats::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    minuterie->start();
+}
+
+void FenêtreRésultats::hideEvent(QHideEvent *e)
+{
+    QDialog::hideEvent(e);
+    minuterie->stop();
+}
+
 void FenêtreRésultats::actualiser(const QString &enVue)
 {
     const QStringList noms = magasin.élèves();
+    // Read before the banner is written, which tells what the readings met.
+    lireClasse();
     incidentsVus << magasin.incidents();
-    QStringList lignes = incidentsVus;
+    incidentsVus.removeDuplicates();
+    QStringList lignes;
+    const QString illisible = magasin.lectureImpossible();
+    if (!illisible.isEmpty())
+        lignes << illisible;
+    lignes << incidentsVus;
     if (const int attente = magasin.enAttente())
         lignes << QString::fromUtf8("%1 enregistrement(s) encore en mémoire, en attente du fichier.").arg(attente);
     if (const int serveur = magasin.enAttenteServeur(); serveur > 0 && magasin.serveurEnPanne())
@@ -153,8 +181,28 @@ void FenêtreRésultats::actualiser(const QString &enVue)
         choixÉlève->addItems(noms);
         choixÉlève->setCurrentIndex(std::max(0, choixÉlève->findText(avant)));
     }
-    lireClasse();
+    classe->setLignes(bilanClasse(bilans), texteVide());
     montrerÉlève();
+}
+
+QString FenêtreRésultats::texteVide() const
+{
+    using Source = MagasinRésultats::Source;
+    const Source source = magasin.source();
+    if (source == Source::classeIllisible)
+        return QString::fromUtf8("Les résultats de la classe ne peuvent pas être lus en ce moment : le message en haut "
+                                 "de la fenêtre dit pourquoi et que faire.");
+    const Période p = période();
+    const QString quand = p.du.isValid() || p.au.isValid() ? QStringLiteral(" ") + p.texte() : QString();
+    if (source == Source::classe)
+        return QString::fromUtf8("Aucun exercice de la classe n'est enregistré sur le serveur de l'école%1.").arg(quand);
+    QString texte = QString::fromUtf8("Aucun exercice n'est enregistré sur cet ordinateur%1. Les résultats d'un élève "
+                                      "apparaissent ici dès qu'il a répondu à une question.")
+                        .arg(quand);
+    if (source == Source::fichierDuPoste)
+        texte += QString::fromUtf8(" Cet ordinateur ne montre que les exercices faits sur lui : ceux de toute la classe "
+                                   "se lisent sur le compte de l'enseignant, qui les lit sur le serveur de l'école.");
+    return texte;
 }
 
 Période FenêtreRésultats::période() const
@@ -170,11 +218,7 @@ Période FenêtreRésultats::période() const
 
 bool FenêtreRésultats::vueClasse() const { return onglets->currentWidget() == classe; }
 
-void FenêtreRésultats::lireClasse()
-{
-    bilans = magasin.bilans(période());
-    classe->setLignes(bilanClasse(bilans));
-}
+void FenêtreRésultats::lireClasse() { bilans = magasin.bilans(période()); }
 
 void FenêtreRésultats::rééchelonner()
 {
@@ -199,7 +243,7 @@ void FenêtreRésultats::montrerÉlève()
     QStringList genres;
     for (std::size_t g = 0; g < genresErreur.size(); ++g)
         genres << QStringLiteral("%1 : %2").arg(nomGenre(genresErreur[g])).arg(r.total[g]);
-    résumé->setText(élève.isEmpty() ? QString::fromUtf8("Aucun résultat n'est encore enregistré.")
+    résumé->setText(élève.isEmpty() ? texteVide()
                                     : QString::fromUtf8("%1, dont %2. %3.")
                                           .arg(combien(r.questions, "question"), combien(r.fausses, "fausse"),
                                                genres.join(QStringLiteral(" ; "))));

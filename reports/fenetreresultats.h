@@ -17,6 +17,7 @@ class QPagedPaintDevice;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class QTableWidget;
 class VueClasse;
 
@@ -39,11 +40,20 @@ public:
     QLabel *incidents, *résumé;
     GraphiqueErreurs *graphique;
     QTableWidget *tableEnsembles, *tableQuestions;
-    QPushButton *imprimer, *exporterPdf, *exporterTableur;
+    QPushButton *actualiserMaintenant, *imprimer, *exporterPdf, *exporterTableur;
+    // Reads again while the window is shown, so that what is played meanwhile comes in.
+    QTimer *minuterie;
+    static constexpr int intervalleActualisation = 30000; // ms
     // The file dialog and the notices; the desktop's boxes unless the program gives its own.
     Dialogues dialogues;
 
+protected:
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+
 private:
+    // Why the class or the child shows nothing: nothing recorded, or nothing that could be read.
+    QString texteVide() const;
     void lireClasse();
     void montrerÉlève();
     void montrerEnsemble();

@@ -3,9 +3,10 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
+#include <QStackedLayout>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <cstdlib>
 
 namespace {
@@ -68,17 +69,25 @@ VueClasse::VueClasse(QWidget *parent) : QWidget(parent)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->hide();
     table->setToolTip(QString::fromUtf8("Un clic sur un élève ouvre ses résultats ; un clic sur un titre trie."));
-    auto *colonne = new QVBoxLayout(this);
-    colonne->setContentsMargins({});
-    colonne->addWidget(table);
+    vide = new QLabel;
+    vide->setWordWrap(true);
+    vide->setAlignment(Qt::AlignCenter);
+    vide->setMargin(fontMetrics().height() * 2);
+    vide->setAccessibleName(QStringLiteral("Classe"));
+    pile = new QStackedLayout(this);
+    pile->setContentsMargins({});
+    pile->addWidget(table);
+    pile->addWidget(vide);
     connect(table, &QTableWidget::cellClicked, this, [this](int ligne) {
         if (élèveChoisi)
             élèveChoisi(table->item(ligne, 0)->text());
     });
 }
 
-void VueClasse::setLignes(const std::vector<LigneClasse> &lignes)
+void VueClasse::setLignes(const std::vector<LigneClasse> &lignes, const QString &siVide)
 {
+    vide->setText(siVide);
+    pile->setCurrentWidget(lignes.empty() && !siVide.isEmpty() ? static_cast<QWidget *>(vide) : table);
     const bool triée = table->isSortingEnabled();
     table->setSortingEnabled(false);
     table->setRowCount(int(lignes.size()));

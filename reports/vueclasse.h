@@ -7,17 +7,21 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
+class QStackedLayout;
 class QTableWidget;
 
 class VueClasse : public QWidget {
 public:
     explicit VueClasse(QWidget *parent = nullptr);
-    void setLignes(const std::vector<LigneClasse> &lignes);
+    // With no line, siVide is shown in the table's place: why nothing is there.
+    void setLignes(const std::vector<LigneClasse> &lignes, const QString &siVide = {});
     // The line's texts as shown, for the table of the printed report.
     static QStringList titres();
     static QStringList cellules(const LigneClasse &l);
 
     QTableWidget *table;
+    QLabel *vide;
     std::function<void(const QString &élève)> élèveChoisi;
 
 protected:
@@ -25,4 +29,5 @@ protected:
 
 private:
     void ajusterColonnes();
+    QStackedLayout *pile;
 };

@@ -6,7 +6,10 @@
 
 #include "core/journal.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -68,7 +71,8 @@ Refus refusDe(const QSqlError &e)
     return Refus::connexion;
 }
 
-QString texteIncident(Panne p, const QString &détail)
+// What is wrong, for the teacher and the IT person.
+QString textePanne(Panne p)
 {
     QString quoi;
     switch (p) {
@@ -105,10 +109,61 @@ QString texteIncident(Panne p, const QString &détail)
         break;
     case Panne::aucune: return {};
     }
-    const QString ligne = détail.simplified();
-    return quoi + QString::fromUtf8(" Les résultats sont gardés sur cet ordinateur et seront envoyés dès que possible.")
-           + (ligne.isEmpty() ? QString() : QString::fromUtf8("\nDétail pour l'informaticien : %1").arg(ligne));
+    return quoi;
 }
+
+QString texteDétail(const QString &détail)
+{
+    const QString ligne = détail.simplified();
+    return ligne.isEmpty() ? QString() : QString::fromUtf8("\nDétail pour l'informaticien : %1").arg(ligne);
+}
+
+QString texteIncident(Panne p, const QString &détail)
+{
+    if (p == Panne::aucune)
+        return {};
+    return textePanne(p)
+           + QString::fromUtf8(" Les résultats sont gardés sur cet ordinateur et seront envoyés dès que possible.")
+           + texteDétail(détail);
+}
+
+// A teacher's reading that failed: the class is not shown, nor this computer's file in its place.
+QString texteLectureImpossible(Panne p, const QString &détail)
+{
+    const QString faire = p == Panne::injoignable
+                              ? QString::fromUtf8(" Vérifiez que le serveur est en marche et que cet ordinateur est "
+                                                  "relié au réseau, puis cliquez sur « Actualiser ».")
+                              : QString::fromUtf8(" Une fois réparé, cliquez sur « Actualiser ».");
+    return QString::fromUtf8("Les résultats de la classe ne peuvent pas être lus : ") + textePanne(p)
+           + QString::fromUtf8(" Rien n'est montré à leur place.") + faire + texteDétail(détail);
+}
+
+// The role a connection found, kept beside the results file so that a teacher's program started while
+// the server is down knows it holds none of the class.
+QString fichierRôle(const QString &cheminBase) { return cheminBase + QStringLiteral(".role"); }
+
+ExpéditeurServeur::Rôle rôleRetenu(const QString &cheminBase, const QString &connexion)
+{
+    QFile f(fichierRôle(cheminBase));
+    if (!f.open(QIODevice::ReadOnly))
+        return ExpéditeurServeur::Rôle::inconnu;
+    const QStringList lignes = QString::fromUtf8(f.readAll()).split('\n');
+    if (lignes.size() < 2 || lignes[1] != connexion)
+        return ExpéditeurServeur::Rôle::inconnu;
+    return lignes[0] == QLatin1String("enseignant") ? ExpéditeurServeur::Rôle::enseignant
+           : lignes[0] == QLatin1String("poste")    ? ExpéditeurServeur::Rôle::poste
+                                                     : ExpéditeurServeur::Rôle::inconnu;
+}
+
+void retenirRôle(const QString &cheminBase, const QString &connexion, bool enseignant)
+{
+    QDir().mkpath(QFileInfo(cheminBase).absolutePath());
+    QSaveFile f(fichierRôle(cheminBase));
+    if (!f.open(QIODevice::WriteOnly) || f.write((QString::fromUtf8(enseignant ? "enseignant\n" : "poste\n") + connexion
+                                                  + '\n').toUtf8()) < 0 || !f.commit())
+        qCWarning(journalRésultats) << "the server's role could not be kept:" << f.errorString();
+}
+
 
 // Timeouts where neither the string, a service file nor libpq's environment chooses them, so that a cut
 // network holds the sending for seconds, not for the minutes TCP would wait.
@@ -168,9 +223,11 @@ struct VersBoîte {
 // The two connections of the sending thread: the results file, opened for each pass, and the server.
 class Liaison {
 public:
-    Liaison(const QString &chemin, std::shared_mutex &accèsFichier, const OptionsServeur &o)
+    // rôleTrouvé hears each connection's role, a teacher's or not.
+    Liaison(const QString &chemin, std::shared_mutex &accèsFichier, const OptionsServeur &o,
+            std::function<void(bool)> àChaqueRôle)
         : cheminBase(chemin), accès(accèsFichier), options(o), nomLocal(QUuid::createUuid().toString()),
-          nomServeur(QUuid::createUuid().toString())
+          nomServeur(QUuid::createUuid().toString()), rôleTrouvé(std::move(àChaqueRôle))
     {
     }
     ~Liaison() { déconnecter(); }
@@ -205,19 +262,31 @@ public:
         return issue;
     }
 
-    bool consulter(const std::function<void(QSqlDatabase &)> &lecture)
+    // A connection lost since the last row (the server restarted, the network came back) is made again
+    // before the reading gives up.
+    Issue consulter(const std::function<void(QSqlDatabase &)> &lecture, bool &lue)
     {
-        if (!connecté)
-            return false;
-        // A connection lost since the last row: the reading would find nothing.
-        if (!QSqlQuery(QSqlDatabase::database(nomServeur, false)).exec("SELECT 1")) {
+        lue = false;
+        if (connecté && !QSqlQuery(QSqlDatabase::database(nomServeur, false)).exec("SELECT 1"))
             déconnecter();
-            return false;
-        }
+        if (!connecté)
+            if (Issue i = connecter(); i.panne != Panne::aucune)
+                return i;
         QSqlDatabase serveur = QSqlDatabase::database(nomServeur, false);
         lecture(serveur);
-        return true;
+        // Lost during the reading, its queries found nothing: that is no empty class.
+        QSqlQuery après(serveur);
+        if (!après.exec("SELECT 1")) {
+            const QSqlError erreur = après.lastError();
+            après = QSqlQuery();
+            déconnecter();
+            return {panneDeConnexion(erreur.text()), erreur.text()};
+        }
+        lue = true;
+        return {};
     }
+
+    bool estConnecté() const { return connecté; }
 
     bool enseignant = false;
     QString login;
@@ -378,6 +447,7 @@ private:
         mesurerDécalage(q);
         préparer(base);
         connecté = true;
+        rôleTrouvé(enseignant);
         return {};
     }
 
@@ -449,6 +519,7 @@ private:
     int versionÉcrite = 1;
     qint64 décalage = 0; // from the computer's clock to the server's, in ms
     QSqlQuery début, question, fin, effacerÉlève, effacerTout;
+    const std::function<void(bool)> rôleTrouvé;
 };
 
 // What the outbox already holds when the program starts, so that it is never told empty before the first try.
@@ -512,7 +583,7 @@ bool ExpéditeurServeur::mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::�
 ExpéditeurServeur::ExpéditeurServeur(const QString &chemin, std::shared_mutex &accès, OptionsServeur o,
                                      std::function<void(const QString &)> s)
     : cheminBase(chemin), accèsFichier(accès), options(std::move(o)), signaler(std::move(s)), àEnvoyer(compterBoîte(chemin)),
-      fil([this] { boucle(); })
+      rôleConnu(rôleRetenu(chemin, options.connexion)), fil([this] { boucle(); })
 {
 }
 
@@ -545,15 +616,34 @@ void ExpéditeurServeur::réessayer()
     réveil.notify_all();
 }
 
-bool ExpéditeurServeur::consulter(const std::function<void(QSqlDatabase &)> &lecture)
+bool ExpéditeurServeur::consulter(const std::function<void(QSqlDatabase &)> &lecture, bool toutRôle)
 {
-    return consultations.demander(lecture);
+    bool refusée = false;
+    const bool lue = consultations.demander([&](QSqlDatabase &serveur) {
+        // The role is known once connected, which the reading may have had to do first.
+        if (toutRôle || enseignant())
+            lecture(serveur);
+        else
+            refusée = true;
+    });
+    return lue && !refusée;
+}
+
+QString ExpéditeurServeur::lectureImpossible() const
+{
+    std::lock_guard l(const_cast<std::mutex &>(verrou));
+    return raisonLecture;
 }
 
 void ExpéditeurServeur::boucle()
 {
     using Horloge = std::chrono::steady_clock;
-    Liaison liaison(cheminBase, accèsFichier, options);
+    Liaison liaison(cheminBase, accèsFichier, options, [this](bool estEnseignant) {
+        // Kept for the next start with the same connection.
+        const Rôle r = estEnseignant ? Rôle::enseignant : Rôle::poste;
+        if (rôleConnu.exchange(r) != r)
+            retenirRôle(cheminBase, options.connexion, estEnseignant);
+    });
     std::chrono::milliseconds pause(0);
     bool enAttenteDEssai = false; // the server failed: the next try waits for prochainEssai
     Horloge::time_point prochainEssai;
@@ -579,7 +669,6 @@ void ExpéditeurServeur::boucle()
                 std::lock_guard li(verrouIdentité);
                 connue = {liaison.login, liaison.enseignant};
             }
-            rôleEnseignant = liaison.enseignant;
             if (issue.panne == Panne::aucune) {
                 if (panne.exchange(false) && !retourSignalé) {
                     retourSignalé = true;
@@ -602,7 +691,33 @@ void ExpéditeurServeur::boucle()
             }
         }
         l.lock();
-        consultations.répondre(l, [&](const Consultations::Lecture &lecture) { return liaison.consulter(lecture); });
+        std::optional<Liaison::Issue> échec;
+        bool reconnectée = false;
+        consultations.répondre(l, [&](const Consultations::Lecture &lecture) {
+            const bool avant = liaison.estConnecté();
+            bool lue = false;
+            const Liaison::Issue i = liaison.consulter(lecture, lue);
+            if (i.panne != Panne::aucune)
+                échec = i;
+            reconnectée = reconnectée || (!avant && liaison.estConnecté());
+            return lue;
+        });
+        if (échec) {
+            raisonLecture = texteLectureImpossible(échec->panne, échec->détail);
+            qCWarning(journalRésultats) << "results server cannot be read:" << échec->détail.simplified();
+            // Tried again on the sending thread, so that the window's next look finds it back.
+            if (!enAttenteDEssai) {
+                pause = std::clamp<std::chrono::milliseconds>(2 * pause, std::chrono::seconds(1), pauseServeurMax);
+                prochainEssai = Horloge::now() + pause;
+                enAttenteDEssai = true;
+            }
+            panne = true;
+        } else if (liaison.estConnecté()) {
+            raisonLecture.clear();
+        }
+        // Connected again by a reading: what waited is sent now, not after the pause.
+        if (reconnectée && panne)
+            maintenant = true;
     }
     consultations.refuserTout();
 }

@@ -39,8 +39,6 @@ public:
     // Rows the server has not confirmed yet.
     int enAttente() const { return àEnvoyer; }
     bool enPanne() const { return panne; }
-    // Connected with a teacher's login: the server holds the whole class.
-    bool enseignant() const { return rôleEnseignant; }
     // The login of the last connection, and its role; no login before the first.
     struct Identité {
         QString login;
@@ -49,9 +47,16 @@ public:
     Identité identité() const;
     // The computer's clock.
     QDateTime heure() const { return options.horloge(); }
-    // Runs a reading of the server's tables on the sending thread's connection, once what waited was sent.
-    // False, and the reading not run, when the server cannot be read now.
-    bool consulter(const std::function<void(QSqlDatabase &)> &lecture);
+    // The login's role, as the last connection found it, this run or an earlier one with the same connection.
+    enum class Rôle { inconnu, poste, enseignant };
+    Rôle rôle() const { return rôleConnu; }
+    bool enseignant() const { return rôleConnu == Rôle::enseignant; }
+    // Runs a reading of the server's tables on the sending thread's connection, connecting again first when
+    // the connection was lost. False, and the reading not run, when the server cannot be read now or, unless
+    // toutRôle, the login is not a teacher's.
+    bool consulter(const std::function<void(QSqlDatabase &)> &lecture, bool toutRôle = false);
+    // Why the last reading failed, in French with what to do; empty when it was read.
+    QString lectureImpossible() const;
 
 private:
     void boucle();
@@ -65,9 +70,11 @@ private:
     bool nouveau = true, maintenant = false, arrêt = false;
     Consultations consultations{verrou, réveil};
     std::atomic<int> àEnvoyer = 0;
-    std::atomic<bool> panne = false, rôleEnseignant = false;
     mutable std::mutex verrouIdentité;
     Identité connue;
+    std::atomic<bool> panne = false;
+    std::atomic<Rôle> rôleConnu = Rôle::inconnu;
+    QString raisonLecture; // under verrou
     std::thread fil;
 };
 

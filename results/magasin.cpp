@@ -516,21 +516,49 @@ QStringList MagasinRésultats::élèves()
     return noms;
 }
 
+std::optional<bool> MagasinRésultats::consulterServeur(const std::function<void(QSqlDatabase &)> &lecture)
+{
+    if (!expéditeur)
+        return std::nullopt;
+    using Rôle = ExpéditeurServeur::Rôle;
+    const Rôle avant = expéditeur->rôle();
+    // A classroom computer reads its own file; so does a login never seen on a server that is failing now.
+    if (avant == Rôle::poste || (avant == Rôle::inconnu && expéditeur->enPanne()))
+        return std::nullopt;
+    if (expéditeur->consulter(lecture))
+        return true;
+    if (expéditeur->enseignant())
+        return false;
+    return std::nullopt;
+}
+
 bool MagasinRésultats::consulter(const std::function<void(QSqlDatabase &)> &lecture)
 {
-    if (serveurEnseignant() && expéditeur->consulter(lecture))
-        return true;
+    if (const std::optional<bool> lue = consulterServeur(lecture))
+        return *lue;
     return consultations.demander(lecture);
+}
+
+MagasinRésultats::Source MagasinRésultats::source() const
+{
+    if (!expéditeur)
+        return Source::fichier;
+    if (!expéditeur->enseignant())
+        return Source::fichierDuPoste;
+    return expéditeur->lectureImpossible().isEmpty() ? Source::classe : Source::classeIllisible;
+}
+
+QString MagasinRésultats::lectureImpossible() const
+{
+    return source() == Source::classeIllisible ? expéditeur->lectureImpossible() : QString();
 }
 
 Relevé MagasinRésultats::lire(const std::optional<QString> &élève, const Période &période)
 {
     // A teacher's login reads the whole class from the server, a classroom computer its own file.
-    if (serveurEnseignant()) {
-        Relevé r;
-        if (expéditeur->consulter([&](QSqlDatabase &base) { r = lireRelevé(base, élève, période); }))
-            return r;
-    }
+    Relevé r;
+    if (const std::optional<bool> lue = consulterServeur([&](QSqlDatabase &base) { r = lireRelevé(base, élève, période); }))
+        return *lue ? r : Relevé();
     std::future<Relevé> lu;
     {
         std::lock_guard l(verrou);
@@ -544,7 +572,7 @@ Relevé MagasinRésultats::lire(const std::optional<QString> &élève, const Pé
 std::vector<BilanEnsemble> MagasinRésultats::bilans(const Période &période)
 {
     // What waits in memory is in no table yet: counted from the sets read with it.
-    if (enAttente() > 0)
+    if (enAttente() > 0 && !serveurEnseignant())
         return bilanEnsembles(lire(std::nullopt, période));
     std::vector<BilanEnsemble> b;
     consulter([&](QSqlDatabase &base) { b = bilanEnsembles(base, période); });
@@ -579,13 +607,15 @@ QStringList MagasinRésultats::nomsDeLaClasse()
 {
     QStringList noms = élèves();
     if (expéditeur)
-        expéditeur->consulter([&](QSqlDatabase &base) {
-            QSqlQuery q(base);
-            if (q.exec("SELECT eleve FROM eleves"))
-                while (q.next())
-                    if (!noms.contains(q.value(0).toString()))
-                        noms << q.value(0).toString();
-        });
+        expéditeur->consulter(
+            [&](QSqlDatabase &base) {
+                QSqlQuery q(base);
+                if (q.exec("SELECT eleve FROM eleves"))
+                    while (q.next())
+                        if (!noms.contains(q.value(0).toString()))
+                            noms << q.value(0).toString();
+            },
+            true);
     noms.sort(Qt::CaseInsensitive);
     return noms;
 }

@@ -60,6 +60,14 @@ public:
     // Something to tell the teacher with the rest, the server's configuration for one.
     void noterIncident(const QString &texte);
 
+    // Where the readings come from: this computer's file, alone (no server) or beside a server that holds the
+    // class (a classroom computer); the whole class on the server (a teacher's login); or nothing, the server
+    // being out of reach of a teacher's login, whose own file never stands in for the class.
+    enum class Source { fichier, fichierDuPoste, classe, classeIllisible };
+    Source source() const;
+    // Why the class cannot be read, with what to do; empty unless the source is classeIllisible.
+    QString lectureImpossible() const;
+
     // Rows written here that the server has not confirmed; none without a server.
     int enAttenteServeur() const;
     bool serveurEnPanne() const;
@@ -86,6 +94,8 @@ public:
 private:
     void envoyer(Événement e);
     Effacement effacement(std::optional<QString> élève) const;
+    // A reading run on the server, for a teacher's login: none when the reading belongs to the file.
+    std::optional<bool> consulterServeur(const std::function<void(QSqlDatabase &)> &lecture);
     void boucle();
 
     const QString dossier, cheminBase;

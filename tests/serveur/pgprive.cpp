@@ -93,6 +93,28 @@ QString ServeurPrivé::connexion(const QString &login, const QString &base) cons
     return QStringLiteral("host=127.0.0.1 port=%1 dbname=%2 user=%3").arg(port).arg(base, login);
 }
 
+QString ServeurPrivé::créerLogins(const QString &fichierMotsDePasse) const
+{
+    const QString rôles = QStringLiteral(
+        "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'salle1') THEN "
+        "CREATE ROLE salle1 LOGIN IN ROLE cadrelia_poste; CREATE ROLE salle2 LOGIN IN ROLE cadrelia_poste; "
+        "CREATE ROLE maitresse LOGIN IN ROLE cadrelia_enseignant; END IF; END $$; "
+        "ALTER ROLE salle1 PASSWORD 'craie'; ALTER ROLE salle2 PASSWORD 'ardoise'; "
+        "ALTER ROLE maitresse PASSWORD 'tableau';");
+    if (const QString erreur = psql("postgres", rôles); !erreur.isEmpty())
+        return erreur;
+    QFile f(fichierMotsDePasse);
+    if (!f.open(QIODevice::WriteOnly))
+        return f.errorString();
+    f.write(QStringLiteral("127.0.0.1:%1:*:salle1:craie\n127.0.0.1:%1:*:salle2:craie\n127.0.0.1:%1:*:maitresse:tableau\n")
+                .arg(port)
+                .toUtf8());
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    f.close();
+    qputenv("PGPASSFILE", f.fileName().toUtf8());
+    return {};
+}
+
 QStringList ServeurPrivé::enCompte(const QString &programme, const QStringList &arguments, QString &lancé) const
 {
     if (getuid() != 0) {

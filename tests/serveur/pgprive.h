@@ -19,6 +19,9 @@ struct ServeurPrivé {
     // A new database made by cadrelia-serveur.sql, stopped at that version of the schema.
     QString nouvelleBase(int version);
     QString connexion(const QString &login, const QString &base) const;
+    // The cluster's logins: salle1 and salle2 in cadrelia_poste, maitresse in cadrelia_enseignant, and their
+    // passwords in that file, named by PGPASSFILE (salle2's wrong on purpose). The error text, empty on success.
+    QString créerLogins(const QString &fichierMotsDePasse) const;
     bool arrêter() const; // as a crash would: pg_ctl stop -m immediate
     bool démarrer() const;
 

@@ -121,22 +121,8 @@ void TestServeur::initTestCase()
     QVERIFY2(pg.lire(), "no private PostgreSQL: run through ctest, which starts it (pg_demarrer.sh)");
     // Once for the cluster; each test has a database of its own.
     QVERIFY(!pg.nouvelleBase(versionServeur).isEmpty());
-    const QString rôles = QStringLiteral(
-        "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'salle1') THEN "
-        "CREATE ROLE salle1 LOGIN IN ROLE cadrelia_poste; CREATE ROLE salle2 LOGIN IN ROLE cadrelia_poste; "
-        "CREATE ROLE maitresse LOGIN IN ROLE cadrelia_enseignant; END IF; END $$; "
-        "ALTER ROLE salle1 PASSWORD 'craie'; ALTER ROLE salle2 PASSWORD 'ardoise'; "
-        "ALTER ROLE maitresse PASSWORD 'tableau';");
-    const QString erreur = pg.psql("postgres", rôles);
+    const QString erreur = pg.créerLogins(motsDePasse.filePath("pgpass"));
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-    // Where libpq looks for passwords; salle2's is wrong on purpose.
-    QFile f(motsDePasse.filePath("pgpass"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("127.0.0.1:%1:*:salle1:craie\n127.0.0.1:%1:*:salle2:craie\n127.0.0.1:%1:*:maitresse:tableau\n")
-                .arg(pg.port).toUtf8());
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    f.close();
-    qputenv("PGPASSFILE", f.fileName().toUtf8());
 }
 
 void TestServeur::rightsOfEachRole_data()

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's results window over a real PostgreSQL, private to the suite: the server restarted while
+// the window is open, and a teacher's program started while the server is down. What is shown is the
+// class, or a banner saying it cannot be read; never the teacher computer's own file in its place.
+
+#include "pgprive.h"
+
+#include "reports/fenetreresultats.h"
+#include "reports/vueclasse.h"
+#include "results/magasin.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString poste = QStringLiteral("salle1"), enseignante = QStringLiteral("maitresse");
+
+void jouer(MagasinRésultats &m, const QString &clé, const QString &élève, int questions)
+{
+    m.débuter({clé, élève, QString::fromUtf8("Heures entières, de 0h à 12h"), QDateTime::currentDateTime(), {},
+               FinEnsemble::enCours, 0, {}});
+    for (int i = 0; i < questions; ++i) {
+        QuestionJugée q;
+        q.quand = QDateTime::currentDateTime();
+        q.heureCible = i % 12;
+        q.réponse = texteHeure(i % 12, 0);
+        q.verdict = QStringLiteral("Hmatin 1");
+        q.juste = true;
+        m.noter(clé, q);
+    }
+    m.clore(clé, FinEnsemble::terminé, QDateTime::currentDateTime(), 20);
+}
+
+bool toutEnvoyé(MagasinRésultats &m)
+{
+    return QTest::qWaitFor([&] { return m.enAttente() == 0 && m.enAttenteServeur() == 0 && !m.serveurEnPanne(); }, 20000);
+}
+
+QStringList élèvesMontrés(const FenêtreRésultats &f)
+{
+    QStringList noms;
+    for (int l = 0; l < f.classe->table->rowCount(); ++l)
+        noms << f.classe->table->item(l, 0)->text();
+    return noms;
+}
+
+// The incidents of the sending met meanwhile may stay in the banner; the reading's does not.
+bool montreLaClasse(const FenêtreRésultats &f, const QStringList &noms)
+{
+    return élèvesMontrés(f) == noms && !f.incidents->text().contains(QString::fromUtf8("ne peuvent pas être lus"))
+           && !f.classe->table->isHidden();
+}
+
+// The class not shown, and said so: neither "nothing recorded" nor anyone's results.
+void vérifierIllisible(const FenêtreRésultats &f)
+{
+    QVERIFY2(élèvesMontrés(f).isEmpty(), qPrintable(élèvesMontrés(f).join(',')));
+    QVERIFY(!f.incidents->isHidden());
+    QVERIFY2(f.incidents->text().contains(QString::fromUtf8("ne peuvent pas être lus")), qPrintable(f.incidents->text()));
+    QVERIFY(f.incidents->text().contains(QString::fromUtf8("Actualiser")));
+    QVERIFY(!f.classe->vide->isHidden());
+    QVERIFY(!f.classe->vide->text().contains(QString::fromUtf8("Aucun")));
+    QVERIFY(!f.résumé->text().contains(QString::fromUtf8("Aucun")));
+}
+
+} // namespace
+
+class TestVueServeur : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void restartWhileTheTeachersViewIsOpen();
+    void teachersProgramStartedWhileTheServerIsDown();
+    void classroomComputerSaysItShowsOnlyItself();
+
+private:
+    ServeurPrivé pg;
+    QTemporaryDir motsDePasse;
+};
+
+void TestVueServeur::initTestCase()
+{
+    QVERIFY2(pg.lire(), "no private PostgreSQL: run through ctest, which starts it (pg_demarrer.sh)");
+    QVERIFY(!pg.nouvelleBase(versionServeur).isEmpty());
+    const QString erreur = pg.créerLogins(motsDePasse.filePath("pgpass"));
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+}
+
+void TestVueServeur::restartWhileTheTeachersViewIsOpen()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    const QString chezLaMaîtresse = dossier.filePath("maitresse");
+    {
+        // A set played on the teacher's computer before it had a server: in its file, not on the server.
+        MagasinRésultats seul(chezLaMaîtresse);
+        jouer(seul, "s", "Seule", 3);
+    }
+    {
+        MagasinRésultats salle(dossier.filePath("salle"), OptionsServeur{pg.connexion(poste, base)});
+        jouer(salle, "a", "Ali", 4);
+        QVERIFY(toutEnvoyé(salle));
+    }
+    bool enMarche = true;
+    const auto relancer = qScopeGuard([&] {
+        if (!enMarche)
+            pg.démarrer();
+    });
+    MagasinRésultats maîtresse(chezLaMaîtresse, OptionsServeur{pg.connexion(enseignante, base)});
+    QVERIFY(QTest::qWaitFor([&] { return maîtresse.serveurEnseignant(); }, 20000));
+    FenêtreRésultats f(nullptr, maîtresse);
+    f.show();
+    f.actualiser();
+    QVERIFY2(montreLaClasse(f, {"Ali"}), qPrintable(élèvesMontrés(f).join(',') + "|" + f.incidents->text()));
+
+    // Restarted between two looks: the next one connects again and reads.
+    QVERIFY(pg.arrêter());
+    enMarche = false;
+    QVERIFY(pg.démarrer());
+    enMarche = true;
+    QTest::mouseClick(f.actualiserMaintenant, Qt::LeftButton);
+    QVERIFY2(montreLaClasse(f, {"Ali"}), qPrintable(élèvesMontrés(f).join(',') + "|" + f.incidents->text()));
+
+    QVERIFY(pg.arrêter());
+    enMarche = false;
+    QTest::mouseClick(f.actualiserMaintenant, Qt::LeftButton);
+    vérifierIllisible(f);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Back, it is found again by the window's own refresh, with no click.
+    QVERIFY(pg.démarrer());
+    enMarche = true;
+    f.minuterie->setInterval(200);
+    QTRY_VERIFY_WITH_TIMEOUT(montreLaClasse(f, {"Ali"}), 20000);
+    QCOMPARE(f.choixÉlève->currentText(), QString("Ali"));
+    QCOMPARE(f.tableEnsembles->rowCount(), 1);
+}
+
+void TestVueServeur::teachersProgramStartedWhileTheServerIsDown()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    {
+        MagasinRésultats salle(dossier.filePath("salle"), OptionsServeur{pg.connexion(poste, base)});
+        jouer(salle, "a", "Ali", 4);
+        QVERIFY(toutEnvoyé(salle));
+    }
+    const QString chezLaMaîtresse = dossier.filePath("maitresse");
+    {
+        // Seen once as a teacher's login, with a set of the teacher's own in the file.
+        MagasinRésultats seul(chezLaMaîtresse);
+        jouer(seul, "s", "Seule", 3);
+    }
+    {
+        MagasinRésultats maîtresse(chezLaMaîtresse, OptionsServeur{pg.connexion(enseignante, base)});
+        QVERIFY(QTest::qWaitFor([&] { return maîtresse.serveurEnseignant(); }, 20000));
+    }
+    bool enMarche = true;
+    const auto relancer = qScopeGuard([&] {
+        if (!enMarche)
+            pg.démarrer();
+    });
+    QVERIFY(pg.arrêter());
+    enMarche = false;
+    MagasinRésultats maîtresse(chezLaMaîtresse, OptionsServeur{pg.connexion(enseignante, base)});
+    FenêtreRésultats f(nullptr, maîtresse);
+    f.show();
+    f.actualiser();
+    vérifierIllisible(f);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(pg.démarrer());
+    enMarche = true;
+    QTest::mouseClick(f.actualiserMaintenant, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(montreLaClasse(f, {"Ali"}), 20000);
+}
+
+void TestVueServeur::classroomComputerSaysItShowsOnlyItself()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    {
+        MagasinRésultats autre(dossier.filePath("autre"), OptionsServeur{pg.connexion(poste, base)});
+        jouer(autre, "a", "Ali", 4);
+        QVERIFY(toutEnvoyé(autre));
+    }
+    MagasinRésultats salle(dossier.filePath("salle"), OptionsServeur{pg.connexion(poste, base)});
+    QVERIFY(QTest::qWaitFor([&] { return salle.source() == MagasinRésultats::Source::fichierDuPoste; }, 20000));
+    FenêtreRésultats f(nullptr, salle);
+    f.show();
+    f.actualiser();
+    // Ali played on another computer of the class: not here, and the empty view says why.
+    QVERIFY(élèvesMontrés(f).isEmpty());
+    QVERIFY(!f.classe->vide->isHidden());
+    QVERIFY2(f.classe->vide->text().contains(QString::fromUtf8("ne montre que les exercices faits sur lui")),
+             qPrintable(f.classe->vide->text()));
+    QVERIFY(f.incidents->isHidden());
+}
+
+QTEST_MAIN(TestVueServeur)
+#include "test_vue_serveur.moc"
