@@ -10,18 +10,19 @@
 namespace {
 
 constexpr double unTour = 2 * π, uneMarque = unTour / 12;
-// A finger that reaches a mark within about a pixel of the tip has reached it.
-constexpr double toléranceMarque = 0.02;
 
-double distanceAuSegment(QPointF p, const Segment &s)
+// How far along the segment the point nearest to p lies, from 0 at the pivot to 1 at the tip.
+double partDuSegment(QPointF p, const Segment &s)
 {
     const QPointF d = s.pointe - s.pivot;
     const double longueur2 = QPointF::dotProduct(d, d);
-    const double t = longueur2 > 0 ? std::clamp(QPointF::dotProduct(p - s.pivot, d) / longueur2, 0.0, 1.0) : 0;
-    return QLineF(p, s.pivot + t * d).length();
+    return longueur2 > 0 ? std::clamp(QPointF::dotProduct(p - s.pivot, d) / longueur2, 0.0, 1.0) : 0;
 }
 
-bool prend(QPointF p, const Segment &s) { return distanceAuSegment(p, s) <= demiLargeurPrise; }
+bool prend(QPointF p, const Segment &s)
+{
+    return QLineF(p, s.pivot + partDuSegment(p, s) * (s.pointe - s.pivot)).length() <= demiLargeurPrise;
+}
 
 } // namespace
 
@@ -29,8 +30,7 @@ AiguillePrise aiguilleSous(QPointF p, const Segment &minutes, const Segment &heu
 {
     const bool m = prend(p, minutes), h = prend(p, heures);
     if (m && h)
-        return QLineF(p, heures.pointe).length() < QLineF(p, minutes.pointe).length() ? AiguillePrise::heures
-                                                                                       : AiguillePrise::minutes;
+        return partDuSegment(p, heures) <= partPriseHeures ? AiguillePrise::heures : AiguillePrise::minutes;
     return m ? AiguillePrise::minutes : h ? AiguillePrise::heures : AiguillePrise::aucune;
 }
 
@@ -59,8 +59,8 @@ int Tour::suivre(std::optional<double> angle)
     if (d != 0)
         sens = d > 0 ? 1 : -1;
     parcouru += d / uneMarque;
-    const int atteintes = int(parcouru + (parcouru > 0 ? toléranceMarque : -toléranceMarque));
-    const int nouvelles = atteintes - faites;
-    faites = atteintes;
+    const int visées = int(std::lround(parcouru));
+    const int nouvelles = visées - faites;
+    faites = visées;
     return nouvelles;
 }

@@ -18,7 +18,11 @@ constexpr double demiLargeurPrise = 240;
 // Over the pivot the finger's angle means nothing.
 constexpr double rayonSansAngle = 150;
 
-// The hand a press at p takes, if any; where both lie under it, the one whose tip is nearer.
+// Where both hands lie under a press, the hour hand takes it along this part of its length from the pivot,
+// the minute hand beyond: the two are nearly as long, and the minute hand's own part is the one past the other.
+constexpr double partPriseHeures = 0.75;
+
+// The hand a press at p takes, if any.
 AiguillePrise aiguilleSous(QPointF p, const Segment &minutes, const Segment &heures);
 
 // The angle of p about the pivot, in [0, 2π); none too near the pivot.
@@ -27,11 +31,13 @@ std::optional<double> angleAutour(QPointF pivot, QPointF p);
 // Both hands have twelve marks a turn: five minutes a mark for the minute hand, an hour for the hour hand.
 constexpr int pasParMarque(AiguillePrise a) { return a == AiguillePrise::heures ? 12 : 1; }
 
-// One turn, from the press to the release. The hand moves one mark each time the finger has gone a whole mark
-// further from where it took the hand, so a press that moves less than a mark changes nothing.
+// One turn, from the press to the release. The hand keeps the angle it had to the finger at the press: it
+// points at the mark nearest to the finger's angle turned by that much, so a press beside the hand, or one
+// that does not move, changes nothing, and a finger let go short of a mark or past it leaves the hand on it.
 class Tour {
 public:
-    // The finger is now at that angle (none: over the pivot). Returns the marks newly passed, forward positive.
+    // The finger is now at that angle (none: over the pivot). Returns the marks to move the hand by to reach
+    // the nearest one, forward positive.
     int suivre(std::optional<double> angle);
     int marques() const { return faites; }
 

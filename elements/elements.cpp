@@ -399,9 +399,24 @@ void Ligne::setVisible(bool visible)
     }
 }
 
+namespace {
+
+// The outline of a held line, on each side, in pixels at 100 %: dark on the light dial.
+constexpr int contourSaisie = 3;
+const QColor couleurContourSaisie(0x10, 0x10, 0x10);
+
+} // namespace
+
+void Ligne::setSaisie(bool oui)
+{
+    if (oui != tenue)
+        changer([&] { tenue = oui; });
+}
+
 QRect Ligne::régionPixels() const
 {
-    const double échelle = échelleCourante / twipsParPixel, marge = épaisseur * échelleCourante / 2.0 + 2;
+    const int largeur = épaisseur + (tenue ? 2 * contourSaisie : 0);
+    const double échelle = échelleCourante / twipsParPixel, marge = largeur * échelleCourante / 2.0 + 2;
     const QRectF r = QRectF(QPointF(x1, y1) * échelle, QPointF(x2, y2) * échelle).normalized();
     return r.adjusted(-marge, -marge, marge, marge).toAlignedRect();
 }
@@ -409,6 +424,11 @@ QRect Ligne::régionPixels() const
 // In twips: the painter's transform takes them to the scene's scale, pens included.
 void Ligne::peindre(QPainter &p) const
 {
+    if (tenue) {
+        p.setPen(QPen(couleurContourSaisie, (épaisseur + 2 * contourSaisie) * twipsParPixel, Qt::SolidLine,
+                      Qt::RoundCap));
+        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    }
     p.setPen(QPen(couleur, épaisseur * twipsParPixel, trait, trait == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap));
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
@@ -439,9 +459,10 @@ void CadranDessiné::paintEvent(QPaintEvent *e)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(échelleCourante / twipsParPixel, échelleCourante / twipsParPixel);
-    for (const Ligne *ligne : lignes)
-        if (àPeindre(ligne))
-            ligne->peindre(p);
+    for (bool tenues : {false, true})
+        for (const Ligne *ligne : lignes)
+            if (ligne->tenue == tenues && àPeindre(ligne))
+                ligne->peindre(p);
 }
 
 // --- Forme

@@ -170,6 +170,9 @@ public:
     void setVisible(bool visible);
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
+    // Held by the child: drawn over the other lines and outlined, so that the child sees what he holds.
+    void setSaisie(bool oui);
+    bool saisie() const { return tenue; }
     // The pixels of its dial it covers at the scene's scale, the pen's width included.
     QRect régionPixels() const;
 
@@ -184,11 +187,11 @@ private:
     QColor couleur = Qt::black;
     int épaisseur = 1;
     Qt::PenStyle trait = Qt::SolidLine;
-    bool caché = false;
+    bool caché = false, tenue = false;
 };
 
 // The hands of the dial, painted in one pass under one transform of the scene's scale, in the order they
-// were added. It lets the pointer through; its owner makes it cover the scene.
+// were added, a held one last. It lets the pointer through; its owner makes it cover the scene.
 class CadranDessiné : public QWidget {
 public:
     explicit CadranDessiné(QWidget *parent);

@@ -58,7 +58,7 @@ QAccessibleInterface *fabriqueFace(const QString &, QObject *objet)
 
 } // namespace
 
-FaceHorloge::FaceHorloge(QWidget *parent, const Ligne *aiguilleMinutes, const Ligne *aiguilleHeures)
+FaceHorloge::FaceHorloge(QWidget *parent, Ligne *aiguilleMinutes, Ligne *aiguilleHeures)
     : QWidget(parent), Place(this), minutes(aiguilleMinutes), heures(aiguilleHeures)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -262,8 +262,8 @@ bool FaceHorloge::prendre(QPointF global, Source s)
     prise = a;
     source = s;
     tour = Tour();
-    const Ligne *l = a == AiguillePrise::heures ? heures : minutes;
-    tour.suivre(angleAutour(segment(l).pivot, enTwips(global)));
+    tour.suivre(angleAutour(segment(aiguilleTenue()).pivot, enTwips(global)));
+    aiguilleTenue()->setSaisie(true);
     if (Prise)
         Prise();
     montrerCurseur();
@@ -279,8 +279,7 @@ void FaceHorloge::suivre(QPointF global)
         lâcher();
         return;
     }
-    const Ligne *l = prise == AiguillePrise::heures ? heures : minutes;
-    const int pas = tour.suivre(angleAutour(segment(l).pivot, enTwips(global))) * pasParMarque(prise);
+    const int pas = tour.suivre(angleAutour(segment(aiguilleTenue()).pivot, enTwips(global))) * pasParMarque(prise);
     if (pas == 0)
         return;
     enPas = true;
@@ -299,6 +298,7 @@ void FaceHorloge::lâcher()
 {
     if (!tourne())
         return;
+    aiguilleTenue()->setSaisie(false);
     prise = AiguillePrise::aucune;
     montrerCurseur();
 }

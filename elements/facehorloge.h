@@ -11,7 +11,7 @@
 
 class FaceHorloge : public QWidget, public Place {
 public:
-    FaceHorloge(QWidget *parent, const Ligne *minutes, const Ligne *heures);
+    FaceHorloge(QWidget *parent, Ligne *minutes, Ligne *heures);
     ~FaceHorloge() override;
 
     std::function<bool()> Permis;    // whether the hands may be turned now
@@ -37,11 +37,12 @@ private:
     void survoler(QPointF global);
     void montrerCurseur();
     AiguillePrise aiguilleÀPrendre(QPointF global) const;
+    Ligne *aiguilleTenue() const { return prise == AiguillePrise::heures ? heures : minutes; }
     QPointF enTwips(QPointF global) const;
     bool permis() const { return Permis && Permis(); }
     void signalerValeur();
 
-    const Ligne *minutes, *heures;
+    Ligne *minutes, *heures;
     AiguillePrise prise = AiguillePrise::aucune;
     Source source = Source::souris;
     int doigt = -1; // the touch point that holds the hand

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turning the hands by hand: a hand taken with the mouse, a finger or a pen makes the arrows' own steps, in
-// their order; nowhere but where the arrows work; the pointer's shape over the hands.
+// their order, and is left on the mark nearest to where it is let go; the hand held drawn on top; nowhere but
+// where the arrows work; the pointer's shape over the hands.
 // Runs on one offscreen screen of 1920 x 1080, a classroom whiteboard's.
 
 #include "core/cadran.h"
@@ -68,11 +69,13 @@ struct Cadran {
         }
     }
 
-    // Where a finger lies on a hand pointing at that many marks, at that part of its length, in the window.
-    QPoint sur(const Ligne *aiguille, double longueur, double marques) const
+    // Where a finger lies on a hand pointing at that many marks, that far from its pivot and that far beside it
+    // (in twips, clockwise ahead positive), in the window.
+    QPoint sur(const Ligne *aiguille, double longueur, double marques, double côté = 0) const
     {
         const double a = marques * 2 * π / 12;
-        const QPointF twips(aiguille->X1() + longueur * std::sin(a), aiguille->Y1() - longueur * std::cos(a));
+        const QPointF twips(aiguille->X1() + longueur * std::sin(a) + côté * std::cos(a),
+                            aiguille->Y1() - longueur * std::cos(a) + côté * std::sin(a));
         const QPointF pixels = twips * échelleScène() / twipsParPixel;
         return w.zone->mapTo(&w, QPoint(qRound(pixels.x()), qRound(pixels.y())));
     }
@@ -115,15 +118,19 @@ struct Cadran {
 
     const Ligne *aiguille(bool heures) const { return heures ? w.Line2 : w.Line1; }
     // Near the tip of the minute hand, well inside the hour hand: where each is taken when both point alike.
-    double prise(bool heures) const { return heures ? 0.8 * longueurAiguilleHeures : 0.97 * longueurAiguilleMinutes; }
+    double prise(bool heures) const { return heures ? 0.6 * longueurAiguilleHeures : 0.97 * longueurAiguilleMinutes; }
 
+    // The finger's places along the way, in marks of the dial; the first is the press, the last the release.
+    void tourner(Entrée e, const Ligne *l, double longueur, double côté, const QList<double> &chemin)
+    {
+        appuyer(e, sur(l, longueur, chemin.first(), côté));
+        for (double marques : chemin.mid(1))
+            déplacer(e, sur(l, longueur, marques, côté));
+        relâcher(e, sur(l, longueur, chemin.last(), côté));
+    }
     void tourner(Entrée e, bool heures, const QList<double> &chemin)
     {
-        const Ligne *l = aiguille(heures);
-        appuyer(e, sur(l, prise(heures), chemin.first()));
-        for (double marques : chemin.mid(1))
-            déplacer(e, sur(l, prise(heures), marques));
-        relâcher(e, sur(l, prise(heures), chemin.last()));
+        tourner(e, aiguille(heures), prise(heures), 0, chemin);
     }
 };
 
@@ -157,11 +164,13 @@ Q_DECLARE_METATYPE(Entrée)
 class TestTour : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void turnMakesTheArrowsSteps_data();
-    void turnMakesTheArrowsSteps();
+    void turnLeavesTheHandOnTheNearestMark_data();
+    void turnLeavesTheHandOnTheNearestMark();
     void noTurnWhereTheArrowsDoNotWork_data();
     void noTurnWhereTheArrowsDoNotWork();
     void pointerShowsAHandOverTheHands();
+    void heldHandDrawnOnTopAndOutlined_data();
+    void heldHandDrawnOnTopAndOutlined();
     void secondFingerIgnored();
     void touchCancelEndsTheTurnWhereItStands();
     void mousePressWhileAFingerTurns();
@@ -172,65 +181,124 @@ private Q_SLOTS:
     void labelThatAnswersAPressKeepsIt();
 };
 
-void TestTour::turnMakesTheArrowsSteps_data()
+namespace {
+
+// A finger's way from the press to the release, a mark at a time, let go at the last place.
+QList<double> chemin(double depuis, double lâché)
 {
-    QTest::addColumn<Entrée>("entrée");
-    QTest::addColumn<bool>("heures");
-    QTest::addColumn<int>("départ");    // arrow steps before the turn
-    QTest::addColumn<QList<double>>("chemin"); // the finger's places, in marks of the dial; the first is the press
-    QTest::addColumn<double>("échelle");
-    QTest::addColumn<bool>("ensemble"); // level 1 of a set rather than training
-    QTest::addColumn<int>("pas");       // forward positive
-    QList<double> cinqTours;
-    for (double m = 0; m <= 60.1; m += 1.5)
-        cinqTours << m + 0.05;
-    struct Tourné {
-        const char *nom;
-        bool heures;
-        int départ;
-        QList<double> chemin;
-        double échelle;
-        bool ensemble;
-        int pas;
-    };
-    const Tourné lignes[] = {
-        {"minute hand 12 to 3", false, 0, {0, 1.05, 2.05, 3.05}, 1, false, 3},
-        {"a whole turn back", false, 0, {0, -3.05, -6.05, -9.05, -12.05}, 1, false, -12},
-        {"across 12 forward", false, 10, {10, 11.05, 12.05, 13.05}, 1, false, 3},
-        {"across 12 back", false, 13, {1, 0.5, -0.05, -1.05}, 1, false, -2},
-        {"hour hand 2 to 5 keeping 35 minutes", true, 31, {2.583, 3.6, 4.6, 5.6}, 1, false, 36},
-        {"hour hand back across midnight", true, 0, {0, -0.5, -1.05}, 1, false, -12},
-        {"one fast move across 7 marks", false, 0, {0, 0.3, 7.3}, 1, false, 7},
-        {"five whole turns", false, 0, cinqTours, 1, false, 60},
-        {"a turn at 200 %", false, 0, {0, 1.05, 2.05, 3.05}, 2, false, 3},
-        {"a turn at full screen", false, 0, {0, 1.05, 2.05, 3.05}, pleinÉcran, false, 3},
-        {"level 1 of a set", false, 0, {0, 1.05, 2.05, 3.05}, 1, true, 3},
-        {"a press without movement", false, 0, {0}, 1, false, 0},
-        {"a move of less than a mark", false, 0, {0, 0.5, 0.9, -0.9}, 1, false, 0},
-    };
-    for (const auto &[entrée, nomEntrée] :
-         {std::pair{Entrée::souris, "mouse"}, std::pair{Entrée::doigt, "finger"}, std::pair{Entrée::stylet, "pen"}})
-        for (const Tourné &l : lignes)
-            QTest::addRow("%s, %s", l.nom, nomEntrée)
-                << entrée << l.heures << l.départ << l.chemin << l.échelle << l.ensemble << l.pas;
+    QList<double> places{depuis};
+    const double sens = lâché > depuis ? 1 : -1;
+    for (double m = depuis + sens; sens * (lâché - m) > 0.5; m += sens)
+        places << m;
+    return places << lâché;
 }
 
-void TestTour::turnMakesTheArrowsSteps()
+struct Tourné {
+    QString nom;
+    int départ;          // arrow steps from 0 h 00 before the turn
+    bool heures;         // where the press falls: on the hour hand's line, else the minute hand's
+    double longueur;     // from the pivot, in twips; 0: where each hand is taken alone
+    double côté;         // beside the line, in twips
+    QList<double> chemin;
+    int pas;             // forward positive
+    QString montre;      // the time the clock then shows
+    bool pleinÉcran = false; // tried at full screen too
+};
+
+QList<Tourné> tournés()
+{
+    QList<Tourné> lignes;
+    const struct {
+        const char *nom;
+        double écart; // of the release from the mark, in marks: a tenth of a mark is 3 degrees
+    } lâchers[] = {{"on", 0}, {"3 degrees short of", -0.1}, {"3 degrees past", 0.1}};
+    for (const auto &l : lâchers) {
+        for (int marque = 1; marque <= 11; ++marque)
+            lignes << Tourné{QString("minute hand from 0 h 00, %1 the %2").arg(l.nom).arg(marque), 0, false, 0, 0,
+                             chemin(0, marque + l.écart), marque, QString("0 h %1").arg(5 * marque),
+                             marque == 6 && l.écart < 0};
+        // The hour hand keeps its 15 minutes: its places lie a quarter of a mark past the hours.
+        for (int marque = 1; marque <= 12; ++marque)
+            lignes << Tourné{QString("hour hand from 0 h 15, %1 the %2").arg(l.nom).arg(marque), 3, true, 0, 0,
+                             chemin(0.25, marque + l.écart), 12 * marque, QString("%1 h 15").arg(marque),
+                             marque == 3 && l.écart == 0};
+    }
+    lignes << Tourné{"minute hand across 12 forward", 10, false, 0, 0, chemin(10, 12.9), 3, "1 h 5"}
+           << Tourné{"minute hand across 12 back", 2, false, 0, 0, chemin(2, -2.1), -4, "23 h 50"}
+           << Tourné{"hour hand across 12 forward", 135, true, 0, 0, chemin(11.25, 12.95), 24, "13 h 15"}
+           << Tourné{"hour hand across 12 back", 3, true, 0, 0, chemin(0.25, -1.1), -12, "23 h 15"}
+           << Tourné{"a whole turn back", 0, false, 0, 0, chemin(0, -12.1), -12, "23 h 0"}
+           << Tourné{"five whole turns", 0, false, 0, 0, chemin(0, 60.1), 60, "5 h 0"};
+    // 14 pixels beside the minute hand at 40 from its pivot, at 3 h 00 where the hour hand is away: the
+    // hand keeps the angle it had to the finger.
+    lignes << Tourné{"taken beside the minute hand, turned to the 5", 36, false, 600, 210, chemin(0, 5.1), 5,
+                     "3 h 25", true}
+           << Tourné{"taken beside the minute hand, not moved", 36, false, 600, 210, {0}, 0, "3 h 0"}
+           << Tourné{"taken behind the minute hand, turned to the 5", 36, false, 600, -210, chemin(0, 4.9), 5,
+                     "3 h 25"};
+    // At 0 h 00 both hands lie under a press on the minute hand: the hour hand's along three quarters of it,
+    // the minute hand's beyond. 179 pixels of minute hand, 152 of hour hand at 100 %.
+    for (const auto &[pixels, heures] : {std::pair{40, true}, {100, true}, {120, false}, {160, false}, {179, false}})
+        lignes << Tourné{QString("at 0 h 00, pressed %1 px from the pivot, turned to the 3").arg(pixels), 0, false,
+                         pixels * twipsParPixel, 0, chemin(0, 3), heures ? 36 : 3, heures ? "3 h 0" : "0 h 15"};
+    lignes << Tourné{"a fast arc of the hour hand to the 6", 3, true, 0, 0, {0.25, 2, 4.1, 6}, 72, "6 h 15", true}
+           << Tourné{"one fast move of the minute hand across 7 marks", 0, false, 0, 0, {0, 0.3, 7.3}, 7, "0 h 35"}
+           << Tourné{"a press without movement", 0, false, 0, 0, {0}, 0, "0 h 0"}
+           << Tourné{"less than half a mark either way", 0, false, 0, 0, {0, 0.4, -0.4, 0.3}, 0, "0 h 0"};
+    return lignes;
+}
+
+} // namespace
+
+void TestTour::turnLeavesTheHandOnTheNearestMark_data()
+{
+    QTest::addColumn<Entrée>("entrée");
+    QTest::addColumn<double>("échelle");
+    QTest::addColumn<bool>("ensemble"); // level 1 of a set rather than training
+    QTest::addColumn<int>("départ");
+    QTest::addColumn<bool>("heures");
+    QTest::addColumn<double>("longueur");
+    QTest::addColumn<double>("côté");
+    QTest::addColumn<QList<double>>("chemin");
+    QTest::addColumn<int>("pas");
+    QTest::addColumn<QString>("montre");
+    const QList<Tourné> lignes = tournés();
+    for (const auto &[entrée, nomEntrée] :
+         {std::pair{Entrée::souris, "mouse"}, std::pair{Entrée::doigt, "finger"}, std::pair{Entrée::stylet, "pen"}})
+        for (const auto &[échelle, nomÉchelle] :
+             {std::pair{1.0, "100 %"}, std::pair{2.0, "200 %"}, std::pair{pleinÉcran, "full screen"}})
+            for (const Tourné &l : lignes)
+                if (échelle != pleinÉcran || l.pleinÉcran)
+                    QTest::addRow("%s, %s, %s", qPrintable(l.nom), nomEntrée, nomÉchelle)
+                        << entrée << échelle << false << l.départ << l.heures << l.longueur << l.côté << l.chemin
+                        << l.pas << l.montre;
+    const QList<double> auSix = chemin(0, 5.9);
+    QTest::newRow("level 1 of a set, 3 degrees short of the 6")
+        << Entrée::souris << 1.0 << true << 0 << false << 0.0 << 0.0 << auSix << 6 << QString("0 h 30");
+}
+
+// The turn makes the arrows' own steps, the same cell writes in the same order, and stops on the mark nearest
+// to where the finger leaves the hand.
+void TestTour::turnLeavesTheHandOnTheNearestMark()
 {
     QFETCH(Entrée, entrée);
-    QFETCH(bool, heures);
-    QFETCH(int, départ);
-    QFETCH(QList<double>, chemin);
     QFETCH(double, échelle);
     QFETCH(bool, ensemble);
+    QFETCH(int, départ);
+    QFETCH(bool, heures);
+    QFETCH(double, longueur);
+    QFETCH(double, côté);
+    QFETCH(QList<double>, chemin);
     QFETCH(int, pas);
+    QFETCH(QString, montre);
     Cadran tourné;
     tourné.ouvrir(échelle, ensemble);
     for (int i = 0; i < départ; ++i)
         tourné.w.avaiguilles();
     tourné.enregistrer();
-    tourné.tourner(entrée, heures, chemin);
+    tourné.tourner(entrée, tourné.aiguille(heures), longueur > 0 ? longueur : tourné.prise(heures), côté, chemin);
     QVERIFY(!tourné.w.faceHorloge->tourne());
+    QCOMPARE(tourné.w.heureLue(), montre);
 
     Cadran fléché;
     fléché.ouvrir(1, ensemble);
@@ -316,6 +384,50 @@ void TestTour::pointerShowsAHandOverTheHands()
     QCursor::setPos(c.w.mapToGlobal(c.sur(c.w.Line1, c.prise(false), 0)));
     c.w.Command2->hide();
     QCOMPARE(c.w.zone->cursor().shape(), dessin);
+}
+
+void TestTour::heldHandDrawnOnTopAndOutlined_data()
+{
+    QTest::addColumn<bool>("heures");
+    QTest::addColumn<int>("départ");       // arrow steps from 0 h 00
+    QTest::addColumn<double>("demiLargeur"); // of the hand, in pixels at 100 %
+    // At 0 h 00 the minute hand lies over the hour hand; at 3 h 00 the minute hand lies alone.
+    QTest::newRow("hour hand, under the minute hand at rest") << true << 0 << 8.0;
+    QTest::newRow("minute hand") << false << 36 << 5.0;
+}
+
+// The hand held is drawn over the other, with a dark outline on the light dial; let go, as before.
+void TestTour::heldHandDrawnOnTopAndOutlined()
+{
+    QFETCH(bool, heures);
+    QFETCH(int, départ);
+    QFETCH(double, demiLargeur);
+    Cadran c;
+    c.ouvrir(1, false);
+    for (int i = 0; i < départ; ++i)
+        c.w.avaiguilles();
+    const Ligne *tenue = c.aiguille(heures);
+    // On the hand's line, and just beyond its width.
+    const double longueur = 0.4 * longueurAiguilleHeures;
+    const QPoint dessus = c.sur(tenue, longueur, 0), àCôté = c.sur(tenue, longueur, 0, (demiLargeur + 1.5) * twipsParPixel);
+    const auto couleur = [&c](QPoint p) { return c.w.grab().toImage().pixelColor(p); };
+    const QColor auRepos = couleur(dessus), fond = couleur(àCôté);
+    QVERIFY2(auRepos.blue() > 200 && auRepos.red() < 80, qPrintable(auRepos.name()));
+    QVERIFY2(fond.lightness() > 150, qPrintable(fond.name()));
+
+    c.appuyer(Entrée::souris, c.sur(tenue, c.prise(heures), 0));
+    QVERIFY(tenue->saisie());
+    const QColor tenueDessus = couleur(dessus), contour = couleur(àCôté);
+    if (heures)
+        QVERIFY2(tenueDessus.red() > 150 && tenueDessus.blue() < 80, qPrintable(tenueDessus.name()));
+    else
+        QCOMPARE(tenueDessus, auRepos);
+    QVERIFY2(contour.lightness() < 60, qPrintable(contour.name()));
+
+    c.relâcher(Entrée::souris, c.sur(tenue, c.prise(heures), 0));
+    QVERIFY(!tenue->saisie());
+    QCOMPARE(couleur(dessus), auRepos);
+    QCOMPARE(couleur(àCôté), fond);
 }
 
 void TestTour::secondFingerIgnored()

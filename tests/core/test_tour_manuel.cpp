@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Turning a hand with the finger, without widgets: the angle of the finger about the pivot, the marks a turn
-// has passed, and which hand a press takes.
+// Turning a hand with the finger, without widgets: the angle of the finger about the pivot, the mark a turn
+// points the hand at, and which hand a press takes.
 
 #include "core/cadran.h"
 #include "core/tourmanuel.h"
@@ -51,25 +51,32 @@ void TestTourManuel::marksPassed_data()
 {
     QTest::addColumn<QList<double>>("doigt");
     QTest::addColumn<QList<int>>("marques");
-    // The first place is the press; each following one is a move, with the marks passed since the press.
+    // The first place is the press; each following one is a move, with where the hand then points, in marks
+    // from where it was taken.
     QTest::newRow("a press that does not move") << QList<double>{0, 0} << QList<int>{0, 0};
-    QTest::newRow("less than a mark either way") << QList<double>{0, 0.9, -0.9, 0.5} << QList<int>{0, 0, 0, 0};
+    QTest::newRow("less than half a mark either way") << QList<double>{0, 0.45, -0.45, 0.3} << QList<int>{0, 0, 0, 0};
     QTest::newRow("12 to 3, mark by mark") << QList<double>{0, 1, 2, 3} << QList<int>{0, 1, 2, 3};
     QTest::newRow("12 to 3 in one move") << QList<double>{0, 3} << QList<int>{0, 3};
-    QTest::newRow("a hair short of a mark reaches it") << QList<double>{0, 2.99} << QList<int>{0, 3};
-    QTest::newRow("short of a mark does not") << QList<double>{0, 2.95} << QList<int>{0, 2};
+    // A tenth of a mark is 3 degrees.
+    QTest::newRow("3 degrees short of a mark") << QList<double>{0, 2.9} << QList<int>{0, 3};
+    QTest::newRow("3 degrees past a mark") << QList<double>{0, 3.1} << QList<int>{0, 3};
+    QTest::newRow("short of half-way to the next") << QList<double>{0, 2.45} << QList<int>{0, 2};
+    QTest::newRow("past half-way to the next") << QList<double>{0, 2.55} << QList<int>{0, 3};
+    QTest::newRow("3 degrees short, going back") << QList<double>{0, -2.9} << QList<int>{0, -3};
     QTest::newRow("a whole turn back") << QList<double>{0, -3, -6, -9, -12} << QList<int>{0, -3, -6, -9, -12};
-    QTest::newRow("across 12 forward") << QList<double>{11, 11.5, 12.2, 13.1} << QList<int>{0, 0, 1, 2};
-    QTest::newRow("across 12 back") << QList<double>{1, 0.5, -0.2, -1.1} << QList<int>{0, 0, -1, -2};
-    QTest::newRow("back and forth over a mark") << QList<double>{0, 1.1, 0.9, 1.1, 0.9} << QList<int>{0, 1, 0, 1, 0};
+    QTest::newRow("across 12 forward") << QList<double>{11, 11.4, 12.2, 13.1} << QList<int>{0, 0, 1, 2};
+    QTest::newRow("across 12 back") << QList<double>{1, 0.6, -0.2, -1.1} << QList<int>{0, 0, -1, -2};
+    QTest::newRow("back and forth over half-way") << QList<double>{0, 0.6, 0.4, 0.6, 0.4} << QList<int>{0, 1, 0, 1, 0};
     QTest::newRow("fast forward across 7 marks") << QList<double>{0, 0.3, 7.3} << QList<int>{0, 0, 7};
     QTest::newRow("fast back across 7 marks") << QList<double>{0, -0.3, -7.3} << QList<int>{0, 0, -7};
     // With no way yet to go by, more than half a turn is the shorter way round.
     QTest::newRow("a first jump of 7 marks") << QList<double>{0, 7} << QList<int>{0, -5};
     QTest::newRow("over the pivot nothing moves")
-        << QList<double>{0, 2.5, surLePivot, 2.5, 3.2} << QList<int>{0, 2, 2, 2, 3};
+        << QList<double>{0, 2.4, surLePivot, 2.4, 3.2} << QList<int>{0, 2, 2, 2, 3};
     QTest::newRow("pressed over the pivot: the first angle is the press")
         << QList<double>{surLePivot, 5, 6.1} << QList<int>{0, 0, 1};
+    // Taken beside the hand, a third of a mark ahead of it: the hand keeps that lead.
+    QTest::newRow("taken ahead of the hand") << QList<double>{0.33, 1.2, 5.33} << QList<int>{0, 1, 5};
     QList<double> cinqTours;
     QList<int> attendues;
     for (int m = 0; m <= 60; m += 2) {
@@ -128,17 +135,23 @@ void TestTourManuel::handUnderThePress_data()
     QTest::addColumn<AiguillePrise>("prise");
     using enum AiguillePrise;
     const double m = longueurAiguilleMinutes, h = longueurAiguilleHeures;
-    // Both hands at 12: the minute tip stands at y 1560, the hour tip at 1920.
+    // Both hands at 12: the minute tip stands at y 1560, the hour tip at 1920, three quarters of the hour hand
+    // at 2490.
     QTest::newRow("minute tip") << 0.0 << 0.0 << QPointF(3155, 4245 - m) << minutes;
     QTest::newRow("just past the minute tip") << 0.0 << 0.0 << QPointF(3155, 4245 - m - 235) << minutes;
     QTest::newRow("too far past the minute tip") << 0.0 << 0.0 << QPointF(3155, 4245 - m - 245) << aucune;
     QTest::newRow("beside the minute hand") << 0.0 << 6.0 << QPointF(3155 + 235, 3000) << minutes;
     QTest::newRow("too far beside it") << 0.0 << 6.0 << QPointF(3155 + 245, 3000) << aucune;
-    QTest::newRow("both under: hour tip nearer") << 0.0 << 0.0 << QPointF(3155, 1800) << heures;
-    QTest::newRow("both under: minute tip nearer") << 0.0 << 0.0 << QPointF(3155, 1700) << minutes;
+    QTest::newRow("both under: near the pivot") << 0.0 << 0.0 << QPointF(3155, 3900) << heures;
+    QTest::newRow("both under: within three quarters of the hour hand") << 0.0 << 0.0 << QPointF(3155, 2520) << heures;
+    QTest::newRow("both under: past three quarters") << 0.0 << 0.0 << QPointF(3155, 2460) << minutes;
+    QTest::newRow("both under: over the hour tip") << 0.0 << 0.0 << QPointF(3155, 1920) << minutes;
+    QTest::newRow("both under: beside them, within three quarters")
+        << 0.0 << 0.0 << QPointF(3155 + 200, 3000) << heures;
+    QTest::newRow("nearly aligned: past three quarters") << 0.0 << 0.2 << QPointF(3200, 2300) << minutes;
     QTest::newRow("hour hand at 3") << 0.0 << 3.0 << QPointF(3155 + 0.5 * h, 4200) << heures;
     QTest::newRow("hour tip at 3") << 0.0 << 3.0 << QPointF(3155 + h + 100, 4150) << heures;
-    QTest::newRow("over the pivots, the hour tip nearer") << 0.0 << 3.0 << QPointF(3160, 4230) << heures;
+    QTest::newRow("over the pivots") << 0.0 << 3.0 << QPointF(3160, 4230) << heures;
     QTest::newRow("between the hands") << 0.0 << 3.0 << QPointF(4000, 3300) << aucune;
     QTest::newRow("far from both") << 0.0 << 3.0 << QPointF(1000, 1000) << aucune;
 }
