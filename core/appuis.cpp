@@ -3,33 +3,26 @@
 
 #include <algorithm>
 
-namespace {
-
-int niveau(int compteurDépart)
-{
-    if (compteurDépart >= appuiDeFin)
-        return 4;
-    if (compteurDépart >= premierAppuiNiveau3)
-        return 3;
-    if (compteurDépart >= premierAppuiNiveau2)
-        return 2;
-    return 1;
-}
-
-constexpr int premiersGo[] = {1, premierGoNiveau2, premierGoNiveau3};
-
-} // namespace
-
 Appui appuiDuPlan(const PlanAppuis &plan, int compteurDépart)
 {
-    const int n = niveau(compteurDépart);
+    const int n = plan.niveau(compteurDépart);
     const auto indice = std::size_t(std::min(n, 3) - 1);
     const Question question = plan.questions[indice];
-    const bool nouvelle = indice == 0 || plan.questions[indice - 1] != question;
+    // A level skipped asks nothing: the kind to tell apart is that of the last level asked before.
+    bool nouvelle = true;
+    for (std::size_t avant = indice; avant-- > 0;)
+        if (plan.nombres[avant] > 0) {
+            nouvelle = plan.questions[avant] != question;
+            break;
+        }
+    const int premierGo = n == 1 ? 1 : plan.premierAppui(n) + 1;
     Fin fin = Fin::aucune;
     if (n == 4)
         fin = plan.difficulté == Difficulté::simple ? Fin::àLaPlace : Fin::après;
-    return {n, question, nouvelle && compteurDépart == premiersGo[indice], fin};
+    return {n, question, nouvelle && compteurDépart == premierGo, fin};
 }
 
-QString niveauDuCompteur(int compteurDépart) { return QString::number(niveau(compteurDépart)); }
+QString niveauDuCompteur(const PlanAppuis &plan, int compteurDépart)
+{
+    return QString::number(plan.niveau(compteurDépart));
+}

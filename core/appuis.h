@@ -29,6 +29,26 @@ enum class Difficulté { simple, difficile };
 struct PlanAppuis {
     Difficulté difficulté;
     std::array<Question, 3> questions; // of levels 1, 2 and 3
+    // How many questions each level asks; a level of none is skipped.
+    std::array<int, 3> nombres{questionsNiveau1, questionsNiveau2, questionsNiveau3};
+
+    constexpr int total() const { return nombres[0] + nombres[1] + nombres[2]; }
+    // The press that begins level n (1 to 4): the "Suivant" of the last question before it.
+    constexpr int premierAppui(int n) const
+    {
+        int questionsAvant = 0;
+        for (int l = 1; l < n && l <= 3; ++l)
+            questionsAvant += nombres[std::size_t(l - 1)];
+        return n == 1 ? 1 : questionsAvant * appuisParQuestion;
+    }
+    // The level of the press whose count (after adding it) is compteurDépart, 4 once the set is over.
+    constexpr int niveau(int compteurDépart) const
+    {
+        for (int n = 4; n > 1; --n)
+            if (compteurDépart >= premierAppui(n))
+                return n;
+        return 1;
+    }
 };
 
 inline constexpr PlanAppuis planSimple{Difficulté::simple, {Question::réglage, Question::listes, Question::choix}};
@@ -53,11 +73,21 @@ struct Appui {
 // The press whose count (after adding it) is compteurDépart.
 Appui appuiDuPlan(const PlanAppuis &plan, int compteurDépart);
 
-// "1" for presses 1 to 26, "2" for 27 to 50, "3" for 51 to 71, "4" (set finished) from 72 on.
-QString niveauDuCompteur(int compteurDépart);
+// The level as the cell niveau holds it: "1" to "3", "4" once the set is over.
+QString niveauDuCompteur(const PlanAppuis &plan, int compteurDépart);
+// With 9, 8 and 7 questions: "1" for presses 1 to 26, "2" for 27 to 50, "3" for 51 to 71, "4" from 72 on.
+inline QString niveauDuCompteur(int compteurDépart) { return niveauDuCompteur(planSimple, compteurDépart); }
 
 // Past level 1's last "Vérification" every press hides the target labels before anything else.
-constexpr bool ciblesCachées(int compteurDépart) { return compteurDépart > dernièreVérificationNiveau1; }
+constexpr bool ciblesCachées(const PlanAppuis &plan, int compteurDépart)
+{
+    return compteurDépart > plan.nombres[0] * appuisParQuestion - 1;
+}
+constexpr bool ciblesCachées(int compteurDépart) { return ciblesCachées(planSimple, compteurDépart); }
 
 // At a "Go" past level 1 a simple set's child reads the clock: the target is not shown.
-constexpr bool cibleÀLire(int compteurDépart) { return compteurDépart > dernierGoNiveau1; }
+constexpr bool cibleÀLire(const PlanAppuis &plan, int compteurDépart)
+{
+    return compteurDépart > plan.nombres[0] * appuisParQuestion - 2;
+}
+constexpr bool cibleÀLire(int compteurDépart) { return cibleÀLire(planSimple, compteurDépart); }

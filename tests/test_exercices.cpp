@@ -34,8 +34,8 @@ struct CatalogueAgrandi {
     std::vector<Ensemble> ensembles{catalogueEnsembles().begin(), catalogueEnsembles().end()};
     CatalogueAgrandi()
     {
-        Ensemble e = *ensembleNommé(ensembles, "soirmin");
-        e.nom = "treizeàdixhuit";
+        Ensemble e = *ensembleDeClé(ensembles, u"soirmin");
+        e.clé = "treizeàdixhuit";
         e.légende = "de 13h à 18h";
         e.introduction = "Exercices de 13 h à 18 h avec les minutes.";
         e.heures = {13, 6};

@@ -23,7 +23,7 @@ void MémoireRH::nommerÉlémentsEnsembles()
 
 ÉlémentMenu *MémoireRH::élémentNommé(const char *nom) const
 {
-    const Ensemble *ensemble = ensembleNommé(catalogue, nom);
+    const Ensemble *ensemble = ensembleDeClé(catalogue, QString::fromUtf8(nom));
     return ensemble ? élémentEnsemble(*ensemble) : nullptr;
 }
 
@@ -65,12 +65,12 @@ void MémoireRH::décocherEnsembles()
 
 bool MémoireRH::ensembleSimple() const
 {
-    return unEnsembleCoché([](const Ensemble &e) { return e.plan->difficulté == Difficulté::simple; });
+    return unEnsembleCoché([](const Ensemble &e) { return e.plan.difficulté == Difficulté::simple; });
 }
 
 bool MémoireRH::ensembleDifficile() const
 {
-    return unEnsembleCoché([](const Ensemble &e) { return e.plan->difficulté == Difficulté::difficile; });
+    return unEnsembleCoché([](const Ensemble &e) { return e.plan.difficulté == Difficulté::difficile; });
 }
 
 void MémoireRH::cacherEntraînement()
@@ -89,14 +89,14 @@ void MémoireRH::arrêterHorlogeSansFlèches()
     rendreVisibles(réponse, false);
 }
 
-void MémoireRH::matinh_Click() { choisirEnsemble(*ensembleNommé(catalogue, "matinh")); }
-void MémoireRH::soirh_Click() { choisirEnsemble(*ensembleNommé(catalogue, "soirh")); }
-void MémoireRH::matinsoirh_Click() { choisirEnsemble(*ensembleNommé(catalogue, "matinsoirh")); }
-void MémoireRH::matinmin_Click() { choisirEnsemble(*ensembleNommé(catalogue, "matinmin")); }
-void MémoireRH::soirmin_Click() { choisirEnsemble(*ensembleNommé(catalogue, "soirmin")); }
-void MémoireRH::matinsoirmin_Click() { choisirEnsemble(*ensembleNommé(catalogue, "matinsoirmin")); }
-void MémoireRH::quartdemiepositive_Click() { choisirEnsemble(*ensembleNommé(catalogue, "quartdemiepositive")); }
-void MémoireRH::hnégatives_Click() { choisirEnsemble(*ensembleNommé(catalogue, "hnégatives")); }
+void MémoireRH::matinh_Click() { choisirEnsemble(*ensembleDeClé(catalogue, u"matinh")); }
+void MémoireRH::soirh_Click() { choisirEnsemble(*ensembleDeClé(catalogue, u"soirh")); }
+void MémoireRH::matinsoirh_Click() { choisirEnsemble(*ensembleDeClé(catalogue, u"matinsoirh")); }
+void MémoireRH::matinmin_Click() { choisirEnsemble(*ensembleDeClé(catalogue, u"matinmin")); }
+void MémoireRH::soirmin_Click() { choisirEnsemble(*ensembleDeClé(catalogue, u"soirmin")); }
+void MémoireRH::matinsoirmin_Click() { choisirEnsemble(*ensembleDeClé(catalogue, u"matinsoirmin")); }
+void MémoireRH::quartdemiepositive_Click() { choisirEnsemble(*ensembleDeClé(catalogue, u"quartdemiepositive")); }
+void MémoireRH::hnégatives_Click() { choisirEnsemble(*ensembleDeClé(catalogue, u"hnégatives")); }
 
 // Wipes whatever ran before (live clock, training, help, flowers, counters) and shows the Go button.
 void MémoireRH::choisirEnsemble(const Ensemble &choisi)
@@ -152,10 +152,10 @@ void MémoireRH::choisirEnsemble(const Ensemble &choisi)
 
     Frame1->hide();
 
-    Label6->setCaption(QString::fromUtf8(choisi.introduction));
+    Label6->setCaption(choisi.introduction);
     Label6->show();
 
-    if (choisi.plan->difficulté == Difficulté::difficile)
+    if (choisi.plan.difficulté == Difficulté::difficile)
         for (Étiquette *cible : {hhasard, h, minhasard})
             cible->setTop(4550);
 }

@@ -54,7 +54,7 @@ void MémoireRH::apparenceRepos()
 void MémoireRH::appelerGénérateurs(bool difficiles)
 {
     for (const Ensemble &ensemble : catalogue)
-        if (élémentEnsemble(ensemble)->Checked() && (difficiles || ensemble.plan->difficulté == Difficulté::simple))
+        if (élémentEnsemble(ensemble)->Checked() && (difficiles || ensemble.plan.difficulté == Difficulté::simple))
             générer(ensemble);
 }
 
@@ -141,12 +141,12 @@ void MémoireRH::départ_Click()
         rendreVisibles({h, minhasard, hhasard, Htexte, Mtexte}, false);
 
     if (const Ensemble *ensemble = ensembleCourant()) {
-        const Appui appui = appuiDuPlan(*ensemble->plan, compteurDépart);
+        const Appui appui = appuiDuPlan(ensemble->plan, compteurDépart);
         const QString état = départ->Caption();
         if (appui.fin == Fin::àLaPlace)
             // The last question stays on screen behind the end panel.
             finDEnsemble();
-        else if (ensemble->plan->difficulté == Difficulté::difficile)
+        else if (ensemble->plan.difficulté == Difficulté::difficile)
             appuiRéglageDifficile(appui, état);
         else if (appui.question == Question::réglage)
             appuiRéglage(appui, état);

@@ -38,14 +38,14 @@ void MémoireRH::HeureMinute0à24aigulles() { tirerCible(0, 24, true); }
 
 void MémoireRH::générerSiCourant(const char *nom)
 {
-    const Ensemble *ensemble = ensembleNommé(catalogue, nom);
+    const Ensemble *ensemble = ensembleDeClé(catalogue, QString::fromUtf8(nom));
     if (ensemble && élémentEnsemble(*ensemble)->Checked())
         générer(*ensemble);
 }
 
 void MémoireRH::générer(const Ensemble &ensemble)
 {
-    if (ensemble.plan->difficulté == Difficulté::simple)
+    if (ensemble.plan.difficulté == Difficulté::simple)
         générerSimple(ensemble);
     else
         générerDifficile(ensemble);

@@ -407,9 +407,7 @@ void MémoireRH::construireMenus()
         élément = new ÉlémentMenu(m->menuAction());
         return m;
     };
-    auto article = [](QMenu *menu, const char *légende) {
-        return new ÉlémentMenu(menu->addAction(QString::fromUtf8(légende)));
-    };
+    auto article = [](QMenu *menu, const QString &légende) { return new ÉlémentMenu(menu->addAction(légende)); };
     QMenu *menuChoix = barreMenus->addMenu("Choix de l'exercice");
     choix = new ÉlémentMenu(menuChoix->menuAction());
     QMenu *menuHeures = sousMenu(menuChoix, "Heures entières", heurestotales);
@@ -423,9 +421,9 @@ void MémoireRH::construireMenus()
         élémentsEnsembles.push_back(article(groupe, ensemble.légende));
     }
     nommerÉlémentsEnsembles();
-    optionLettres = article(menuChoix, "Option");
+    optionLettres = article(menuChoix, QStringLiteral("Option"));
     menuChoix->addSeparator();
-    quitter = article(menuChoix, "&Quitter");
+    quitter = article(menuChoix, QStringLiteral("&Quitter"));
     auto racine = [this](const char *légende) {
         return new ÉlémentMenu(barreMenus->addAction(QString::fromUtf8(légende)));
     };

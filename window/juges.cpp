@@ -96,7 +96,7 @@ void MémoireRH::jugerAiguillesEnsemble(const Ensemble &ensemble)
 
 void MémoireRH::jugerSiCourant(const char *nom)
 {
-    const Ensemble *ensemble = ensembleNommé(catalogue, nom);
+    const Ensemble *ensemble = ensembleDeClé(catalogue, QString::fromUtf8(nom));
     if (ensemble && élémentEnsemble(*ensemble)->Checked())
         jugerAiguillesEnsemble(*ensemble);
 }

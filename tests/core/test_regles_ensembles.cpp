@@ -21,20 +21,20 @@ void TestReglesEnsembles::rowHoldsTogether_data()
     QTest::addColumn<int>("indice");
     const std::span<const Ensemble> catalogue = catalogueEnsembles();
     for (std::size_t i = 0; i < catalogue.size(); ++i)
-        QTest::newRow(catalogue[i].nom) << int(i);
+        QTest::newRow(qPrintable(catalogue[i].clé)) << int(i);
 }
 
 void TestReglesEnsembles::rowHoldsTogether()
 {
     QFETCH(int, indice);
     const Ensemble &e = catalogueEnsembles()[std::size_t(indice)];
-    QVERIFY(e.plan && e.journée && *e.légende && *e.introduction);
+    QVERIFY(e.journée && !e.légende.isEmpty() && !e.introduction.isEmpty());
     QVERIFY(tableJuge(e.juges.réglage));
     // Only the quarters' phrases take an hour away, and they need a table for it.
     QCOMPARE(e.juges.réglageHeureÔtée != nullptr, e.cible == Cible::quartsEtDemies);
     if (e.juges.réglageHeureÔtée)
         QVERIFY(tableJuge(e.juges.réglageHeureÔtée));
-    const auto &questions = e.plan->questions;
+    const auto &questions = e.plan.questions;
     const bool listes = std::ranges::count(questions, Question::listes) > 0;
     const bool choix = std::ranges::count(questions, Question::choix) > 0;
     QCOMPARE(e.juges.listes != nullptr, listes);
@@ -43,7 +43,7 @@ void TestReglesEnsembles::rowHoldsTogether()
         QVERIFY(tableJuge(e.juges.listes));
         QCOMPARE(tableJuge(e.juges.listes)->aiguilles, TableJuge::sansAiguilles);
     }
-    if (e.plan->difficulté == Difficulté::difficile)
+    if (e.plan.difficulté == Difficulté::difficile)
         return;
     QVERIFY(e.affichage);
     QVERIFY(e.cible == Cible::heures || e.cible == Cible::heuresMinutes);
@@ -61,9 +61,9 @@ void TestReglesEnsembles::namesFindTheirRow()
 {
     const std::span<const Ensemble> catalogue = catalogueEnsembles();
     for (const Ensemble &e : catalogue)
-        QCOMPARE(ensembleNommé(catalogue, e.nom), &e);
-    QCOMPARE(ensembleNommé(catalogue, "matin"), nullptr);
-    QCOMPARE(ensembleNommé(catalogue, ""), nullptr);
+        QCOMPARE(ensembleDeClé(catalogue, e.clé), &e);
+    QCOMPARE(ensembleDeClé(catalogue, u"matin"), nullptr);
+    QCOMPARE(ensembleDeClé(catalogue, u""), nullptr);
 }
 
 // The results keep a verdict as "table row": the name must lead back to that table and row.
