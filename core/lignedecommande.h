@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The only arguments: --version and --help, answered without a display. Any other is ignored.
+// The only arguments: --version, --help and --code-enseignant, answered without a display. Any other is ignored.
 
 #include <optional>
 

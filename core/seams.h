@@ -2,6 +2,7 @@
 #pragma once
 // The outside services the window depends on; tests replace them with doubles.
 
+#include "core/cleenseignant.h"
 #include "core/ensembles.h"
 
 #include <QStringList>
@@ -48,8 +49,8 @@ struct Dialogues {
     std::function<std::optional<QString>(QWidget *parent, const QString &titre, const QString &texte,
                                          const QStringList &items, const QString &actuel, bool libre)>
         choisirDansListe;
-    // A line typed in answer to texte; nothing when cancelled.
-    std::function<std::optional<QString>(QWidget *parent, const QString &titre, const QString &texte)> saisir;
+    // A code typed in answer to texte, its characters hidden; nothing when cancelled.
+    std::function<std::optional<QString>(QWidget *parent, const QString &titre, const QString &texte)> saisirCode;
     // The file to write, proposé first; empty when cancelled.
     std::function<QString(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre)>
         choisirFichier;
@@ -70,6 +71,8 @@ struct Services {
     QString connexionServeur;
     // What is wrong with the server's configuration file, in French, for the results window.
     QString erreurConfigurationServeur;
+    // Where the teacher's code is looked for, the computer's file first; a code set in the program goes to the last.
+    QStringList fichiersClé = fichiersCléEnseignant();
     // The per-user file where the zoom and full screen are remembered; empty remembers nothing.
     QString fichierAffichage;
     // The exercise sets of the menu.

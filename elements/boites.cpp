@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -70,13 +71,14 @@ std::optional<QString> choisirParBoîte(QWidget *parent, const QString &titre, c
     return boîte.textValue();
 }
 
-std::optional<QString> saisirParBoîte(QWidget *parent, const QString &titre, const QString &texte)
+std::optional<QString> saisirCodeParBoîte(QWidget *parent, const QString &titre, const QString &texte)
 {
     QInputDialog boîte(parent);
     boîte.setFont(policeÀÉchelle(boîte.font()));
     boîte.setWindowTitle(titre);
     boîte.setLabelText(texte);
     boîte.setInputMode(QInputDialog::TextInput);
+    boîte.setTextEchoMode(QLineEdit::Password);
     if (boîte.exec() != QDialog::Accepted)
         return std::nullopt;
     return boîte.textValue();

@@ -15,8 +15,9 @@ void informerParBoîte(QWidget *parent, const QString &texte, const QString &tit
 // One of the items, or another typed in when libre; nothing when cancelled.
 std::optional<QString> choisirParBoîte(QWidget *parent, const QString &titre, const QString &texte,
                                        const QStringList &items, const QString &actuel, bool libre);
+// A code typed in, its characters hidden; nothing when cancelled.
+std::optional<QString> saisirCodeParBoîte(QWidget *parent, const QString &titre, const QString &texte);
 // The desktop's file dialog for a file to write.
-std::optional<QString> saisirParBoîte(QWidget *parent, const QString &titre, const QString &texte);
 QString choisirFichierParBoîte(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre);
 // Where a file of that name is proposed: the documents folder, or the home folder on an account without
 // one, where the dialog would otherwise open in whatever folder the program was started from.

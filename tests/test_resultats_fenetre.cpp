@@ -54,6 +54,17 @@ bool tournerVers(MémoireRH &w, int heure, int minutes)
     return false;
 }
 
+// The teacher's code set once, the way the fixture's teacher does it the first time.
+void poserCode(Fenêtre &f)
+{
+    f.w->voirRésultats_Click();
+    f.w->fenêtreRésultats->hide();
+    f.informations.clear();
+    f.codesDemandés.clear();
+}
+
+std::optional<QString> code(const char *c) { return QString::fromUtf8(c); }
+
 bool toutÉcrit(MagasinRésultats &m) { return QTest::qWaitFor([&] { return m.enAttente() == 0; }, 10000); }
 
 // The child process of the crash test: a window on the given folder, questions played, then killed.
@@ -94,6 +105,12 @@ private Q_SLOTS:
     void choosingAnotherSetAbandonsTheOneUnderWay();
     void childsNameIsChosenTrimmedAndKept();
     void erasingAsksFirstNoLeavesEverything();
+    void teachersGateGuardsEveryEntry_data();
+    void teachersGateGuardsEveryEntry();
+    void firstCodeIsTypedTwiceAndKeptAsAHashOnly_data();
+    void firstCodeIsTypedTwiceAndKeptAsAHashOnly();
+    void wrongCodesMakeTheGateWaitLongerEachTime();
+    void computersCodeWinsOverTheAccounts();
     void whoIsPlayingIsShownKeptAndOneChild();
     void exportWritesTheSpreadsheetOrSaysWhy();
     void resultsWindowShowsSetsQuestionsAndMistakes();
@@ -347,16 +364,8 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
     QCOMPARE(f.questions.back(), QString::fromUtf8("Effacer les résultats|Effacer les résultats de Ali ? Ils ne "
                                                    "pourront pas être retrouvés."));
     QCOMPARE(élèves(f.w->résultats->lire()), (QStringList{"Ali", "Nina"}));
-    QVERIFY(f.saisiesDemandées.isEmpty());
 
-    // A child pressing Yes is then asked what only the teacher answers; a guess does nothing.
     f.réponseOuiNon = true;
-    f.répondreSaisie = [](const QString &) { return std::optional<QString>("0"); }; // no product of 6 to 9
-    f.w->effacerRésultats_Click();
-    QVERIFY(f.saisiesDemandées.back().contains(QString::fromUtf8("Réservé à l'enseignant")));
-    QCOMPARE(élèves(f.w->résultats->lire()), (QStringList{"Ali", "Nina"}));
-
-    f.répondreSaisie = réponseDuMaître;
     f.w->effacerRésultats_Click();
     QCOMPARE(élèves(f.w->résultats->lire()), QStringList{"Nina"});
     // Nina's set goes on being kept.
@@ -367,6 +376,184 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
     f.w->effacerRésultats_Click();
     QVERIFY(f.questions.back().contains("de tous les élèves"));
     QVERIFY(f.w->résultats->lire().empty());
+}
+
+void TestResultatsFenetre::teachersGateGuardsEveryEntry_data()
+{
+    QTest::addColumn<QString>("entrée");
+    QTest::newRow("Voir les résultats") << "Voir les résultats";
+    QTest::newRow("Exporter") << "Exporter les résultats";
+    QTest::newRow("Effacer") << "Effacer les résultats";
+}
+
+// Each of the teacher's entries asks the code before anything else, and does nothing on a wrong one; the
+// window's exports, print and class list are reached only through the window, itself behind the gate.
+void TestResultatsFenetre::teachersGateGuardsEveryEntry()
+{
+    QFETCH(QString, entrée);
+    Fenêtre f;
+    f.w->show();
+    f.choixDansListe = QString("Ali");
+    f.w->choixÉlève_Click();
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    QVERIFY(toutÉcrit(*f.w->résultats));
+    poserCode(f);
+    QTemporaryDir dossier;
+    f.fichierExport = dossier.filePath("classe.csv");
+    f.réponseOuiNon = true;
+    const auto ouvrir = [&] {
+        if (entrée == "Voir les résultats")
+            f.w->voirRésultats_Click();
+        else if (entrée == "Exporter les résultats")
+            f.w->exporterRésultats_Click();
+        else
+            f.w->effacerRésultats_Click();
+    };
+    const auto ouverte = [&] {
+        if (entrée == "Voir les résultats")
+            return f.w->fenêtreRésultats->isVisible();
+        if (entrée == "Exporter les résultats")
+            return QFile::exists(f.fichierExport);
+        return f.w->résultats->lire().empty();
+    };
+    const qsizetype listes = f.listesProposées.size();
+
+    f.répondreCode = [](const QString &) { return code("1234"); };
+    ouvrir();
+    QCOMPARE(f.codesDemandés, QStringList{entrée + QString::fromUtf8("|Réservé à l'enseignant. Code de l'enseignant :")});
+    QCOMPARE(f.informations, QStringList{entrée + QString::fromUtf8("|Ce n'est pas le code de l'enseignant.")});
+    QVERIFY(!ouverte());
+    // Nothing of the class was shown before the code: not even the names of the erase list.
+    QCOMPARE(f.listesProposées.size(), listes);
+    QVERIFY(f.questions.isEmpty());
+
+    f.répondreCode = [](const QString &) { return std::optional<QString>(); };
+    ouvrir();
+    QVERIFY(!ouverte());
+
+    f.répondreCode = [](const QString &) { return std::optional(" " + codeDuMaître + " "); };
+    ouvrir();
+    QVERIFY(ouverte());
+    // An erase is confirmed after the code.
+    if (entrée == "Effacer les résultats")
+        QVERIFY(f.questions.back().contains(QString::fromUtf8("Effacer les résultats de")));
+}
+
+void TestResultatsFenetre::firstCodeIsTypedTwiceAndKeptAsAHashOnly_data()
+{
+    QTest::addColumn<QStringList>("tapés");
+    QTest::addColumn<bool>("gardé");
+    QTest::addColumn<QString>("dit");
+    QTest::newRow("twice the same") << QStringList{"Ab12", "Ab12"} << true << "Le code de l'enseignant est enregistré";
+    QTest::newRow("letters with accents, twelve")
+        << QStringList{"éléphant2024", "éléphant2024"} << true << "Le code de l'enseignant est enregistré";
+    QTest::newRow("the second differs") << QStringList{"4821", "4812"} << false << "Les deux codes diffèrent";
+    QTest::newRow("three digits") << QStringList{"482"} << false << "de 4 à 12 chiffres ou lettres";
+    QTest::newRow("thirteen") << QStringList{"1234567890123"} << false << "de 4 à 12 chiffres ou lettres";
+    QTest::newRow("a blank inside") << QStringList{"48 21"} << false << "de 4 à 12 chiffres ou lettres";
+    QTest::newRow("punctuation") << QStringList{"48-21"} << false << "de 4 à 12 chiffres ou lettres";
+    QTest::newRow("cancelled") << QStringList{} << false << "";
+}
+
+void TestResultatsFenetre::firstCodeIsTypedTwiceAndKeptAsAHashOnly()
+{
+    QFETCH(QStringList, tapés);
+    QFETCH(bool, gardé);
+    QFETCH(QString, dit);
+    Fenêtre f;
+    f.w->show();
+    QStringList reste = tapés;
+    f.répondreCode = [&](const QString &) {
+        return reste.isEmpty() ? std::optional<QString>() : std::optional(reste.takeFirst());
+    };
+    f.w->voirRésultats_Click();
+    QCOMPARE(f.w->fenêtreRésultats && f.w->fenêtreRésultats->isVisible(), gardé);
+    QCOMPARE(f.informations.isEmpty(), dit.isEmpty());
+    if (!dit.isEmpty())
+        QVERIFY2(f.informations.back().contains(dit), qPrintable(f.informations.back()));
+    const QString compte = f.dossierClé.filePath("compte/enseignant.conf");
+    QCOMPARE(QFile::exists(compte), gardé);
+    QVERIFY(!QFile::exists(f.dossierClé.filePath("etc/enseignant.conf")));
+    if (!gardé)
+        return;
+    QFile fichier(compte);
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    const QByteArray contenu = fichier.readAll();
+    QVERIFY(!contenu.contains(tapés[0].toUtf8()));
+    QVERIFY(contenu.contains("$argon2id$"));
+    // The account's file is its owner's alone.
+    QCOMPARE(fichier.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    // Asked for, not set again, the next time; the code opens it.
+    f.w->fenêtreRésultats->hide();
+    f.codesDemandés.clear();
+    reste = QStringList{tapés[0]};
+    f.w->voirRésultats_Click();
+    QVERIFY(f.w->fenêtreRésultats->isVisible());
+    QCOMPARE(f.codesDemandés.size(), 1);
+    QVERIFY(f.codesDemandés[0].endsWith(QString::fromUtf8("Code de l'enseignant :")));
+}
+
+void TestResultatsFenetre::wrongCodesMakeTheGateWaitLongerEachTime()
+{
+    Fenêtre f;
+    f.w->show();
+    poserCode(f);
+    QString tapé = "0000";
+    f.répondreCode = [&](const QString &) { return std::optional(tapé); };
+    for (int i = 0; i < 2; ++i)
+        f.w->voirRésultats_Click();
+    QCOMPARE(f.informations.back(), QString::fromUtf8("Voir les résultats|Ce n'est pas le code de l'enseignant."));
+    f.w->voirRésultats_Click();
+    QVERIFY(f.informations.back().endsWith(QString::fromUtf8("il faut attendre 30 secondes avant d'essayer à nouveau.")));
+    QCOMPARE(f.codesDemandés.size(), 3);
+
+    // While it waits, even the right code is not asked for.
+    tapé = codeDuMaître;
+    f.horloge->heure = f.horloge->heure.addSecs(29);
+    f.w->voirRésultats_Click();
+    QCOMPARE(f.codesDemandés.size(), 3);
+    QVERIFY(f.informations.back().endsWith(QString::fromUtf8("il faut attendre 1 seconde avant d'essayer à nouveau.")));
+    QVERIFY(!f.w->fenêtreRésultats->isVisible());
+
+    // After the wait, one more wrong code: twice as long.
+    tapé = "1111";
+    f.horloge->heure = f.horloge->heure.addSecs(1);
+    f.w->voirRésultats_Click();
+    QCOMPARE(f.codesDemandés.size(), 4);
+    QVERIFY(f.informations.back().endsWith(QString::fromUtf8("il faut attendre 60 secondes avant d'essayer à nouveau.")));
+
+    // The right code once the wait is over; the count then starts again.
+    tapé = codeDuMaître;
+    f.horloge->heure = f.horloge->heure.addSecs(59);
+    f.w->voirRésultats_Click();
+    QVERIFY(!f.w->fenêtreRésultats->isVisible());
+    f.horloge->heure = f.horloge->heure.addSecs(1);
+    f.w->voirRésultats_Click();
+    QVERIFY(f.w->fenêtreRésultats->isVisible());
+    f.w->fenêtreRésultats->hide();
+    tapé = "2222";
+    f.w->voirRésultats_Click();
+    QCOMPARE(f.informations.back(), QString::fromUtf8("Voir les résultats|Ce n'est pas le code de l'enseignant."));
+}
+
+// IT's file, written by the command line for every account, holds the code; the account's then counts no more.
+void TestResultatsFenetre::computersCodeWinsOverTheAccounts()
+{
+    Fenêtre f;
+    f.w->show();
+    poserCode(f);
+    QVERIFY(écrireEmpreinte(f.dossierClé.filePath("etc/enseignant.conf"), empreinteDuCode("Ecole77"), true));
+    f.répondreCode = [](const QString &) { return std::optional(codeDuMaître); };
+    f.w->voirRésultats_Click();
+    QVERIFY(!f.w->fenêtreRésultats->isVisible());
+    f.répondreCode = [](const QString &) { return code("Ecole77"); };
+    f.w->voirRésultats_Click();
+    QVERIFY(f.w->fenêtreRésultats->isVisible());
+    // While the window is open, the menu's export and erase do not ask again.
+    const qsizetype demandés = f.codesDemandés.size();
+    f.w->exporterRésultats_Click();
+    QCOMPARE(f.codesDemandés.size(), demandés);
 }
 
 // The child's name on the main screen, taken from the class as already written, kept for the next start;
@@ -455,6 +642,7 @@ void TestResultatsFenetre::resultsWindowShowsSetsQuestionsAndMistakes()
     f.w->matinh_Click();
     uneQuestion(*f.w);
     uneQuestion(*f.w);
+    poserCode(f);
     f.w->voirRésultats_Click();
     FenêtreRésultats *v = f.w->fenêtreRésultats;
     QVERIFY(v && v->isVisible());

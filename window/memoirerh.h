@@ -12,6 +12,7 @@
 #include "elements/fond.h"
 #include "core/seams.h"
 #include "core/catalogue.h"
+#include "core/cleenseignant.h"
 #include "core/moteuraiguilles.h"
 #include "core/moteurclignotement.h"
 
@@ -347,7 +348,10 @@ public:
     // Shows the child and keeps the name for the next start.
     void changerDÉlève(const QString &prénom);
     QString dossierDonnées() const;
-    bool confirmerMaître(const char *titre);
+    // The teacher's gate, before anything of the teacher's part: true when the teacher may go on (the right
+    // code, a teacher's login on the school's server, or the results window already open); the code set
+    // the first time. The title names what is asked for.
+    bool porteEnseignant(const char *titre);
     FenêtreRésultats *fenêtreRésultats = nullptr;
 
 protected:
@@ -458,6 +462,8 @@ private:
     void chargerAideÀÉchelle();
 
     // Results.
+    PorteEnseignant porte;
+    bool créerCodeEnseignant(const QString &titre);
     QString cléEnsemble; // of the set being played; empty between sets
     void débuterEnsembleRésultats();
     QuestionJugée questionJugée() const;

@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 namespace {
 
@@ -32,14 +31,69 @@ void MémoireRH::changerDÉlève(const QString &prénom)
     retenirPrénom(dossierDonnées(), élève);
 }
 
-// A teacher's function: a product a six-year-old cannot work out, typed in. A wrong answer does nothing.
-bool MémoireRH::confirmerMaître(const char *titre)
+bool MémoireRH::porteEnseignant(const char *titre)
 {
-    const int a = QRandomGenerator::global()->bounded(6, 10), b = QRandomGenerator::global()->bounded(6, 10);
-    const std::optional<QString> saisie = dialogues.saisir(
-        this, QString::fromUtf8(titre),
-        QString::fromUtf8("Réservé à l'enseignant. Combien font %1 × %2 ?").arg(a).arg(b));
-    return saisie && saisie->trimmed() == QString::number(a * b);
+    const QString t = QString::fromUtf8(titre);
+    // The login's password is the teacher's; an open results window was opened through the gate.
+    if (résultats->serveurEnseignant() || (fenêtreRésultats && fenêtreRésultats->isVisible()))
+        return true;
+    if (porte.àCréer())
+        return créerCodeEnseignant(t);
+    const auto attendre = [](int secondes) {
+        return QString::fromUtf8("Trop de codes faux : il faut attendre %1 avant d'essayer à nouveau.")
+            .arg(combien(secondes, "seconde"));
+    };
+    if (const int secondes = porte.attente()) {
+        dialogues.informer(this, attendre(secondes), t);
+        return false;
+    }
+    const std::optional<QString> code =
+        dialogues.saisirCode(this, t, QString::fromUtf8("Réservé à l'enseignant. Code de l'enseignant :"));
+    if (!code)
+        return false;
+    if (porte.essayer(*code))
+        return true;
+    const int secondes = porte.attente();
+    dialogues.informer(this,
+                       QString::fromUtf8("Ce n'est pas le code de l'enseignant.")
+                           + (secondes ? ' ' + attendre(secondes) : QString()),
+                       t);
+    return false;
+}
+
+// The first time on this computer: the teacher chooses the code, typed twice.
+bool MémoireRH::créerCodeEnseignant(const QString &titre)
+{
+    const std::optional<QString> code = dialogues.saisirCode(
+        this, titre,
+        QString::fromUtf8("Première ouverture de la partie de l'enseignant sur cet ordinateur : choisissez le code de "
+                          "l'enseignant, de 4 à 12 chiffres ou lettres. Il sera demandé pour voir, exporter, "
+                          "imprimer ou effacer les résultats."));
+    if (!code)
+        return false;
+    if (!codeAcceptable(*code)) {
+        dialogues.informer(this, QString::fromUtf8("Le code doit avoir de 4 à 12 chiffres ou lettres : aucun code "
+                                                   "n'a été enregistré."),
+                           titre);
+        return false;
+    }
+    const std::optional<QString> encore =
+        dialogues.saisirCode(this, titre, QString::fromUtf8("Le même code, une seconde fois :"));
+    if (!encore)
+        return false;
+    if (codeNormalisé(*encore) != codeNormalisé(*code)) {
+        dialogues.informer(this, QString::fromUtf8("Les deux codes diffèrent : aucun code n'a été enregistré."), titre);
+        return false;
+    }
+    if (const Résultat<> créé = porte.créer(*code); !créé) {
+        dialogues.informer(this, créé.raison(), titre);
+        return false;
+    }
+    dialogues.informer(this,
+                       QString::fromUtf8("Le code de l'enseignant est enregistré. S'il est oublié, le service "
+                                         "informatique le remplace par la commande « cadrelia --code-enseignant »."),
+                       titre);
+    return true;
 }
 
 void MémoireRH::choixÉlève_Click()
@@ -60,6 +114,8 @@ void MémoireRH::choixÉlève_Click()
 
 void MémoireRH::voirRésultats_Click()
 {
+    if (!porteEnseignant("Voir les résultats"))
+        return;
     if (!fenêtreRésultats) {
         fenêtreRésultats = new FenêtreRésultats(this, *résultats);
         fenêtreRésultats->dialogues = dialogues;
@@ -72,11 +128,13 @@ void MémoireRH::voirRésultats_Click()
 
 void MémoireRH::exporterRésultats_Click()
 {
+    if (!porteEnseignant("Exporter les résultats"))
+        return;
     const QString proposé =
         fichierProposé(QStringLiteral("resultats-cadrelia-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
     const QString chemin =
         dialogues.choisirFichier(this, "Exporter les résultats", proposé, "Tableur, séparateur point-virgule (*.csv)");
-    if (chemin.isEmpty() || !confirmerMaître("Exporter les résultats"))
+    if (chemin.isEmpty())
         return;
     const Résultat<> écrit = écrireFichier(chemin, csvRésultats(résultats->lire()));
     const QString fait = QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin);
@@ -85,6 +143,8 @@ void MémoireRH::exporterRésultats_Click()
 
 void MémoireRH::effacerRésultats_Click()
 {
+    if (!porteEnseignant("Effacer les résultats"))
+        return;
     const QString tous = QString::fromUtf8(tousLesÉlèves);
     const QStringList proposés = QStringList{tous} + résultats->élèves();
     const std::optional<QString> qui = dialogues.choisirDansListe(
@@ -99,8 +159,7 @@ void MémoireRH::effacerRésultats_Click()
                                  : QString::fromUtf8("Effacer les résultats de %1 ? Ils ne pourront pas être "
                                                      "retrouvés.")
                                        .arg(*qui);
-    if (!dialogues.demanderOuiNon(this, question, QString::fromUtf8("Effacer les résultats"))
-        || !confirmerMaître("Effacer les résultats"))
+    if (!dialogues.demanderOuiNon(this, question, QString::fromUtf8("Effacer les résultats")))
         return;
     if (toutEffacer)
         résultats->toutEffacer();

@@ -47,7 +47,7 @@ Services Services::réels()
     s.horloge = std::make_unique<HorlogeOrdinateur>();
     s.aléatoire = std::make_unique<AléatoireOrdinateur>();
     s.lecteur = créerLecteurSon();
-    s.dialogues = {demanderParBoîte, informerParBoîte, choisirParBoîte, saisirParBoîte, choisirFichierParBoîte};
+    s.dialogues = {demanderParBoîte, informerParBoîte, choisirParBoîte, saisirCodeParBoîte, choisirFichierParBoîte};
     s.cheminProgramme = QCoreApplication::applicationFilePath();
     s.cheminRéglage = fichierRéglage;
     const ConfigurationServeur serveur = lireConfigurationServeur();

@@ -83,7 +83,7 @@ void TestLigneDeCommande::programAnswersWithoutDisplay_data()
                                 .arg(compter("*.wav"));
     QTest::newRow("--version") << QStringList{"--version"} << version;
     QTest::newRow("after an ignored argument") << QStringList{"-x", "--version"} << version;
-    QTest::newRow("--help") << QStringList{"--help"} << QStringLiteral("^Utilisation : cadrelia \\[--version \\| --help\\]\n");
+    QTest::newRow("--help") << QStringList{"--help"} << QStringLiteral("^Utilisation : cadrelia \\[--version \\| --help \\| --code-enseignant \\[FICHIER\\]\\]\n");
     QTest::newRow("the first of the two") << QStringList{"--help", "--version"} << QStringLiteral("^Utilisation");
 }
 

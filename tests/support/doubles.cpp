@@ -2,7 +2,6 @@
 #include "support/doubles.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 double AléatoireScripté::Rnd()
 {
@@ -74,10 +73,11 @@ void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charg
         listesProposées << titre + "|" + items.join(',');
         return choixDansListe;
     };
-    s.dialogues.saisir = [this](QWidget *, const QString &titre, const QString &texte) -> std::optional<QString> {
-        saisiesDemandées << titre + "|" + texte;
-        return répondreSaisie ? répondreSaisie(texte) : std::nullopt;
+    s.dialogues.saisirCode = [this](QWidget *, const QString &titre, const QString &texte) -> std::optional<QString> {
+        codesDemandés << titre + "|" + texte;
+        return répondreCode ? répondreCode(texte) : std::nullopt;
     };
+    s.fichiersClé = {dossierClé.filePath("etc/enseignant.conf"), dossierClé.filePath("compte/enseignant.conf")};
     s.dialogues.choisirFichier = [this](QWidget *, const QString &, const QString &, const QString &) {
         return fichierExport;
     };
@@ -88,13 +88,4 @@ void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charg
     w = std::make_unique<MémoireRH>(std::move(s));
     if (charger)
         w->Form_Load();
-}
-
-std::optional<QString> réponseDuMaître(const QString &question)
-{
-    static const QRegularExpression produit(QString::fromUtf8("(\\d+) × (\\d+)"));
-    const QRegularExpressionMatch m = produit.match(question);
-    if (!m.hasMatch())
-        return std::nullopt;
-    return QString::number(m.captured(1).toInt() * m.captured(2).toInt());
 }

@@ -42,8 +42,8 @@ public:
     bool finFichier() const override { return fini; }
 };
 
-// The product asked as "a × b", worked out as a teacher would.
-std::optional<QString> réponseDuMaître(const QString &question);
+// The code the fixture's teacher chooses and types.
+inline const QString codeDuMaître = QStringLiteral("4821");
 
 // How many of the 24 flower slots hold a picture.
 int fleursOuvertes(const MémoireRH &w);
@@ -60,9 +60,12 @@ struct Fenêtre {
     std::optional<QString> choixDansListe; // what the child or teacher picks in a list; none: cancelled
     QStringList listesProposées;           // title|items of every list shown
     QString fichierExport;                 // the path chosen in the export dialog; empty: cancelled
-    QStringList saisiesDemandées;          // title|question of every line asked for
-    // What is typed in answer to a question; by default the teacher's right answer to the sum asked.
-    std::function<std::optional<QString>(const QString &question)> répondreSaisie = réponseDuMaître;
+    QStringList codesDemandés;             // title|question of every code asked for
+    // What is typed when a code is asked; by default the teacher's code, the first time and after.
+    std::function<std::optional<QString>(const QString &question)> répondreCode = [](const QString &) {
+        return std::optional(codeDuMaître);
+    };
+    QTemporaryDir dossierClé; // the computer's and the account's files of the teacher's code
     std::unique_ptr<MémoireRH> w;
     std::span<const Ensemble> ensembles = catalogueEnsembles();
 
