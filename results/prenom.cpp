@@ -19,13 +19,7 @@ QString prénomNettoyé(const QString &saisi)
     return nom.left(fin).trimmed();
 }
 
-QString prénomParDéfaut()
-{
-    QString compte = qEnvironmentVariable("USER");
-    if (compte.isEmpty())
-        compte = QDir::home().dirName();
-    return prénomNettoyé(compte);
-}
+QString sansPrénom() { return QString::fromUtf8("Sans prénom"); }
 
 namespace {
 

@@ -9,8 +9,9 @@ constexpr int longueurPrénomMax = 40;
 // 40 characters (never inside one); any letters are welcome.
 QString prénomNettoyé(const QString &saisi);
 
-// The account's name, the child's name until another is chosen.
-QString prénomParDéfaut();
+// The name results are kept under while no child's name is chosen; never the account's, which on a
+// classroom's shared account would make one pupil of every child.
+QString sansPrénom();
 
 // The name written as it is already kept when it differs only in capitals or accents ("lea" for "Léa"),
 // so that one child does not become two; otherwise the name itself.

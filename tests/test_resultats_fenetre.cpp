@@ -105,6 +105,9 @@ private Q_SLOTS:
     void choosingAnotherSetAbandonsTheOneUnderWay();
     void childsNameIsChosenTrimmedAndKept();
     void erasingAsksFirstNoLeavesEverything();
+    void erasingUnderASetKeepsTheRestOfIt_data();
+    void erasingUnderASetKeepsTheRestOfIt();
+    void noNameChosenIsNeverTheAccounts();
     void teachersGateGuardsEveryEntry_data();
     void teachersGateGuardsEveryEntry();
     void firstCodeIsTypedTwiceAndKeptAsAHashOnly_data();
@@ -125,8 +128,8 @@ void TestResultatsFenetre::resultsMenuComesLastWithItsItems()
 {
     Fenêtre f;
     const QList<QAction *> racines = f.w->barreMenus->actions();
-    // Named by the child playing.
-    QCOMPARE(racines.back()->text(), f.w->élève);
+    // No child's name is chosen yet.
+    QCOMPARE(racines.back()->text(), QString::fromUtf8("Résultats"));
     QStringList articles;
     for (QAction *a : racines.back()->menu()->actions())
         if (!a->isSeparator())
@@ -155,7 +158,7 @@ void TestResultatsFenetre::wholeSetIsStoredWithItsQuestionsAndScore()
     QCOMPARE(r.size(), 1u);
     const EnsembleJoué &e = r[0];
     QCOMPARE(e.état, FinEnsemble::terminé);
-    QCOMPARE(e.élève, f.w->élève);
+    QCOMPARE(e.élève, QString::fromUtf8("Sans prénom"));
     QCOMPARE(e.ensemble, QString::fromUtf8("Heures et minutes, simples, de 0h à 12h"));
     QCOMPARE(e.questions.size(), 24u);
     QCOMPARE(e.score, dixièmesScore(f.w->nbJustes, f.w->nbFaux, f.w->compteurDépart) / 10.0);
@@ -376,6 +379,75 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
     f.w->effacerRésultats_Click();
     QVERIFY(f.questions.back().contains("de tous les élèves"));
     QVERIFY(f.w->résultats->lire().empty());
+}
+
+void TestResultatsFenetre::erasingUnderASetKeepsTheRestOfIt_data()
+{
+    QTest::addColumn<QString>("effacé");
+    QTest::addColumn<bool>("repris");
+    QTest::newRow("the child playing") << "Ali" << true;
+    QTest::newRow("the whole class") << "Tous les élèves : toute la classe à la fois" << true;
+    QTest::newRow("another child") << "Nina" << false;
+}
+
+// The teacher erases while Ali is in the middle of a set: the questions still to come are kept, in a set of
+// their own with a mark of their own, and none is refused by the file for want of its set.
+void TestResultatsFenetre::erasingUnderASetKeepsTheRestOfIt()
+{
+    QFETCH(QString, effacé);
+    QFETCH(bool, repris);
+    Fenêtre f;
+    f.w->show();
+    for (const char *nom : {"Nina", "Ali"}) {
+        f.choixDansListe = QString::fromUtf8(nom);
+        f.w->choixÉlève_Click();
+        f.w->matinh_Click();
+        uneQuestion(*f.w);
+        uneQuestion(*f.w);
+    }
+    QVERIFY(toutÉcrit(*f.w->résultats));
+    const QString avant = f.w->résultats->lire("Ali").front().clé;
+    f.choixDansListe = effacé;
+    f.réponseOuiNon = true;
+    f.w->effacerRésultats_Click();
+    finirEnsemble(*f.w);
+    QVERIFY(toutÉcrit(*f.w->résultats));
+
+    const Relevé r = f.w->résultats->lire("Ali");
+    QCOMPARE(r.size(), 1u);
+    const EnsembleJoué &e = r.front();
+    QCOMPARE(e.état, FinEnsemble::terminé);
+    QCOMPARE(e.clé != avant, repris);
+    QCOMPARE(e.questions.size(), repris ? 22u : 24u);
+    int justes = 0;
+    for (const QuestionJugée &q : e.questions)
+        justes += q.juste ? 1 : 0;
+    QCOMPARE(e.score, dixièmesScore(justes, int(e.questions.size()) - justes, 72) / 10.0);
+    QVERIFY(f.w->résultats->incidents().isEmpty());
+    // Read back by the next start, nothing else is there.
+    MagasinRésultats relu(f.dossierRésultats.path());
+    QCOMPARE(relu.lire("Ali").size(), 1u);
+    QCOMPARE(relu.lire("Ali").front().questions.size(), e.questions.size());
+}
+
+// A child who chose no name plays under "Sans prénom", never under the account's name, and the menu says
+// "Résultats".
+void TestResultatsFenetre::noNameChosenIsNeverTheAccounts()
+{
+    const QByteArray compte = qgetenv("USER");
+    qputenv("USER", "salle3");
+    Fenêtre f;
+    qputenv("USER", compte);
+    f.w->show();
+    QCOMPARE(f.w->élève, QString());
+    QCOMPARE(f.w->barreMenus->actions().back()->text(), QString::fromUtf8("Résultats"));
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    QCOMPARE(élèves(f.w->résultats->lire()), QStringList{QString::fromUtf8("Sans prénom")});
+    // Nor is the account's name offered when a name is chosen.
+    f.choixDansListe = std::nullopt;
+    f.w->choixÉlève_Click();
+    QVERIFY(!f.listesProposées.back().contains("salle3"));
 }
 
 void TestResultatsFenetre::teachersGateGuardsEveryEntry_data()
@@ -601,7 +673,8 @@ void TestResultatsFenetre::whoIsPlayingIsShownKeptAndOneChild()
     f.w->effacerRésultats_Click();
     QCOMPARE(élèves(f.w->résultats->lire()), QStringList{QString::fromUtf8("Léa")});
     // The erase list offered the current child first; the name kept goes with the results.
-    QCOMPARE(f.w->élève, prénomParDéfaut());
+    QCOMPARE(f.w->élève, QString());
+    QCOMPARE(f.w->barreMenus->actions().back()->text(), QString::fromUtf8("Résultats"));
 }
 
 void TestResultatsFenetre::exportWritesTheSpreadsheetOrSaysWhy()

@@ -10,6 +10,7 @@
 #include "elements/etats.h"
 #include "results/erreurs.h"
 #include "results/magasin.h"
+#include "results/prenom.h"
 
 #include <QMenu>
 #include <QUuid>
@@ -44,10 +45,33 @@ void MémoireRH::débuterEnsembleRésultats()
 {
     if (!cléEnsemble.isEmpty())
         cloreEnsembleRésultats(FinEnsemble::abandonné);
+    élèveEnsemble = élève.isEmpty() ? sansPrénom() : élève;
+    justesAvant = fauxAvant = 0;
+    repriseAttendue = false;
+    ouvrirEnsembleRésultats();
+}
+
+void MémoireRH::reprendreAprèsEffacement()
+{
+    cloreEnsembleRésultats(FinEnsemble::interrompu);
+    justesAvant = nbJustes;
+    fauxAvant = nbFaux;
+    repriseAttendue = true;
+}
+
+bool MémoireRH::ensembleÀNoter()
+{
+    if (std::exchange(repriseAttendue, false))
+        ouvrirEnsembleRésultats();
+    return !cléEnsemble.isEmpty();
+}
+
+void MémoireRH::ouvrirEnsembleRésultats()
+{
     cléEnsemble = QUuid::createUuid().toString(QUuid::WithoutBraces);
     EnsembleJoué e;
     e.clé = cléEnsemble;
-    e.élève = élève;
+    e.élève = élèveEnsemble;
     e.ensemble = nomEnsemble();
     e.début = QDateTime::currentDateTime();
     résultats->débuter(e);
@@ -55,10 +79,12 @@ void MémoireRH::débuterEnsembleRésultats()
 
 void MémoireRH::cloreEnsembleRésultats(FinEnsemble fin)
 {
+    repriseAttendue = false;
     if (cléEnsemble.isEmpty())
         return;
+    // A set begun again after an erase counts only its own answers.
     résultats->clore(cléEnsemble, fin, QDateTime::currentDateTime(),
-                     dixièmesScore(nbJustes, nbFaux, compteurDépart) / 10.0);
+                     dixièmesScore(nbJustes - justesAvant, nbFaux - fauxAvant, compteurDépart) / 10.0);
     cléEnsemble.clear();
 }
 
@@ -84,7 +110,7 @@ QuestionJugée MémoireRH::questionJugée() const
 
 void MémoireRH::noterQuestion(const TableJuge &table, const LigneJuge &ligne, const RéponseJugée &jugée)
 {
-    if (cléEnsemble.isEmpty())
+    if (!ensembleÀNoter())
         return;
     QuestionJugée q = questionJugée();
     q.verdict = nomLigne(table, ligne);
@@ -103,7 +129,7 @@ void MémoireRH::noterQuestion(const TableJuge &table, const LigneJuge &ligne, c
 
 void MémoireRH::noterChoix(bool juste)
 {
-    if (cléEnsemble.isEmpty())
+    if (!ensembleÀNoter())
         return;
     QuestionJugée q = questionJugée();
     // The whole hours boxes show no minutes: none are kept.

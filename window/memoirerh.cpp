@@ -24,7 +24,7 @@ MémoireRH::MémoireRH(Services services)
           services.dossierRésultats.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                               : services.dossierRésultats,
           OptionsServeur{services.connexionServeur})),
-      élève(prénomParDéfaut()), porte(std::move(services.fichiersClé), [this] { return horloge->maintenant(); })
+      porte(std::move(services.fichiersClé), [this] { return horloge->maintenant(); })
 {
     // Read from the program's own path first: the pictures are read on other threads while the window is built.
     dossierProg = dossierProgramme(services.cheminProgramme);

@@ -342,7 +342,7 @@ public:
     void exporterRésultats_Click();
     void effacerRésultats_Click();
     std::unique_ptr<MagasinRésultats> résultats;
-    QString élève;       // the child whose results are kept
+    QString élève;       // the child whose results are kept; empty while none is chosen
     QAction *menuRésultats; // its caption is the child's name
     void montrerÉlève();
     // Shows the child and keeps the name for the next start.
@@ -465,7 +465,16 @@ private:
     PorteEnseignant porte;
     bool créerCodeEnseignant(const QString &titre);
     QString cléEnsemble; // of the set being played; empty between sets
+    QString élèveEnsemble; // whose set it is
+    int justesAvant = 0, fauxAvant = 0; // the set's answers already counted when its record began
     void débuterEnsembleRésultats();
+    // The set's record is about to be erased: closed first, so that nothing of it waits for an end, and the
+    // questions still to come go to a new record, begun with the first of them.
+    void reprendreAprèsEffacement();
+    bool repriseAttendue = false;
+    // Whether a judged question has a record to go to, begun here after an erase.
+    bool ensembleÀNoter();
+    void ouvrirEnsembleRésultats();
     QuestionJugée questionJugée() const;
     // The question on screen has just been judged by that row of that table, on that answer.
     void noterQuestion(const TableJuge &table, const LigneJuge &ligne, const RéponseJugée &jugée);

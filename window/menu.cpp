@@ -99,7 +99,7 @@ bool MémoireRH::créerCodeEnseignant(const QString &titre)
 void MémoireRH::choixÉlève_Click()
 {
     QStringList connus = résultats->nomsDeLaClasse();
-    if (!connus.contains(élève))
+    if (!élève.isEmpty() && !connus.contains(élève))
         connus.prepend(élève);
     const std::optional<QString> choisi = dialogues.choisirDansListe(
         this, "Élève", "Prénom de l'élève (choisi dans la liste, ou écrit pour un nouvel élève) :", connus, élève,
@@ -161,13 +161,15 @@ void MémoireRH::effacerRésultats_Click()
                                        .arg(*qui);
     if (!dialogues.demanderOuiNon(this, question, QString::fromUtf8("Effacer les résultats")))
         return;
+    if (!cléEnsemble.isEmpty() && (toutEffacer || *qui == élèveEnsemble))
+        reprendreAprèsEffacement();
     if (toutEffacer)
         résultats->toutEffacer();
     else
         résultats->effacerÉlève(*qui);
     // The name kept for the next start goes with the results.
     if (toutEffacer || *qui == élève)
-        changerDÉlève(prénomParDéfaut());
+        changerDÉlève({});
     if (fenêtreRésultats)
         fenêtreRésultats->actualiser(élève);
 }
