@@ -27,7 +27,7 @@ double médiane(std::vector<double> v)
 int compter(QSqlDatabase &base)
 {
     QSqlQuery q(base);
-    return q.exec("SELECT count(*) FROM questions") && q.next() ? q.value(0).toInt() : -1;
+    return q.exec("SELECT count(*) FROM cadrelia.questions") && q.next() ? q.value(0).toInt() : -1;
 }
 
 } // namespace

@@ -16,7 +16,7 @@ trap '[ -z "$proxy" ] || kill "$proxy" 2>/dev/null; "$racine/tests/serveur/pg_ar
 "$racine/tests/serveur/pg_demarrer.sh" "$etat"
 . "$etat"
 en() { if [ "$(id -u)" -eq 0 ]; then runuser -u "$PG_COMPTE" -- "$@"; else "$@"; fi; }
-su_psql() { psql -X -q -A -t -v ON_ERROR_STOP=1 -h "$PG_DOSSIER" -p "$PG_PORT" -U postgres "$@"; }
+su_psql() { PGOPTIONS="-c search_path=cadrelia" psql -X -q -A -t -v ON_ERROR_STOP=1 -h "$PG_DOSSIER" -p "$PG_PORT" -U postgres "$@"; }
 redemarrer() {
   en "$PG_BIN/pg_ctl" -D "$PG_DONNEES" -m immediate -w stop >/dev/null
   sleep 1

@@ -1,53 +1,124 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
--- Cadrelia's results on a school's PostgreSQL server: the two roles, the tables and their rights.
+-- Cadrelia's results on a school's PostgreSQL server: the roles, the schema cadrelia, its tables and their rights.
 --
--- Run by the IT person, as a role that may create roles (postgres), in the database made for Cadrelia:
+-- Run by the IT person, as a superuser (postgres), in the database made for Cadrelia:
 --     createdb cadrelia
 --     psql -d cadrelia -f /usr/share/cadrelia/cadrelia-serveur.sql
 -- then one login per classroom computer (or room) and per teacher:
 --     CREATE ROLE salle1 LOGIN PASSWORD '...' IN ROLE cadrelia_poste;
 --     CREATE ROLE mme_martin LOGIN PASSWORD '...' IN ROLE cadrelia_enseignant;
--- Running it again changes nothing; a newer copy brings an older schema up to date, as the program
--- does when a teacher's login connects.
+-- Running it again changes nothing; a newer copy brings an older schema up to date, and moves the tables an
+-- older copy made in the schema public (owned by cadrelia_enseignant) into the schema cadrelia, every row kept.
 --
+-- cadrelia_proprietaire owns the schema and everything in it. It cannot log in and no login may be a member
+-- of it: nothing a login made ever runs with its rights or with the rights of the session running this text.
 -- cadrelia_poste (a classroom computer) adds sets and questions, closes the sets it started, and reads
 -- nothing back but the list of the children's names and the schema's version.
--- cadrelia_enseignant (a teacher) owns the tables: reads everything and erases.
+-- cadrelia_enseignant (a teacher) reads the results and erases them; a teacher's computer is also played on.
+--
+-- The whole text is one transaction: an error leaves the database as it was.
 
 \set ON_ERROR_STOP on
 
+BEGIN;
+-- Names are looked up in the catalog only; the schema's own objects are always named in full.
+SET LOCAL search_path = pg_catalog, pg_temp;
+SET LOCAL client_min_messages = warning;
+
+-- The roles. The owner is made or set right each time; a login that is a member of it stops the script.
 DO $roles$
+DECLARE
+    rôle text;
+    membres text;
 BEGIN
-    IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'cadrelia_poste') THEN
-        CREATE ROLE cadrelia_poste NOLOGIN;
-    END IF;
-    IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'cadrelia_enseignant') THEN
-        CREATE ROLE cadrelia_enseignant NOLOGIN;
+    FOREACH rôle IN ARRAY ARRAY['cadrelia_proprietaire', 'cadrelia_poste', 'cadrelia_enseignant'] LOOP
+        IF NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE rolname = rôle) THEN
+            EXECUTE pg_catalog.format('CREATE ROLE %I NOLOGIN', rôle);
+        END IF;
+    END LOOP;
+    SELECT pg_catalog.string_agg(pg_catalog.quote_ident(m.rolname), ', ') INTO membres
+        FROM pg_catalog.pg_auth_members a
+        JOIN pg_catalog.pg_roles o ON o.oid = a.roleid
+        JOIN pg_catalog.pg_roles m ON m.oid = a.member
+        WHERE o.rolname = 'cadrelia_proprietaire';
+    IF membres IS NOT NULL THEN
+        RAISE EXCEPTION 'cadrelia_proprietaire has members (%): whoever is one can change the schema and run code '
+            'as this script''s superuser. REVOKE cadrelia_proprietaire FROM each, then run the script again.', membres;
     END IF;
 END
 $roles$;
--- A teacher's computer is also played on.
+ALTER ROLE cadrelia_proprietaire NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLICATION NOBYPASSRLS;
 GRANT cadrelia_poste TO cadrelia_enseignant;
-GRANT CREATE ON SCHEMA public TO cadrelia_enseignant;
+
+-- What every role may do in this database, logins included: no objects of their own, no temporary tables,
+-- no large objects. Databases made before PostgreSQL 15 let anyone create in public.
+DO $base$
+BEGIN
+    EXECUTE pg_catalog.format('REVOKE TEMPORARY, CREATE ON DATABASE %I FROM PUBLIC, cadrelia_poste, '
+                              'cadrelia_enseignant', pg_catalog.current_database());
+    IF EXISTS (SELECT FROM pg_catalog.pg_namespace WHERE nspname = 'public') THEN
+        REVOKE CREATE ON SCHEMA public FROM PUBLIC, cadrelia_enseignant;
+    END IF;
+END
+$base$;
+REVOKE EXECUTE ON FUNCTION pg_catalog.lo_creat(integer), pg_catalog.lo_create(oid),
+    pg_catalog.lo_from_bytea(oid, bytea), pg_catalog.lo_import(text), pg_catalog.lo_import(text, oid) FROM PUBLIC;
+
+-- The schema, its owner's alone: one that someone else owns, or that holds something someone else owns,
+-- stops the script.
+DO $schema$
+DECLARE
+    étrangers text;
+BEGIN
+    IF NOT EXISTS (SELECT FROM pg_catalog.pg_namespace WHERE nspname = 'cadrelia') THEN
+        CREATE SCHEMA cadrelia AUTHORIZATION cadrelia_proprietaire;
+    END IF;
+    SELECT pg_catalog.string_agg(nom, ', ') INTO étrangers FROM (
+        SELECT 'schema cadrelia' AS nom FROM pg_catalog.pg_namespace
+            WHERE nspname = 'cadrelia' AND nspowner <> 'cadrelia_proprietaire'::regrole
+        UNION ALL SELECT c.oid::regclass::text FROM pg_catalog.pg_class c
+            WHERE c.relnamespace = 'cadrelia'::regnamespace AND c.relowner <> 'cadrelia_proprietaire'::regrole
+        UNION ALL SELECT p.oid::regprocedure::text FROM pg_catalog.pg_proc p
+            WHERE p.pronamespace = 'cadrelia'::regnamespace AND p.proowner <> 'cadrelia_proprietaire'::regrole
+        UNION ALL SELECT t.oid::regtype::text FROM pg_catalog.pg_type t
+            WHERE t.typnamespace = 'cadrelia'::regnamespace AND t.typowner <> 'cadrelia_proprietaire'::regrole
+        UNION ALL SELECT o.oprname::text FROM pg_catalog.pg_operator o
+            WHERE o.oprnamespace = 'cadrelia'::regnamespace AND o.oprowner <> 'cadrelia_proprietaire'::regrole
+    ) autres;
+    IF étrangers IS NOT NULL THEN
+        RAISE EXCEPTION 'Owned by another role than cadrelia_proprietaire: %. Its code could run as this '
+            'script''s superuser: look at it, drop it or give it to cadrelia_proprietaire, then run the '
+            'script again.', étrangers;
+    END IF;
+END
+$schema$;
 
 -- cadrelia: schema
--- From here on the program runs this text itself when a teacher's login finds an older schema.
-BEGIN;
-SET LOCAL ROLE cadrelia_enseignant;
-SET LOCAL client_min_messages = warning;
-CREATE TABLE IF NOT EXISTS version_schema (version integer NOT NULL);
-LOCK TABLE version_schema IN EXCLUSIVE MODE;
-INSERT INTO version_schema SELECT 0 WHERE NOT EXISTS (SELECT FROM version_schema);
-GRANT SELECT ON version_schema TO cadrelia_poste;
+-- From here on, as the owner: nothing here touches an object a login owns.
+SET LOCAL ROLE cadrelia_proprietaire;
+REVOKE ALL ON SCHEMA cadrelia FROM PUBLIC;
+GRANT USAGE ON SCHEMA cadrelia TO cadrelia_poste, cadrelia_enseignant;
+-- The functions made here are for the roles they are granted to, not for anyone.
+ALTER DEFAULT PRIVILEGES FOR ROLE cadrelia_proprietaire REVOKE EXECUTE ON FUNCTIONS FROM PUBLIC;
+CREATE TABLE IF NOT EXISTS cadrelia.version_schema (version integer NOT NULL);
+LOCK TABLE cadrelia.version_schema IN EXCLUSIVE MODE;
+INSERT INTO cadrelia.version_schema SELECT 0 WHERE NOT EXISTS (SELECT FROM cadrelia.version_schema);
+GRANT SELECT ON cadrelia.version_schema TO cadrelia_poste;
 
--- Version 1: the sets and their questions, with the same names as in each computer's own file,
--- the login that sent each row and the server's time of its arrival.
+-- Each step below brings the schema to its version, and does nothing on a schema that has it already.
+-- A new table goes into a step of its own at the end, "Version N", with its grants, the schema-qualified
+-- names and the same rules: the classroom's INSERT on the columns it opens with, the teacher's SELECT
+-- and DELETE, anything else through a SECURITY DEFINER function with SET search_path = pg_catalog, cadrelia.
+
+-- Version 3: the sets and their questions in the schema cadrelia, with the same names as in each computer's
+-- own file, the login that sent each row and the server's time of its arrival; debut and quand on the
+-- server's clock, the computer's own clock kept beside them. (Versions 1 and 2 lived in the schema public.)
 DO $etape$
 BEGIN
-    IF (SELECT version FROM version_schema) >= 1 THEN
+    IF (SELECT version FROM cadrelia.version_schema) >= 3 THEN
         RETURN;
     END IF;
-    CREATE TABLE ensembles (
+    CREATE TABLE cadrelia.ensembles (
         cle text PRIMARY KEY,
         eleve text NOT NULL,
         ensemble text NOT NULL,
@@ -56,12 +127,13 @@ BEGIN
         etat integer NOT NULL DEFAULT 0,
         score double precision NOT NULL DEFAULT 0,
         poste text NOT NULL DEFAULT session_user,
-        arrivee timestamptz NOT NULL DEFAULT now());
+        arrivee timestamptz NOT NULL DEFAULT pg_catalog.now(),
+        debut_poste text);
     -- uid is made on the computer: a question sent twice is stored once.
-    CREATE TABLE questions (
+    CREATE TABLE cadrelia.questions (
         id bigserial PRIMARY KEY,
         uid text NOT NULL UNIQUE,
-        ensemble text NOT NULL REFERENCES ensembles (cle) ON DELETE CASCADE,
+        ensemble text NOT NULL REFERENCES cadrelia.ensembles (cle) ON DELETE CASCADE,
         quand text NOT NULL,
         niveau integer NOT NULL,
         heure_cible integer NOT NULL,
@@ -74,41 +146,109 @@ BEGIN
         juste integer NOT NULL,
         erreurs integer NOT NULL DEFAULT 0,
         poste text NOT NULL DEFAULT session_user,
-        arrivee timestamptz NOT NULL DEFAULT now());
-    CREATE INDEX questions_ensemble ON questions (ensemble);
-    CREATE INDEX ensembles_eleve ON ensembles (eleve);
-    -- The class list, so that a child picks her name; nothing else of the results.
-    CREATE VIEW eleves AS SELECT DISTINCT eleve FROM ensembles;
-    -- A computer closes only the sets it started and that are still open: a grant on the column
-    -- would let it change any set's score.
-    CREATE FUNCTION clore_ensemble(p_cle text, p_fin text, p_etat integer, p_score double precision)
-        RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path = public, pg_temp
-        AS $f$ UPDATE ensembles SET fin = p_fin, etat = p_etat, score = p_score
-               WHERE cle = p_cle AND poste = session_user AND etat = 0 $f$;
-    REVOKE ALL ON FUNCTION clore_ensemble(text, text, integer, double precision) FROM PUBLIC;
-    GRANT EXECUTE ON FUNCTION clore_ensemble(text, text, integer, double precision) TO cadrelia_poste;
-    GRANT SELECT ON eleves TO cadrelia_poste;
-    -- poste and arrivee are the server's: no computer writes them.
-    GRANT INSERT (cle, eleve, ensemble, debut, fin, etat, score) ON ensembles TO cadrelia_poste;
-    GRANT INSERT (uid, ensemble, quand, niveau, heure_cible, minutes_cible, reponse, reponse_heure,
-                  reponse_minutes, verdict, message, juste, erreurs) ON questions TO cadrelia_poste;
-    GRANT USAGE ON SEQUENCE questions_id_seq TO cadrelia_poste;
-    UPDATE version_schema SET version = 1;
+        arrivee timestamptz NOT NULL DEFAULT pg_catalog.now(),
+        quand_poste text);
+    CREATE INDEX questions_ensemble ON cadrelia.questions (ensemble);
+    CREATE INDEX ensembles_eleve ON cadrelia.ensembles (eleve);
 END
 $etape$;
 
--- Version 2: debut and quand on the server's clock, the computer's own clock kept beside them, so that
--- a computer whose clock is wrong does not put a child's sets out of order.
-DO $etape$
+-- Versions 1 and 2's tables, in public and owned by cadrelia_enseignant, whose logins could put anything on
+-- them: read here by the superuser (which no row security stops and no trigger fires for) once they are
+-- seen to be plain tables of the catalog's types, then dropped with what hangs on them.
+RESET ROLE;
+DO $migration$
+DECLARE
+    t text;
+    ancienne oid;
+    colonnes text;
+    manquants bigint;
 BEGIN
-    IF (SELECT version FROM version_schema) >= 2 THEN
+    IF (SELECT version FROM cadrelia.version_schema) >= 3
+            OR NOT EXISTS (SELECT FROM pg_catalog.pg_class
+                           WHERE relnamespace = 'public'::regnamespace AND relname = 'ensembles') THEN
         RETURN;
     END IF;
-    ALTER TABLE ensembles ADD COLUMN debut_poste text;
-    ALTER TABLE questions ADD COLUMN quand_poste text;
-    GRANT INSERT (debut_poste) ON ensembles TO cadrelia_poste;
-    GRANT INSERT (quand_poste) ON questions TO cadrelia_poste;
-    UPDATE version_schema SET version = 2;
+    FOREACH t IN ARRAY ARRAY['ensembles', 'questions'] LOOP
+        SELECT c.oid INTO ancienne FROM pg_catalog.pg_class c
+            WHERE c.relnamespace = 'public'::regnamespace AND c.relname = t AND c.relkind = 'r';
+        IF ancienne IS NULL THEN
+            RAISE EXCEPTION 'public.% is no longer a table: the older tables cannot be moved safely; look at '
+                'them, then run the script again.', t;
+        END IF;
+        IF EXISTS (SELECT FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_type y ON y.oid = a.atttypid
+                   WHERE a.attrelid = ancienne AND a.attnum > 0 AND NOT a.attisdropped
+                     AND y.typnamespace <> 'pg_catalog'::regnamespace) THEN
+            RAISE EXCEPTION 'public.% has a column of a type made on this server: the older tables cannot be '
+                'moved safely; look at them, then run the script again.', t;
+        END IF;
+        -- The columns both have, as an older version may lack some.
+        SELECT pg_catalog.string_agg(pg_catalog.quote_ident(n.attname), ', ' ORDER BY n.attnum) INTO colonnes
+            FROM pg_catalog.pg_attribute n
+            WHERE n.attrelid = pg_catalog.format('cadrelia.%I', t)::regclass AND n.attnum > 0 AND NOT n.attisdropped
+              AND EXISTS (SELECT FROM pg_catalog.pg_attribute o
+                          WHERE o.attrelid = ancienne AND o.attname = n.attname AND o.attnum > 0 AND NOT o.attisdropped);
+        EXECUTE pg_catalog.format('INSERT INTO cadrelia.%I (%s) SELECT %s FROM ONLY public.%I ON CONFLICT DO NOTHING',
+                                  t, colonnes, colonnes, t);
+        EXECUTE pg_catalog.format('SELECT pg_catalog.count(*) FROM ONLY public.%1$I o WHERE NOT EXISTS '
+                                  '(SELECT FROM cadrelia.%1$I n WHERE n.%2$I = o.%2$I)',
+                                  t, CASE t WHEN 'ensembles' THEN 'cle' ELSE 'uid' END) INTO manquants;
+        IF manquants > 0 THEN
+            RAISE EXCEPTION '% rows of public.% could not be moved into cadrelia.%: nothing was changed.',
+                manquants, t, t;
+        END IF;
+    END LOOP;
+    PERFORM pg_catalog.setval('cadrelia.questions_id_seq', m) FROM (SELECT pg_catalog.max(id) AS m FROM cadrelia.questions) s
+        WHERE m IS NOT NULL;
+    FOR t, colonnes IN SELECT c.relname, CASE c.relkind WHEN 'v' THEN 'VIEW' WHEN 'm' THEN 'MATERIALIZED VIEW'
+                                                        WHEN 'f' THEN 'FOREIGN TABLE' ELSE 'TABLE' END
+                       FROM pg_catalog.pg_class c
+                       WHERE c.relnamespace = 'public'::regnamespace
+                         AND c.relname IN ('eleves', 'questions', 'ensembles', 'version_schema')
+                         AND c.relkind IN ('r', 'v', 'm', 'f', 'p') LOOP
+        EXECUTE pg_catalog.format('DROP %s IF EXISTS public.%I CASCADE', colonnes, t);
+    END LOOP;
+    DROP FUNCTION IF EXISTS public.clore_ensemble(text, text, integer, double precision);
+END
+$migration$;
+SET LOCAL ROLE cadrelia_proprietaire;
+
+DO $etape$
+BEGIN
+    IF (SELECT version FROM cadrelia.version_schema) >= 3 THEN
+        RETURN;
+    END IF;
+    -- A name as the program keeps it: at most 40 characters, on one line, and read left to right as typed.
+    -- Names moved from an older server that break it are kept, and only new ones are checked.
+    ALTER TABLE cadrelia.ensembles ADD CONSTRAINT ensembles_eleve_lisible
+        CHECK (pg_catalog.char_length(eleve) BETWEEN 1 AND 40
+               AND eleve !~ '[\x01-\x1f\x7f-\x9f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069]') NOT VALID;
+    BEGIN
+        ALTER TABLE cadrelia.ensembles VALIDATE CONSTRAINT ensembles_eleve_lisible;
+    EXCEPTION WHEN check_violation THEN
+        RAISE WARNING 'Some children''s names moved from the older tables are longer than 40 characters or hold '
+            'control characters; they are kept, and new names are checked.';
+    END;
+    -- The class list, so that a child picks her name; nothing else of the results, and never more than a
+    -- class's computer can show.
+    CREATE VIEW cadrelia.eleves AS
+        SELECT DISTINCT eleve FROM cadrelia.ensembles ORDER BY eleve LIMIT 1000;
+    -- A computer closes only the sets it started and that are still open: a grant on the columns would
+    -- let it change any set's score, or insert a set already closed.
+    CREATE FUNCTION cadrelia.clore_ensemble(p_cle text, p_fin text, p_etat integer, p_score double precision)
+        RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$ UPDATE cadrelia.ensembles SET fin = p_fin, etat = p_etat, score = p_score
+               WHERE cle = p_cle AND poste = session_user AND etat = 0 $f$;
+    REVOKE ALL ON FUNCTION cadrelia.clore_ensemble(text, text, integer, double precision) FROM PUBLIC;
+    GRANT EXECUTE ON FUNCTION cadrelia.clore_ensemble(text, text, integer, double precision) TO cadrelia_poste;
+    GRANT SELECT ON cadrelia.eleves TO cadrelia_poste;
+    -- poste and arrivee are the server's; fin, etat and score come through clore_ensemble only.
+    GRANT INSERT (cle, eleve, ensemble, debut, debut_poste) ON cadrelia.ensembles TO cadrelia_poste;
+    GRANT INSERT (uid, ensemble, quand, niveau, heure_cible, minutes_cible, reponse, reponse_heure,
+                  reponse_minutes, verdict, message, juste, erreurs, quand_poste) ON cadrelia.questions TO cadrelia_poste;
+    GRANT USAGE ON SEQUENCE cadrelia.questions_id_seq TO cadrelia_poste;
+    GRANT SELECT, DELETE ON cadrelia.ensembles, cadrelia.questions TO cadrelia_enseignant;
+    UPDATE cadrelia.version_schema SET version = 3;
 END
 $etape$;
 

@@ -100,8 +100,7 @@ QString textePanne(Panne p)
         break;
     case Panne::schéma:
         quoi = QString::fromUtf8("La base du serveur des résultats n'est pas prête : le script cadrelia-serveur.sql "
-                                 "n'y a pas été passé, ou elle attend la connexion d'un enseignant pour être mise "
-                                 "à jour.");
+                                 "venu avec ce logiciel n'y a pas encore été passé.");
         break;
     case Panne::droits:
         quoi = QString::fromUtf8("Le serveur des résultats refuse les résultats de cet ordinateur : son utilisateur "
@@ -383,18 +382,13 @@ private:
         };
         const auto texte = [&](const char *champ) { return QVariant(o.value(QLatin1String(champ)).toString()); };
         const auto heure = [&](const char *champ) { return QVariant(corrigée(o.value(QLatin1String(champ)).toString())); };
-        if (g == QLatin1String("debut")) {
-            lier(début, {texte("cle"), texte("eleve"), texte("ensemble"), heure("debut"), entier("etat"),
-                         o.value("score").toDouble()});
-            return versionÉcrite >= 2 ? lier(début, {texte("debut")}) : &début;
-        }
-        if (g == QLatin1String("question")) {
-            lier(question, {texte("uid"), texte("cle"), heure("quand"), entier("niveau"), entier("heure_cible"),
-                            entier("minutes_cible"), texte("reponse"), entier("reponse_heure"),
-                            entier("reponse_minutes"), texte("verdict"), texte("message"), entier("juste"),
-                            entier("erreurs")});
-            return versionÉcrite >= 2 ? lier(question, {texte("quand")}) : &question;
-        }
+        if (g == QLatin1String("debut"))
+            return lier(début, {texte("cle"), texte("eleve"), texte("ensemble"), heure("debut"), texte("debut")});
+        if (g == QLatin1String("question"))
+            return lier(question, {texte("uid"), texte("cle"), heure("quand"), entier("niveau"), entier("heure_cible"),
+                                   entier("minutes_cible"), texte("reponse"), entier("reponse_heure"),
+                                   entier("reponse_minutes"), texte("verdict"), texte("message"), entier("juste"),
+                                   entier("erreurs"), texte("quand")});
         if (g == QLatin1String("fin"))
             return lier(fin, {texte("cle"), heure("fin"), entier("etat"), o.value("score").toDouble()});
         // An erase made by this very teacher's login, and of what had arrived before it only: the server keeps
@@ -426,23 +420,17 @@ private:
             return {panneDeConnexion(texte), texte};
         }
         QSqlQuery q(base);
-        if (!q.exec("SELECT pg_has_role('cadrelia_enseignant', 'USAGE'), session_user") || !q.next())
+        if (!q.exec(instructionCheminServeur()) || !q.exec(instructionIdentitéServeur()) || !q.next())
             return schémaAbsent(q);
         enseignant = q.value(0).toBool();
         login = q.value(1).toString();
-        int version = lireVersion(q);
-        // Only a teacher's login changes the schema; a classroom computer writes what both know.
-        if (enseignant && version < options.version) {
-            if (!q.exec(partieSchémaServeur())) {
-                const QString texte = q.lastError().text();
-                QSqlQuery(base).exec("ROLLBACK");
-                return {Panne::schéma, texte};
-            }
-            qCInfo(journalRésultats) << "server schema brought from version" << version << "to" << lireVersion(q);
-            version = lireVersion(q);
-        }
-        if (version < 1)
+        const int version = lireVersion(q);
+        // The schema is the script's alone: an older one is written as it is, and the IT person told.
+        if (version < versionServeurMin)
             return schémaAbsent(q);
+        if (version < options.version)
+            qCWarning(journalRésultats) << "the server's schema is at version" << version << "and this program's at"
+                                      << options.version << "- cadrelia-serveur.sql is to be run on it again";
         versionÉcrite = std::min(version, options.version);
         mesurerDécalage(q);
         préparer(base);
@@ -458,16 +446,14 @@ private:
 
     static int lireVersion(QSqlQuery &q)
     {
-        return q.exec("SELECT version FROM version_schema") && q.next() ? q.value(0).toInt() : -1;
+        return q.exec(instructionVersionServeur()) && q.next() ? q.value(0).toInt() : -1;
     }
 
     void mesurerDécalage(QSqlQuery &q)
     {
         décalage = 0;
-        if (versionÉcrite < 2)
-            return;
         const QDateTime avant = options.horloge();
-        if (!q.exec("SELECT now()") || !q.next())
+        if (!q.exec(instructionHeureServeur()) || !q.next())
             return;
         const QDateTime après = options.horloge();
         const qint64 écart = avant.addMSecs(avant.msecsTo(après) / 2).msecsTo(q.value(0).toDateTime());
@@ -479,24 +465,18 @@ private:
 
     void préparer(QSqlDatabase &base)
     {
-        const bool v2 = versionÉcrite >= 2;
+        const InstructionsServeur i = instructionsServeur(versionÉcrite);
         début = QSqlQuery(base);
-        début.prepare(QStringLiteral("INSERT INTO ensembles (cle, eleve, ensemble, debut, etat, score%1) "
-                                     "VALUES (?, ?, ?, ?, ?, ?%2) ON CONFLICT DO NOTHING")
-                          .arg(v2 ? ", debut_poste" : "", v2 ? ", ?" : ""));
+        début.prepare(i.début);
         question = QSqlQuery(base);
-        question.prepare(QStringLiteral("INSERT INTO questions (uid, ensemble, quand, niveau, heure_cible, "
-                                        "minutes_cible, reponse, reponse_heure, reponse_minutes, verdict, message, "
-                                        "juste, erreurs%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?%2) "
-                                        "ON CONFLICT DO NOTHING")
-                             .arg(v2 ? ", quand_poste" : "", v2 ? ", ?" : ""));
+        question.prepare(i.question);
         fin = QSqlQuery(base);
-        fin.prepare("SELECT clore_ensemble(?, ?, ?, ?)");
+        fin.prepare(i.clôture);
         effacerÉlève = QSqlQuery(base);
         effacerTout = QSqlQuery(base);
         if (enseignant) {
-            effacerÉlève.prepare("DELETE FROM ensembles WHERE eleve = ? AND arrivee < ?::timestamptz");
-            effacerTout.prepare("DELETE FROM ensembles WHERE arrivee < ?::timestamptz");
+            effacerÉlève.prepare(i.effacerÉlève);
+            effacerTout.prepare(i.effacerTout);
         }
     }
 
@@ -516,7 +496,7 @@ private:
     const OptionsServeur &options;
     const QString nomLocal, nomServeur;
     bool connecté = false;
-    int versionÉcrite = 1;
+    int versionÉcrite = versionServeur;
     qint64 décalage = 0; // from the computer's clock to the server's, in ms
     QSqlQuery début, question, fin, effacerÉlève, effacerTout;
     const std::function<void(bool)> rôleTrouvé;

@@ -9,10 +9,12 @@
 #include "results/lignes.h"
 #include "results/reprise.h"
 #include "results/schema.h"
+#include "results/schemaserveur.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -609,11 +611,15 @@ QStringList MagasinRésultats::nomsDeLaClasse()
     if (expéditeur)
         expéditeur->consulter(
             [&](QSqlDatabase &base) {
+                QSet<QString> connus(noms.cbegin(), noms.cend());
                 QSqlQuery q(base);
-                if (q.exec("SELECT eleve FROM eleves"))
+                q.setForwardOnly(true);
+                if (q.exec(instructionsServeur(versionServeur).noms))
                     while (q.next())
-                        if (!noms.contains(q.value(0).toString()))
-                            noms << q.value(0).toString();
+                        if (QString nom = q.value(0).toString(); !connus.contains(nom)) {
+                            connus.insert(nom);
+                            noms << nom;
+                        }
             },
             true);
     noms.sort(Qt::CaseInsensitive);

@@ -1,12 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/schemaserveur.h"
 
-#include "results/scriptserveur.h"
-
-QString partieSchémaServeur()
+QString instructionCheminServeur()
 {
-    const QString script = QString::fromUtf8(scriptServeur);
-    const QString marque = QStringLiteral("-- cadrelia: schema\n");
-    const qsizetype début = script.indexOf(marque);
-    return début < 0 ? QString() : script.mid(début + marque.size());
+    return QStringLiteral("SELECT pg_catalog.set_config('search_path'::pg_catalog.text, "
+                          "'pg_catalog, cadrelia, pg_temp'::pg_catalog.text, false)");
+}
+
+QString instructionIdentitéServeur()
+{
+    return QStringLiteral("SELECT pg_catalog.pg_has_role('cadrelia_enseignant'::pg_catalog.name, "
+                          "'USAGE'::pg_catalog.text), session_user");
+}
+
+QString instructionVersionServeur() { return QStringLiteral("SELECT version FROM cadrelia.version_schema"); }
+
+QString instructionHeureServeur() { return QStringLiteral("SELECT pg_catalog.now()"); }
+
+// One section per table; a step of the script that adds columns adds them here under its version.
+InstructionsServeur instructionsServeur(int)
+{
+    InstructionsServeur i;
+    // cadrelia.ensembles: a set is opened here and closed through the one function that lets a login close
+    // its own open sets only.
+    i.début = QStringLiteral("INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut, debut_poste) "
+                             "VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
+    i.clôture = QStringLiteral("SELECT cadrelia.clore_ensemble(?::pg_catalog.text, ?::pg_catalog.text, "
+                               "?::pg_catalog.int4, ?::pg_catalog.float8)");
+    i.effacerÉlève = QStringLiteral("DELETE FROM cadrelia.ensembles WHERE eleve OPERATOR(pg_catalog.=) ?::pg_catalog.text "
+                                    "AND arrivee OPERATOR(pg_catalog.<) ?::pg_catalog.timestamptz");
+    i.effacerTout = QStringLiteral("DELETE FROM cadrelia.ensembles WHERE arrivee OPERATOR(pg_catalog.<) "
+                                   "?::pg_catalog.timestamptz");
+    // cadrelia.questions
+    i.question = QStringLiteral("INSERT INTO cadrelia.questions (uid, ensemble, quand, niveau, heure_cible, "
+                                "minutes_cible, reponse, reponse_heure, reponse_minutes, verdict, message, juste, "
+                                "erreurs, quand_poste) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                "ON CONFLICT DO NOTHING");
+    // cadrelia.eleves
+    i.noms = QStringLiteral("SELECT eleve FROM cadrelia.eleves");
+    return i;
 }

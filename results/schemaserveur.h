@@ -1,11 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The school server's schema, as the script shipped with the program (packaging/cadrelia-serveur.sql)
-// makes it. The version lives in the table version_schema.
+// The school server's schema as this program writes it. The script shipped with the program
+// (packaging/cadrelia-serveur.sql) alone makes and changes it, run by the IT person: it lives in the schema
+// cadrelia, owned by a role no login is a member of. Every statement here names the schema's objects and the
+// catalog's functions in full, so that nothing a login made elsewhere is ever run in their place.
 
 #include <QString>
 
-constexpr int versionServeur = 2;
+// The version lives in the table cadrelia.version_schema. Versions 1 and 2 lived in the schema public and
+// are moved by the script.
+constexpr int versionServeur = 3;
+// The oldest version this program writes to.
+constexpr int versionServeurMin = 3;
 
-// The script's part that makes the tables and brings an older schema up to date; run by a teacher's login.
-QString partieSchémaServeur();
+// A session's first statement: names resolve in the catalog, then the schema, never in public.
+QString instructionCheminServeur();
+// Whether the login is a teacher's, and the login's name.
+QString instructionIdentitéServeur();
+QString instructionVersionServeur();
+QString instructionHeureServeur();
+
+// The statements that write the rows, for the version of the server's schema written; values bound in the
+// order of the columns named.
+struct InstructionsServeur {
+    QString début;    // cle, eleve, ensemble, debut, debut_poste
+    QString question; // uid, ensemble, quand, niveau, heure_cible, minutes_cible, reponse, reponse_heure,
+                      // reponse_minutes, verdict, message, juste, erreurs, quand_poste
+    QString clôture;  // cle, fin, etat, score
+    // A teacher's login only, of what arrived before the erase was made: eleve, then the erase's time.
+    QString effacerÉlève, effacerTout;
+    // The names a classroom computer offers: the server limits and sorts them.
+    QString noms;
+};
+InstructionsServeur instructionsServeur(int version);

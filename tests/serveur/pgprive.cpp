@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pgprive.h"
 
+#include "results/schemaserveur.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -8,9 +10,10 @@
 
 namespace {
 
-QString script()
+// Versions 1 and 2 in the schema public, as the script made them before.
+QString script(int version)
 {
-    QFile f(QStringLiteral(CADRELIA_SCRIPT_SERVEUR));
+    QFile f(version < versionServeurMin ? QStringLiteral(CADRELIA_SCRIPT_ANCIEN) : QStringLiteral(CADRELIA_SCRIPT_SERVEUR));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
@@ -79,7 +82,7 @@ QString ServeurPrivé::nouvelleBase(int version)
     const QString nom = QStringLiteral("essai%1_%2").arg(getpid()).arg(++bases);
     if (!psql("postgres", QStringLiteral("CREATE DATABASE %1;").arg(nom)).isEmpty())
         return {};
-    QString texte = script();
+    QString texte = script(version);
     // An older server: the script as it was before the next version's step.
     const qsizetype suivante = texte.indexOf(QStringLiteral("-- Version %1:").arg(version + 1));
     if (suivante >= 0)
@@ -87,6 +90,8 @@ QString ServeurPrivé::nouvelleBase(int version)
     const QString erreur = psql(nom, texte);
     return erreur.isEmpty() ? nom : QString();
 }
+
+QString ServeurPrivé::passerScript(const QString &base) const { return psql(base, script(versionServeur)); }
 
 QString ServeurPrivé::connexion(const QString &login, const QString &base) const
 {

@@ -18,6 +18,8 @@ struct ServeurPrivé {
     QString psqlEn(const QString &login, const QString &base, const QString &sql, QString *sortie = nullptr) const;
     // A new database made by cadrelia-serveur.sql, stopped at that version of the schema.
     QString nouvelleBase(int version);
+    // The shipped script run again by the superuser; the error text, empty on success.
+    QString passerScript(const QString &base) const;
     QString connexion(const QString &login, const QString &base) const;
     // The cluster's logins: salle1 and salle2 in cadrelia_poste, maitresse in cadrelia_enseignant, and their
     // passwords in that file, named by PGPASSFILE (salle2's wrong on purpose). The error text, empty on success.

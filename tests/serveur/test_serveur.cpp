@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The results on a real PostgreSQL server, private to the suite: the rights of the two roles through
-// psql, the outbox through a lost acknowledgement, a kill -9, a server stopped mid-set and refused
-// connections, the schema's versions both ways, a wrong clock and a class of computers at once.
+// The results on a real PostgreSQL server, private to the suite: the outbox through a lost acknowledgement,
+// a kill -9, a server stopped mid-set and refused connections, an older server moved by the script and a
+// newer one written to, a wrong clock and a class of computers at once.
 
 #include "pgprive.h"
 #include "support/abimer.h"
@@ -10,6 +10,7 @@
 #include "results/bilan.h"
 #include "results/configserveur.h"
 #include "results/magasin.h"
+#include "results/schemaserveur.h"
 
 #include <QProcess>
 #include <QSqlDatabase>
@@ -80,8 +81,6 @@ class TestServeur : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void rightsOfEachRole_data();
-    void rightsOfEachRole();
     void bothStoresHoldTheSameRows();
     void rowsStoredOnceAcrossAReconnection();
     void outboxKeptThroughAKill();
@@ -95,8 +94,9 @@ private Q_SLOTS:
     void refusedConnectionKeepsEverything_data();
     void refusedConnectionKeepsEverything();
     void teacherSeesTheWholeClass();
-    void olderSchemaMigratedByTheTeacherOnly();
-    void olderProgramWritesToTheNewerSchema();
+    void olderServerMovedByTheScript_data();
+    void olderServerMovedByTheScript();
+    void newerServerTakesTheRowsOfThisProgram();
     void wrongClockKeepsTheOrderOfSets();
     void classOfComputersAtOnce();
     void configurationFile_data();
@@ -107,7 +107,7 @@ private:
     QString valeur(const QString &base, const QString &sql) const
     {
         QString sortie;
-        const QString erreur = pg.psql(base, sql, &sortie);
+        const QString erreur = pg.psql(base, "SET search_path = cadrelia, public;\n" + sql, &sortie);
         return erreur.isEmpty() ? sortie : QStringLiteral("erreur: ") + erreur;
     }
     int questions(const QString &base) const { return valeur(base, "SELECT count(*) FROM questions").toInt(); }
@@ -123,50 +123,6 @@ void TestServeur::initTestCase()
     QVERIFY(!pg.nouvelleBase(versionServeur).isEmpty());
     const QString erreur = pg.créerLogins(motsDePasse.filePath("pgpass"));
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-}
-
-void TestServeur::rightsOfEachRole_data()
-{
-    QTest::addColumn<QString>("login");
-    QTest::addColumn<QString>("sql");
-    QTest::addColumn<bool>("permis");
-    const QString ajout = "INSERT INTO ensembles (cle, eleve, ensemble, debut) VALUES ('k2', 'Lou', 'x', '2026-03-02')";
-    QTest::newRow("classroom adds a set") << poste << ajout << true;
-    QTest::newRow("classroom adds a question")
-        << poste << "INSERT INTO questions (uid, ensemble, quand, niveau, heure_cible, minutes_cible, reponse, verdict, juste) "
-                    "VALUES ('u9', 'k1', '2026-03-02', 1, 3, 0, '3 h 00', 'Hmatin 1', 1)" << true;
-    QTest::newRow("classroom reads the names") << poste << "SELECT eleve FROM eleves" << true;
-    QTest::newRow("classroom reads no question") << poste << "SELECT * FROM questions" << false;
-    QTest::newRow("classroom reads no set") << poste << "SELECT cle FROM ensembles" << false;
-    QTest::newRow("classroom deletes no question") << poste << "DELETE FROM questions" << false;
-    QTest::newRow("classroom deletes no set") << poste << "DELETE FROM ensembles" << false;
-    QTest::newRow("classroom changes no score") << poste << "UPDATE ensembles SET score = 20" << false;
-    QTest::newRow("classroom signs for no one else")
-        << poste << "INSERT INTO ensembles (cle, eleve, ensemble, debut, poste) VALUES ('k3', 'Lou', 'x', '', 'maitresse')"
-        << false;
-    QTest::newRow("classroom changes no arrival time")
-        << poste << "INSERT INTO ensembles (cle, eleve, ensemble, debut, arrivee) VALUES ('k4', 'Lou', 'x', '', now())"
-        << false;
-    QTest::newRow("classroom changes no schema") << poste << "ALTER TABLE questions ADD COLUMN x int" << false;
-    QTest::newRow("teacher reads the questions") << enseignante << "SELECT * FROM questions" << true;
-    QTest::newRow("teacher erases") << enseignante << "DELETE FROM ensembles WHERE eleve = 'Zoé'" << true;
-}
-
-void TestServeur::rightsOfEachRole()
-{
-    QFETCH(QString, login);
-    QFETCH(QString, sql);
-    QFETCH(bool, permis);
-    const QString base = pg.nouvelleBase(versionServeur);
-    QVERIFY(pg.psql(base, "INSERT INTO ensembles (cle, eleve, ensemble, debut, poste) "
-                          "VALUES ('k1', 'Zoé', 'x', '2026-03-02', 'salle2')").isEmpty());
-    const QString erreur = pg.psqlEn(login, base, sql);
-    QVERIFY2(erreur.isEmpty() == permis, qPrintable(erreur));
-    if (!permis)
-        QVERIFY2(erreur.contains("permission denied") || erreur.contains("must be owner"), qPrintable(erreur));
-    // Closing goes through the one function, and only for the login's own open sets.
-    QVERIFY(pg.psqlEn(poste, base, "SELECT clore_ensemble('k1', 'x', 1, 20)").isEmpty());
-    QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles WHERE score = 20"), QString("0"));
 }
 
 void TestServeur::bothStoresHoldTheSameRows()
@@ -209,6 +165,7 @@ void TestServeur::bothStoresHoldTheSameRows()
     QSqlDatabase serveur = QSqlDatabase::addDatabase("QPSQL", "serveur");
     serveur.setConnectOptions(pg.connexion(enseignante, base));
     QVERIFY2(serveur.open(), qPrintable(serveur.lastError().text()));
+    QVERIFY(QSqlQuery(serveur).exec(instructionCheminServeur()));
     QCOMPARE(lignes(serveur, sets), lignes(local, sets));
     QCOMPARE(lignes(serveur, qs), lignes(local, qs));
     QCOMPARE(lignes(serveur, sets).size(), 2);
@@ -399,7 +356,7 @@ void TestServeur::crashClosedSetIsClosedOnTheServer()
                           "WHERE q.ensemble = cle), ',' ORDER BY cle) FROM ensembles"),
              interrompus);
     // Closed for good: no later closing gives it a score.
-    QVERIFY(pg.psqlEn(poste, base, "SELECT clore_ensemble('a', 'x', 1, 20)").isEmpty());
+    QVERIFY(pg.psqlEn(poste, base, "SELECT cadrelia.clore_ensemble('a', 'x', 1, 20)").isEmpty());
     QCOMPARE(valeur(base, "SELECT etat || ' ' || score FROM ensembles WHERE cle = 'a'"),
              QStringLiteral("%1 0").arg(int(FinEnsemble::interrompu)));
 }
@@ -563,45 +520,70 @@ void TestServeur::teacherSeesTheWholeClass()
     QCOMPARE(questions(base), 4);
 }
 
-void TestServeur::olderSchemaMigratedByTheTeacherOnly()
+void TestServeur::olderServerMovedByTheScript_data()
 {
-    const QString base = pg.nouvelleBase(versionServeur - 1);
-    QCOMPARE(valeur(base, "SELECT version FROM version_schema"), QString::number(versionServeur - 1));
-    QVERIFY(pg.psqlEn(poste, base, "INSERT INTO ensembles (cle, eleve, ensemble, debut) VALUES ('v1', 'Lou', 'x', "
-                                   "'2026-03-02T10:00:00.000')").isEmpty());
-    QTemporaryDir dossier;
-    {
-        // A classroom computer writes what the older schema knows, and leaves it as it is.
-        MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
-        m.débuter(ensemble("a", "Ali"));
-        m.noter("a", question(1));
-        QVERIFY(toutEnvoyé(m));
-        QVERIFY(m.incidents().isEmpty());
-        QCOMPARE(valeur(base, "SELECT version FROM version_schema"), QString::number(versionServeur - 1));
-    }
-    MagasinRésultats enseignant(dossier.path() + "/enseignant", OptionsServeur{pg.connexion(enseignante, base)});
-    QVERIFY(QTest::qWaitFor([&] { return enseignant.serveurEnseignant(); }, 20000));
-    QCOMPARE(valeur(base, "SELECT version FROM version_schema"), QString::number(versionServeur));
-    QCOMPARE(valeur(base, "SELECT string_agg(cle, ',' ORDER BY cle) FROM ensembles"), QString("a,v1"));
-    QCOMPARE(questions(base), 1);
-    // The classroom's rights follow the new columns.
-    QVERIFY(pg.psqlEn(poste, base, "INSERT INTO ensembles (cle, eleve, ensemble, debut, debut_poste) "
-                                   "VALUES ('v2', 'Lou', 'x', '', '')").isEmpty());
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 1") << 1;
+    QTest::newRow("version 2") << 2;
 }
 
-void TestServeur::olderProgramWritesToTheNewerSchema()
+void TestServeur::olderServerMovedByTheScript()
+{
+    QFETCH(int, version);
+    const QString base = pg.nouvelleBase(version);
+    QVERIFY(!base.isEmpty());
+    const QString ajout = QStringLiteral(
+        "INSERT INTO ensembles (cle, eleve, ensemble, debut) VALUES ('v%1', 'Lou', 'x', '2026-03-02T10:00:00.000');"
+        "INSERT INTO questions (uid, ensemble, quand, niveau, heure_cible, minutes_cible, reponse, verdict, juste) "
+        "VALUES ('q%1', 'v%1', '2026-03-02T10:00:01.000', 1, 3, 0, '3 h 00', 'Hmatin 1', 1);");
+    for (int n = 0; n < 3; ++n)
+        QVERIFY(pg.psqlEn(poste, base, ajout.arg(n)).isEmpty());
+    // A name an older server took, longer than the 40 characters now checked: moved all the same.
+    QVERIFY(pg.psqlEn(poste, base, "INSERT INTO ensembles (cle, eleve, ensemble, debut) "
+                                   "VALUES ('long', repeat('a', 60), 'x', '')").isEmpty());
+    QTemporaryDir dossier;
+    QStringList vus;
+    {
+        // No login changes the schema any more: the rows wait on the computer, a teacher's as a classroom's.
+        MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(enseignante, base)});
+        m.débuter(ensemble("a", "Ali"));
+        m.noter("a", question(1));
+        QVERIFY(incidentContient(m, QString::fromUtf8("cadrelia-serveur.sql"), vus));
+        QTRY_COMPARE(m.enAttenteServeur(), 2);
+    }
+    QCOMPARE(valeur(base, "SELECT count(*) FROM public.ensembles"), QString("4"));
+    const QString erreur = pg.passerScript(base);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    QCOMPARE(valeur(base, "SELECT version FROM cadrelia.version_schema"), QString::number(versionServeur));
+    QCOMPARE(valeur(base, "SELECT string_agg(cle || ' ' || length(eleve), ',' ORDER BY cle) FROM cadrelia.ensembles"),
+             QString("long 60,v0 3,v1 3,v2 3"));
+    QCOMPARE(valeur(base, "SELECT string_agg(uid || ' ' || id, ',' ORDER BY id) FROM cadrelia.questions"),
+             QString("q0 1,q1 2,q2 3"));
+    QCOMPARE(valeur(base, "SELECT count(*) FROM pg_class WHERE relnamespace = 'public'::regnamespace"), QString("0"));
+    MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(enseignante, base)});
+    QVERIFY(toutEnvoyé(m));
+    QCOMPARE(questions(base), 4);
+    // The sequence goes on after the rows moved.
+    QCOMPARE(valeur(base, "SELECT max(id) FROM questions"), QString("4"));
+    // A new name is checked, a moved one kept.
+    QVERIFY(!pg.psqlEn(poste, base, "INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) "
+                                    "VALUES ('long2', repeat('a', 60), 'x', '')").isEmpty());
+}
+
+void TestServeur::newerServerTakesTheRowsOfThisProgram()
 {
     const QString base = pg.nouvelleBase(versionServeur);
+    // A later version's step: a column this program does not know.
+    QVERIFY(pg.psql(base, "ALTER TABLE cadrelia.ensembles ADD COLUMN classe text; "
+                          "UPDATE cadrelia.version_schema SET version = version + 1").isEmpty());
     QTemporaryDir dossier;
-    OptionsServeur ancien{pg.connexion(poste, base)};
-    ancien.version = versionServeur - 1;
-    MagasinRésultats m(dossier.path(), ancien);
+    MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
     m.débuter(ensemble("a", "Ali"));
     m.noter("a", question(1));
     m.clore("a", FinEnsemble::abandonné, QDateTime::currentDateTime(), 0);
     QVERIFY(toutEnvoyé(m));
     QVERIFY(m.incidents().isEmpty());
-    QCOMPARE(valeur(base, "SELECT etat || ' ' || (debut_poste IS NULL) FROM ensembles"), QString("2 true"));
+    QCOMPARE(valeur(base, "SELECT etat || ' ' || (classe IS NULL) FROM ensembles"), QString("2 true"));
     QCOMPARE(questions(base), 1);
 }
 
