@@ -2,6 +2,7 @@
 #include "results/expediteur.h"
 
 #include "results/droits.h"
+#include "results/lignes.h"
 #include "results/reprise.h"
 
 #include "core/journal.h"
@@ -12,6 +13,7 @@
 #include <QSaveFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -198,7 +200,7 @@ struct VersBoîte {
     {
         const QuestionJugée &q = x.question;
         const auto entier = [](const std::optional<int> &n) { return n ? QJsonValue(*n) : QJsonValue(); };
-        return {{{"g", "question"}, {"uid", QUuid::createUuid().toString(QUuid::WithoutBraces)}, {"cle", x.clé},
+        return {{{"g", "question"}, {"uid", x.uid}, {"cle", x.clé},
                  {"quand", texteDate(q.quand)}, {"niveau", q.niveau}, {"heure_cible", q.heureCible},
                  {"minutes_cible", q.minutesCible}, {"reponse", q.réponse}, {"reponse_heure", entier(q.heureRéponse)},
                  {"reponse_minutes", entier(q.minutesRéponse)}, {"verdict", q.verdict}, {"message", q.message},
@@ -313,16 +315,37 @@ private:
                 return {};
             std::size_t confirmées = 0;
             const Issue i = envoyerLot(lignes, confirmées);
-            if (confirmées > 0) {
-                q.prepare("DELETE FROM envois WHERE n <= ?");
-                q.addBindValue(lignes[confirmées - 1].n);
-                // Not removed now, they are sent again later and still stored once.
-                if (!q.exec())
-                    return {};
-            }
+            // Not removed now, they are sent again later and still stored once.
+            if (confirmées > 0 && !confirmer(local, lignes[confirmées - 1].n))
+                return {};
             if (i.panne != Panne::aucune)
                 return i;
         }
+    }
+
+    // The outbox's rows up to n leave it, and the file's rows they carried are marked as the server's; a file
+    // older than these marks only loses the rows.
+    static bool confirmer(QSqlDatabase &local, qint64 n)
+    {
+        if (!local.transaction())
+            return false;
+        QSqlQuery q(local);
+        for (const char *marque :
+             {"UPDATE questions SET envoyee = 1 WHERE envoyee = 0 AND uid IN (SELECT uid FROM envois WHERE n <= ?)",
+              "UPDATE ensembles SET envoye = max(envoye, 1) WHERE envoye < 1 AND cle IN (SELECT json_extract(contenu, "
+              "'$.cle') FROM envois WHERE n <= ? AND json_extract(contenu, '$.g') = 'debut')",
+              "UPDATE ensembles SET envoye = 2 WHERE envoye < 2 AND cle IN (SELECT json_extract(contenu, '$.cle') "
+              "FROM envois WHERE n <= ? AND json_extract(contenu, '$.g') = 'fin')"}) {
+            q.prepare(QString::fromLatin1(marque));
+            q.addBindValue(n);
+            q.exec();
+        }
+        q.prepare("DELETE FROM envois WHERE n <= ?");
+        q.addBindValue(n);
+        if (q.exec() && local.commit())
+            return true;
+        local.rollback();
+        return false;
     }
 
     // The rows in one transaction. confirmées: how many of the first ones need no sending any more.
@@ -535,7 +558,7 @@ bool ExpéditeurServeur::créerBoîte(QSqlQuery &q)
                   "eleve TEXT NOT NULL, contenu TEXT NOT NULL)");
 }
 
-bool ExpéditeurServeur::mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::Événement &e)
+bool ExpéditeurServeur::mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::Événement &e, qint64 rang)
 {
     const EnBoîte b = std::visit(VersBoîte{}, e);
     // A classroom computer erases its own file only: what it has not sent yet is the teacher's, on the server.
@@ -551,13 +574,67 @@ bool ExpéditeurServeur::mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::�
             return false;
         }
     }
-    q.prepare("INSERT INTO envois (uid, eleve, contenu) "
-              "VALUES (?, coalesce(?, (SELECT eleve FROM ensembles WHERE cle = ?), ''), ?)");
-    q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    q.prepare("INSERT INTO envois (n, uid, eleve, contenu) "
+              "VALUES (?, ?, coalesce(?, (SELECT eleve FROM ensembles WHERE cle = ?), ''), ?)");
+    q.addBindValue(rang == 0 ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(rang));
+    // A question's row goes by the question's own identifier, which the file keeps too.
+    const auto *x = std::get_if<MagasinRésultats::Question>(&e);
+    q.addBindValue(x && !x->uid.isEmpty() ? x->uid : QUuid::createUuid().toString(QUuid::WithoutBraces));
     q.addBindValue(b.clé.isEmpty() ? QVariant(b.élève) : QVariant(QMetaType(QMetaType::QString)));
     q.addBindValue(b.clé);
     q.addBindValue(QString::fromUtf8(QJsonDocument(b.contenu).toJson(QJsonDocument::Compact)));
     return q.exec();
+}
+
+bool ExpéditeurServeur::refaireBoîte(QSqlDatabase &base)
+{
+    QSqlQuery q(base);
+    q.setForwardOnly(true);
+    QSet<QString> débutsEnBoîte, finsEnBoîte, questionsEnBoîte;
+    if (!q.exec("SELECT json_extract(contenu, '$.g'), json_extract(contenu, '$.cle'), uid FROM envois"))
+        return false;
+    while (q.next()) {
+        const QString g = q.value(0).toString();
+        if (g == QLatin1String("debut"))
+            débutsEnBoîte << q.value(1).toString();
+        else if (g == QLatin1String("fin"))
+            finsEnBoîte << q.value(1).toString();
+        else
+            questionsEnBoîte << q.value(2).toString();
+    }
+    std::vector<MagasinRésultats::Événement> débuts, suites;
+    if (!q.exec("SELECT cle, eleve, ensemble, debut, fin, etat, score, envoye FROM ensembles WHERE envoye < 2 "
+                "ORDER BY debut, cle"))
+        return false;
+    std::vector<MagasinRésultats::Clôture> fins;
+    while (q.next()) {
+        const QString clé = q.value(0).toString();
+        const auto état = FinEnsemble(q.value(5).toInt());
+        if (q.value(7).toInt() < 1 && !débutsEnBoîte.contains(clé))
+            débuts.push_back(MagasinRésultats::Début{
+                {clé, q.value(1).toString(), q.value(2).toString(), dateLue(q.value(3)), {}, FinEnsemble::enCours, 0, {}}});
+        if (état != FinEnsemble::enCours && !finsEnBoîte.contains(clé))
+            fins.push_back({clé, état, dateLue(q.value(4)), q.value(6).toDouble()});
+    }
+    if (!q.exec("SELECT uid, ensemble, " + colonnesQuestion() + " FROM questions WHERE envoyee = 0 AND uid IS NOT NULL "
+                "ORDER BY id"))
+        return false;
+    while (q.next())
+        if (!questionsEnBoîte.contains(q.value(0).toString()))
+            suites.push_back(MagasinRésultats::Question{q.value(1).toString(), questionLue(q, 2), q.value(0).toString()});
+    for (MagasinRésultats::Clôture &c : fins)
+        suites.push_back(std::move(c));
+    QSqlQuery écrite(base);
+    if (!écrite.exec("SELECT min(coalesce(min(n), 1), 1) FROM envois") || !écrite.next())
+        return false;
+    qint64 rang = écrite.value(0).toLongLong() - qint64(débuts.size());
+    for (const MagasinRésultats::Événement &e : débuts)
+        if (!mettreEnBoîte(écrite, e, rang++))
+            return false;
+    for (const MagasinRésultats::Événement &e : suites)
+        if (!mettreEnBoîte(écrite, e))
+            return false;
+    return true;
 }
 
 ExpéditeurServeur::ExpéditeurServeur(const QString &chemin, std::shared_mutex &accès, OptionsServeur o,

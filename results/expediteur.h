@@ -30,7 +30,11 @@ public:
 
     // In the writer's transaction of each event.
     static bool créerBoîte(QSqlQuery &q);
-    static bool mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::Événement &e);
+    // rang: the row's place in the outbox, the next one when 0.
+    static bool mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::Événement &e, qint64 rang = 0);
+    // After a recovery, in its transaction: the rows of the file the server has not confirmed and the outbox
+    // lost, put back in it. Starts before every row kept, the rest after them; the server stores each once.
+    static bool refaireBoîte(QSqlDatabase &base);
 
     // New rows in the outbox: sent at once unless the server is failing, then after the pause.
     void réveiller();

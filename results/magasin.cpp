@@ -154,11 +154,13 @@ public:
     QString journalFermé;       // the journal beside the file that could not be written
     Reprise reprise;            // what could be read back from it
     bool interrompusClos = false;
+    bool closEnBoîte = false; // their closings wait in the outbox
 
     // Opens the file; a damaged one is set aside and a new one started. True when one was.
     bool ouvrir(const std::vector<EnsembleJoué> &ouverts)
     {
         essayée = true;
+        reprendreInterrompue();
         // Meanwhile the file is only read, so that what it holds is still shown.
         panne = panneDe(droitsDuFichier(chemin, &journalFermé));
         if (panne != Panne::aucune) {
@@ -168,16 +170,13 @@ public:
         panne = essayerDOuvrir();
         bool misÀPart = false;
         if (panne == Panne::abîmée) {
-            // No other connection of this program on the file from setting it aside to reading it back: one that
-            // was open across the renaming would take the new file's journal for the old file's.
+            // No other connection of this program on the file from reading it to renaming it: one that was open
+            // across the renaming would take the new file's journal for the old file's.
             const std::unique_lock seul(accès);
-            misÀPart = mettreDeCôté();
+            fermer();
+            misÀPart = refaire() && achever();
             if (misÀPart)
                 panne = essayerDOuvrir();
-            if (misÀPart && panne == Panne::aucune) {
-                QSqlDatabase base = QSqlDatabase::database(nom, false);
-                reprise = reprendre(misDeCôté, base);
-            }
         }
         if (panne == Panne::aucune && !interrompusClos)
             interrompusClos = cloreInterrompus();
@@ -204,8 +203,10 @@ public:
         bool ok = !q.lastError().isValid();
         for (const MagasinRésultats::Clôture &c : clôtures)
             ok = ok && appliquer(fermée, c) && (!boîte || ExpéditeurServeur::mettreEnBoîte(fermée, c));
-        if (ok && base.commit())
+        if (ok && base.commit()) {
+            closEnBoîte = boîte && !clôtures.empty();
             return true;
+        }
         base.rollback();
         return false;
     }
@@ -303,21 +304,72 @@ private:
         return !boîte || ExpéditeurServeur::créerBoîte(q) ? Panne::aucune : panneOuAutre(q.lastError());
     }
 
-    // Renames the file and its journals; nothing is ever deleted.
-    bool mettreDeCôté()
+    // What the damaged file still holds, written beside it into a file of its own in one transaction, and that file
+    // renamed once complete: a crash at any point leaves either the damaged file as it was, to read again, or the
+    // complete recovery. With a server, the outbox is made again from the rows the server has not confirmed.
+    bool refaire()
     {
-        fermer();
+        const QString enCours = nomReprise(chemin), nomNeuve = nom + QStringLiteral("-reprise");
+        QFile::remove(enCours);
+        QFile::remove(enCours + QStringLiteral("-journal"));
+        bool ok = false;
+        {
+            QSqlDatabase neuve = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomNeuve);
+            neuve.setDatabaseName(enCours);
+            if (neuve.open()) {
+                fermerFichier(enCours);
+                QSqlQuery q(neuve);
+                // A journal beside it, deleted at the commit: the file alone is then the whole recovery.
+                ok = q.exec("PRAGMA journal_mode = DELETE") && q.exec("PRAGMA synchronous = FULL")
+                     && q.exec("PRAGMA foreign_keys = ON") && !migrer(neuve).isValid()
+                     && (!boîte || ExpéditeurServeur::créerBoîte(q)) && neuve.transaction();
+                if (ok) {
+                    reprise = reprendre(chemin, neuve);
+                    ok = (!boîte || ExpéditeurServeur::refaireBoîte(neuve)) && neuve.commit();
+                    if (!ok)
+                        neuve.rollback();
+                }
+                q = QSqlQuery();
+            }
+            neuve.close();
+        }
+        QSqlDatabase::removeDatabase(nomNeuve);
+        if (!ok)
+            qCWarning(journalRésultats) << "the damaged results file could not be read into a new one";
+        return ok && QFile::rename(enCours, nomRepriseFaite(chemin));
+    }
+
+    // The complete recovery takes the place of the damaged file, which is set aside with its journals under a
+    // name of its own; nothing is ever deleted.
+    bool achever()
+    {
+        const QString faite = nomRepriseFaite(chemin);
+        if (!QFile::exists(faite))
+            return false;
         const QString base = nomMisDeCôté(chemin, QDateTime::currentDateTime());
         QString cible = base;
         for (int n = 2; QFile::exists(cible); ++n)
             cible = base + '-' + QString::number(n);
-        if (!QFile::rename(chemin, cible))
-            return false;
-        for (const char *suffixe : {"-wal", "-shm"})
-            if (QFile::exists(chemin + suffixe))
-                QFile::rename(chemin + suffixe, cible + suffixe);
+        // The file first: journals left behind by a crash here are moved on the next start, never taken by the
+        // recovery as its own.
+        for (const char *suffixe : {"", "-wal", "-shm"})
+            if (QFile::exists(chemin + suffixe) && !QFile::rename(chemin + suffixe, cible + suffixe))
+                return false;
         misDeCôté = cible;
-        return true;
+        return QFile::rename(faite, chemin);
+    }
+
+    // A recovery a crash interrupted: finished when it was complete, else started again from the damaged file.
+    void reprendreInterrompue()
+    {
+        const std::unique_lock seul(accès);
+        if (QFile::exists(nomRepriseFaite(chemin))) {
+            fermer();
+            if (achever())
+                qCInfo(journalRésultats) << "a recovery interrupted by a crash was completed:" << misDeCôté;
+        }
+        for (const char *suffixe : {"", "-journal"})
+            QFile::remove(nomReprise(chemin) + QLatin1String(suffixe));
     }
 
     // What was read back from the damaged files already lives in this one; the rest of them cannot be
@@ -330,26 +382,29 @@ private:
                 qCWarning(journalRésultats) << "a damaged copy could not be removed:" << f;
     }
 
-    static bool appliquer(QSqlQuery &q, const MagasinRésultats::Début &d)
+    // Without a server, nothing of a row waits for one.
+    bool appliquer(QSqlQuery &q, const MagasinRésultats::Début &d) const
     {
         const EnsembleJoué &e = d.ensemble;
-        q.prepare("INSERT OR IGNORE INTO ensembles (cle, eleve, ensemble, debut, etat, score) "
-                  "VALUES (?, ?, ?, ?, ?, ?)");
-        for (const QVariant &v : {texte(e.clé), texte(e.élève), texte(e.ensemble),
-                                  QVariant(texteDate(e.début)), QVariant(int(e.état)), QVariant(e.score)})
+        q.prepare("INSERT OR IGNORE INTO ensembles (cle, eleve, ensemble, debut, etat, score, envoye) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?)");
+        for (const QVariant &v : {texte(e.clé), texte(e.élève), texte(e.ensemble), QVariant(texteDate(e.début)),
+                                  QVariant(int(e.état)), QVariant(e.score), QVariant(boîte ? 0 : 2)})
             q.addBindValue(v);
         return q.exec();
     }
-    static bool appliquer(QSqlQuery &q, const MagasinRésultats::Question &x)
+    bool appliquer(QSqlQuery &q, const MagasinRésultats::Question &x) const
     {
         const QuestionJugée &j = x.question;
         q.prepare("INSERT INTO questions (ensemble, quand, niveau, heure_cible, minutes_cible, reponse, "
-                  "reponse_heure, reponse_minutes, verdict, message, juste, erreurs) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                  "reponse_heure, reponse_minutes, verdict, message, juste, erreurs, uid, envoyee) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const QVariant &v : {texte(x.clé), texte(texteDate(j.quand)), QVariant(j.niveau),
                                   QVariant(j.heureCible), QVariant(j.minutesCible), texte(j.réponse),
                                   optionnel(j.heureRéponse), optionnel(j.minutesRéponse), texte(j.verdict),
-                                  texte(j.message), QVariant(int(j.juste)), QVariant(int(j.erreurs))})
+                                  texte(j.message), QVariant(int(j.juste)), QVariant(int(j.erreurs)),
+                                  x.uid.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(x.uid),
+                                  QVariant(boîte ? 0 : 1)})
             q.addBindValue(v);
         return q.exec();
     }
@@ -483,7 +538,10 @@ void MagasinRésultats::envoyer(Événement e)
 
 void MagasinRésultats::débuter(const EnsembleJoué &ensemble) { envoyer(Début{ensemble}); }
 
-void MagasinRésultats::noter(const QString &clé, const QuestionJugée &question) { envoyer(Question{clé, question}); }
+void MagasinRésultats::noter(const QString &clé, const QuestionJugée &question)
+{
+    envoyer(Question{clé, question, QUuid::createUuid().toString(QUuid::WithoutBraces)});
+}
 
 void MagasinRésultats::clore(const QString &clé, FinEnsemble état, const QDateTime &fin, double score)
 {
@@ -655,12 +713,13 @@ void MagasinRésultats::boucle()
     };
     auto ouvrir = [&] {
         fermerDossier(dossier);
-        if (connexion.ouvrir(ouverts)) {
+        const bool reprise = connexion.ouvrir(ouverts);
+        if (reprise)
             signaler(Panne::abîmée);
-            // The outbox read back from the damaged file is sent without waiting for the next result.
-            if (expéditeur)
-                expéditeur->réveiller();
-        }
+        // The outbox read back from the damaged file, or the closings of the sets a crash interrupted, are sent
+        // without waiting for the next result.
+        if (expéditeur && (std::exchange(connexion.closEnBoîte, false) || reprise))
+            expéditeur->réveiller();
         signaler(connexion.panne);
     };
 

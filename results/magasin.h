@@ -79,7 +79,7 @@ public:
     void réessayerServeur();
 
     struct Début { EnsembleJoué ensemble; };
-    struct Question { QString clé; QuestionJugée question; };
+    struct Question { QString clé; QuestionJugée question; QString uid; }; // uid: the server's key for it
     struct Clôture { QString clé; FinEnsemble état; QDateTime fin; double score; };
     // Sent to the server only when made with a teacher's login, and by that login alone; it erases there only
     // what had arrived before it was made.

@@ -40,14 +40,12 @@ int copier(QSqlDatabase &abîmée, QSqlDatabase &base, const QString &table)
     écrite.prepare(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
                        .arg(table, liste, QStringList(communes.size(), QStringLiteral("?")).join(", ")));
     int copiées = 0;
-    base.transaction();
     // A page that cannot be read ends the walk: next() fails there.
     while (lue.next()) {
         for (int i = 0; i < communes.size(); ++i)
             écrite.bindValue(i, lue.value(i));
         copiées += écrite.exec() && écrite.numRowsAffected() > 0 ? 1 : 0;
     }
-    base.commit();
     return copiées;
 }
 
@@ -66,7 +64,7 @@ Reprise reprendre(const QString &cheminAbîmé, QSqlDatabase &base)
             r.ensembles = copier(abîmée, base, QStringLiteral("ensembles"));
             r.questions = copier(abîmée, base, QStringLiteral("questions"));
             // The rows the server has not confirmed, under the identifiers it knows them by: each is sent once,
-            // and those it confirmed are not sent again.
+            // and those it confirmed are not sent again. What a damaged page hides is made again from the rows.
             copier(abîmée, base, QStringLiteral("envois"));
         }
         abîmée.close();
@@ -79,6 +77,10 @@ QString nomMisDeCôté(const QString &cheminBase, const QDateTime &quand)
 {
     return cheminBase + QStringLiteral(".abimee-") + quand.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
+
+QString nomReprise(const QString &cheminBase) { return cheminBase + QStringLiteral(".reprise"); }
+
+QString nomRepriseFaite(const QString &cheminBase) { return cheminBase + QStringLiteral(".reprise-faite"); }
 
 QString adresseEnLecture(const QString &chemin)
 {

@@ -11,11 +11,15 @@ struct Reprise {
     int ensembles = 0, questions = 0;
 };
 
-// Copies into base the rows of the damaged file that can still be read, the sets, their questions and the
-// server's outbox: each table in the order of its rows, through the table itself and never its indexes, up to
-// the first page that cannot be read. Only the tables and columns base has are taken; rows base already holds
-// are kept as they are. Counts the sets and questions.
+// Copies into base, in base's transaction, the rows of the damaged file that can still be read, the sets, their
+// questions and the server's outbox: each table in the order of its rows, through the table itself and never its
+// indexes, up to the first page that cannot be read. Only the tables and columns base has are taken; rows base
+// already holds are kept as they are. Counts the sets and questions.
 Reprise reprendre(const QString &cheminAbîmé, QSqlDatabase &base);
+
+// Where the recovery of the file is written, and the name it takes once complete.
+QString nomReprise(const QString &cheminBase);
+QString nomRepriseFaite(const QString &cheminBase);
 
 // The name the damaged file at that time takes beside the results file, and the pattern of every such name.
 QString nomMisDeCôté(const QString &cheminBase, const QDateTime &quand);

@@ -31,6 +31,15 @@ const QStringList étapes[] = {
     {
         "ALTER TABLE questions ADD COLUMN erreurs INTEGER NOT NULL DEFAULT 0",
     },
+    // 4: each question under the identifier the school's server knows it by, and how much of each row the server
+    // confirmed (a set: 1 its start, 2 its closing too), so that a damaged outbox can be made again from the rows.
+    // The rows kept before still wait in the outbox they were written with.
+    {
+        "ALTER TABLE questions ADD COLUMN uid TEXT",
+        "CREATE UNIQUE INDEX questions_uid ON questions(uid)",
+        "ALTER TABLE questions ADD COLUMN envoyee INTEGER NOT NULL DEFAULT 1",
+        "ALTER TABLE ensembles ADD COLUMN envoye INTEGER NOT NULL DEFAULT 2",
+    },
 };
 
 // The times written before as "6 h 0", in the one format.
@@ -101,7 +110,7 @@ QSqlError récrireQuestions(QSqlDatabase &base)
 }
 
 // What a step does besides its SQL, the rows it must read and write again; none for most.
-QSqlError (*const récritures[])(QSqlDatabase &) = {nullptr, nullptr, récrireQuestions};
+QSqlError (*const récritures[])(QSqlDatabase &) = {nullptr, nullptr, récrireQuestions, nullptr};
 static_assert(std::size(récritures) == std::size(étapes));
 
 } // namespace

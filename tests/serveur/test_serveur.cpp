@@ -87,6 +87,7 @@ private Q_SLOTS:
     void serverStoppedMidSet();
     void recoveredFileKeepsItsOutbox();
     void crashClosedSetIsClosedOnTheServer();
+    void damagedOutboxIsMadeAgainFromTheRows();
     void delayedEraseKeepsWhatArrivedAfterIt_data();
     void delayedEraseKeepsWhatArrivedAfterIt();
     void classroomEraseKeepsWhatWaitsForTheServer_data();
@@ -359,6 +360,39 @@ void TestServeur::crashClosedSetIsClosedOnTheServer()
     QVERIFY(pg.psqlEn(poste, base, "SELECT cadrelia.clore_ensemble('a', 'x', 1, 20)").isEmpty());
     QCOMPARE(valeur(base, "SELECT etat || ' ' || score FROM ensembles WHERE cle = 'a'"),
              QStringLiteral("%1 0").arg(int(FinEnsemble::interrompu)));
+}
+
+void TestServeur::damagedOutboxIsMadeAgainFromTheRows()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(MagasinRésultats::nomFichier());
+    bool enMarche = true;
+    const auto relancer = qScopeGuard([&] {
+        if (!enMarche)
+            pg.démarrer();
+    });
+    {
+        MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+        jouer(m, "envoye", "Ali");
+        QVERIFY(toutEnvoyé(m));
+        QVERIFY(pg.arrêter());
+        enMarche = false;
+        for (int e = 0; e < 40; ++e)
+            jouer(m, QStringLiteral("e%1").arg(e), e % 2 ? "Ali" : "Nina");
+        QVERIFY(attendreÉcrit(m));
+    }
+    QCOMPARE(boîte(chemin).size(), 40 * 5);
+    // The sets and questions are whole; a page of the outbox in their middle is not.
+    QVERIFY(abîmerTable(chemin, "envois"));
+    QVERIFY(pg.démarrer());
+    enMarche = true;
+    MagasinRésultats repris(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+    QCOMPARE(repris.lire().size(), 41u);
+    QVERIFY(toutEnvoyé(repris));
+    QCOMPARE(questions(base), 41 * 3);
+    QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles WHERE etat = 1"), QString("41"));
+    QCOMPARE(valeur(base, "SELECT count(DISTINCT uid) FROM questions"), QString::number(41 * 3));
 }
 
 void TestServeur::delayedEraseKeepsWhatArrivedAfterIt_data()

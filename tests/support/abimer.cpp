@@ -7,7 +7,10 @@
 #include <QUuid>
 #include <QVariant>
 
-bool abîmerIndex(const QString &chemin, const QString &index)
+namespace {
+
+// The page the query names, overwritten with bytes no page has.
+bool écraser(const QString &chemin, const QString &requête, const QString &nomObjet)
 {
     qint64 page = 0, taille = 0;
     const QString nom = QUuid::createUuid().toString();
@@ -16,8 +19,8 @@ bool abîmerIndex(const QString &chemin, const QString &index)
         base.setDatabaseName(chemin);
         if (base.open()) {
             QSqlQuery q(base);
-            q.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"));
-            q.addBindValue(index);
+            q.prepare(requête);
+            q.addBindValue(nomObjet);
             if (q.exec() && q.next())
                 page = q.value(0).toLongLong();
             if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
@@ -30,4 +33,21 @@ bool abîmerIndex(const QString &chemin, const QString &index)
         || !f.seek((page - 1) * taille))
         return false;
     return f.write(QByteArray(int(taille), '\x5A')) == taille;
+}
+
+} // namespace
+
+bool abîmerIndex(const QString &chemin, const QString &index)
+{
+    return écraser(chemin, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"), index);
+}
+
+bool abîmerTable(const QString &chemin, const QString &table)
+{
+    // Leaf pages in the order of the rows; the middle one if there are three or more.
+    return écraser(chemin,
+                   QStringLiteral("WITH f AS (SELECT pageno, row_number() OVER (ORDER BY path) AS r, count(*) OVER () "
+                                  "AS n FROM dbstat WHERE name = ? AND pagetype = 'leaf') "
+                                  "SELECT pageno FROM f WHERE n >= 3 AND r = (n + 1) / 2"),
+                   table);
 }
