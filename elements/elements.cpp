@@ -993,6 +993,26 @@ void Minuterie::réveiller()
     armer(maintenant);
 }
 
+void Minuterie::repartir()
+{
+    if (!actif)
+        return;
+    const qint64 maintenant = horloge.nsecsElapsed();
+    if (endormi && réveilPrévu > 0 && réveilPrévu <= maintenant) {
+        // The tick it was to wake for by itself is overdue: it runs first, as it would have before now.
+        sauter(int((réveilPrévu - prochain) / intervalle));
+        prochain = réveilPrévu + intervalle;
+        endormi = false;
+        if (Timer)
+            Timer();
+    }
+    if (maintenant >= prochain)
+        sauter(int((maintenant - prochain) / intervalle) + 1);
+    endormi = false;
+    prochain = maintenant + intervalle;
+    armer(maintenant);
+}
+
 namespace {
 
 class Guetteur : public QObject {

@@ -387,6 +387,10 @@ public:
     // Woken after a tick fell due, it runs that tick at once: the step it was due to make is not lost.
     void dormir(int prochainTick = 0);
     void réveiller();
+    // Awake, its beat started again from now: the next tick a whole interval away, for what is timed from
+    // this moment (a press that must be held until a tick to count). Ticks that fell due while it slept are
+    // told as skipped, but the one it was to wake for by itself, overdue, runs at once, before the new beat.
+    void repartir();
     std::function<void(int sautés)> Réveil;
     // Asleep, it also wakes for any event of the application but its own ticks: whatever could give it
     // something to do again (a click, a key, another timer, a sound ending) arrives as one.

@@ -42,6 +42,41 @@ struct Plateau {
 
 QPointF finLibre(const Ligne *l) { return {l->X2(), l->Y2()}; }
 
+// A window whose repeat timer runs as it does for the child: asleep between presses at level 1 of a set,
+// awake while the caterpillar crawls in training.
+struct Tenue {
+    Fenêtre f{QTime(14, 35, 0)};
+    MémoireRH &w = *f.w;
+    explicit Tenue(bool chenille)
+    {
+        if (chenille) {
+            w.UdeH_Click();
+        } else {
+            w.matinmin_Click();
+            w.départ_Click();
+        }
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.flèchesActives());
+        QCOMPARE(w.chenilleActive, chenille ? 1 : 0);
+    }
+};
+
+// Runs the event loop for that long, by a precise timer of its own rather than qWait's naps.
+void laisserTourner(int ms)
+{
+    QEventLoop boucle;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+// The steps a hold makes by the rule, from the ticks of 40 ms that have fallen due since the press.
+int pasDuRythme(qint64 tenuMs)
+{
+    const qint64 ticks = tenuMs / 40;
+    return ticks == 0 ? 0 : ticks < 5 ? 1 : int(ticks) - 4;
+}
+
 QPointF attendue(double x1, double y1, double angle, double longueur)
 {
     return {x1 + longueur * std::sin(angle), y1 - longueur * std::cos(angle)};
@@ -69,6 +104,10 @@ private Q_SLOTS:
     void pressAndHold();
     void pressGivesFocusToText3();
     void clickReleasedBeforeTheFirstTickMakesNoStep();
+    void shortClicksMakeNoStep_data();
+    void shortClicksMakeNoStep();
+    void holdRepeatsAtTheRate_data();
+    void holdRepeatsAtTheRate();
     void anyMouseButtonHolds();
     void arrowKeys_data();
     void arrowKeys();
@@ -175,6 +214,76 @@ void TestAiguilles::clickReleasedBeforeTheFirstTickMakesNoStep()
     p.ticks(10);
     QCOMPARE(p.w.moteurAiguilles.minutesTotales, 0);
     QCOMPARE(p.w.Label1.Caption(), QString("0"));
+}
+
+void TestAiguilles::shortClicksMakeNoStep_data()
+{
+    QTest::addColumn<bool>("chenille");
+    QTest::addColumn<bool>("avance");
+    QTest::newRow("timer asleep, forward") << false << true;
+    QTest::newRow("timer asleep, back") << false << false;
+    QTest::newRow("timer awake, forward") << true << true;
+    QTest::newRow("timer awake, back") << true << false;
+}
+
+// Clicks of 15 ms on the real timer, pressed at every place of its beat, and on a timer that sleeps: each is
+// released before the first tick of its hold, so none turns the hands, also by the tick that follows it.
+void TestAiguilles::shortClicksMakeNoStep()
+{
+    QFETCH(bool, chenille);
+    QFETCH(bool, avance);
+    Tenue t(chenille);
+    Bouton *bouton = avance ? t.w.Command2 : t.w.Command3;
+    laisserTourner(150);
+    int courts = 0;
+    QElapsedTimer tenu;
+    for (int essai = 0; essai < 60 && courts < 20; ++essai) {
+        const int avant = t.w.moteurAiguilles.minutesTotales;
+        tenu.start();
+        QTest::mousePress(bouton, Qt::LeftButton);
+        laisserTourner(15);
+        // A loaded machine may stretch a click past the first tick: that one is a hold, not counted.
+        const bool court = tenu.elapsed() < 40;
+        QTest::mouseRelease(bouton, Qt::LeftButton);
+        laisserTourner(60 + 7 * (essai % 6));
+        if (!court)
+            continue;
+        ++courts;
+        QVERIFY2(t.w.moteurAiguilles.minutesTotales == avant, qPrintable(QString("click %1").arg(courts)));
+    }
+    QCOMPARE(courts, 20);
+}
+
+void TestAiguilles::holdRepeatsAtTheRate_data()
+{
+    QTest::addColumn<bool>("chenille");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("1 s, timer asleep") << false << 1000;
+    QTest::newRow("2 s, timer asleep") << false << 2000;
+    QTest::newRow("1 s, timer awake") << true << 1000;
+    QTest::newRow("2 s, timer awake") << true << 2000;
+}
+
+// One step a whole tick after the press, the pause of four ticks, then a step every 40 ms: 21 steps in 1 s,
+// 46 in 2 s. The tick that falls due with the release may come either side of it.
+void TestAiguilles::holdRepeatsAtTheRate()
+{
+    QFETCH(bool, chenille);
+    QFETCH(int, ms);
+    Tenue t(chenille);
+    laisserTourner(150);
+    QElapsedTimer tenu;
+    tenu.start();
+    QTest::mousePress(t.w.Command2, Qt::LeftButton);
+    laisserTourner(ms);
+    const qint64 durée = tenu.elapsed();
+    QTest::mouseRelease(t.w.Command2, Qt::LeftButton);
+    const int pas = t.w.moteurAiguilles.minutesTotales / 5, attendus = pasDuRythme(durée);
+    qInfo("held %lld ms: %d steps", durée, pas);
+    QVERIFY2(pas <= attendus && pas >= attendus - 1,
+             qPrintable(QString("%1 steps in %2 ms, %3 by the rule").arg(pas).arg(durée).arg(attendus)));
+    laisserTourner(100);
+    QCOMPARE(t.w.moteurAiguilles.minutesTotales, 5 * pas);
 }
 
 void TestAiguilles::anyMouseButtonHolds()

@@ -36,7 +36,7 @@ private Q_SLOTS:
     void timerKeepsItsBeat();
     void crawlStepsOnEveryOtherTickWhileTheOddOnesSleep();
     void caterpillarKeepsItsBeatUnderLoad();
-    void arrowPressedWhenTheWakeUpIsOverdueSeesTheStep();
+    void arrowPressedWhenTheWakeUpIsOverdueKeepsTheStep();
 };
 
 void TestGus::levelOperations_data()
@@ -426,7 +426,7 @@ void TestGus::caterpillarKeepsItsBeatUnderLoad()
     QVERIFY2(std::abs(comptés - attendus) <= 1.0, qPrintable(QString("%1 steps, %2 due").arg(comptés).arg(attendus)));
 }
 
-void TestGus::arrowPressedWhenTheWakeUpIsOverdueSeesTheStep()
+void TestGus::arrowPressedWhenTheWakeUpIsOverdueKeepsTheStep()
 {
     Fenêtre f(QTime(10, 0, 0));
     MémoireRH &w = *f.w;
@@ -455,12 +455,18 @@ void TestGus::arrowPressedWhenTheWakeUpIsOverdueSeesTheStep()
         ;
     const int minutes = w.moteurAiguilles.minutesTotales;
     observer = true;
+    QElapsedTimer depuisLAppui;
+    depuisLAppui.start();
     w.Command2_MouseDown();
-    QTRY_VERIFY_WITH_TIMEOUT(!aprèsAppui.isEmpty(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(aprèsAppui.size() >= 2, 1000);
+    const qint64 premierPas = depuisLAppui.elapsed();
     w.Command2_MouseUp();
-    // The overdue tick runs: the caterpillar makes the step due on it, and the held arrow its first step.
+    // The overdue tick runs: the caterpillar makes the step due on it; the held arrow makes its first step on
+    // the tick a whole interval after the press.
     QVERIFY(aprèsAppui[0].chenille);
-    QCOMPARE(aprèsAppui[0].minutes, minutes + 5);
+    QCOMPARE(aprèsAppui[0].minutes, minutes);
+    QCOMPARE(aprèsAppui[1].minutes, minutes + 5);
+    QVERIFY2(premierPas >= 40, qPrintable(QString::number(premierPas)));
 }
 
 QTEST_MAIN(TestGus)

@@ -52,18 +52,21 @@ void MémoireRH::heure() { faire(moteurAiguilles.heure(casesAiguilles())); }
 void MémoireRH::avaiguilles() { faire(moteurAiguilles.avaiguilles(casesAiguilles())); }
 void MémoireRH::reaiguilles() { faire(moteurAiguilles.reaiguilles(casesAiguilles())); }
 
+// The first tick of a hold comes a whole tick after the press, whatever the timer was doing: a click released
+// sooner makes no step, even when the press wakes the timer after a tick fell due. A tick overdue before the
+// press runs before the button counts as held.
 void MémoireRH::Command2_MouseDown()
 {
+    Timer4.repartir();
     moteurAiguilles.appuyer(MoteurAiguilles::Sens::avance);
-    Timer4.réveiller();
     Text3->setFocus();
 }
 
 void MémoireRH::Command3_MouseDown()
 {
     Text3->setFocus();
+    Timer4.repartir();
     moteurAiguilles.appuyer(MoteurAiguilles::Sens::recule);
-    Timer4.réveiller();
 }
 
 void MémoireRH::Command2_MouseUp() { moteurAiguilles.relâcher(MoteurAiguilles::Sens::avance); }
