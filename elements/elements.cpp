@@ -212,6 +212,13 @@ void Étiquette::setAutoSize(bool oui)
     ajusterTaille();
 }
 
+void Étiquette::setLimiteDroite(double twips)
+{
+    limiteDroite = twips;
+    gaucheDessinée = gauche;
+    ajusterTaille();
+}
+
 void Étiquette::setWordWrap(bool oui) { QLabel::setWordWrap(oui); ajusterTaille(); }
 
 void Étiquette::setAlignement(Qt::Alignment a) { setAlignment(a | Qt::AlignTop); }
@@ -273,6 +280,8 @@ void Étiquette::mesurer()
         const double nouvelle = largeurTexte();
         if (croîtÀGauche)
             gauche += largeur - nouvelle;
+        if (limiteDroite > 0)
+            gauche = std::max(0.0, std::min(gaucheDessinée, limiteDroite - nouvelle));
         largeur = nouvelle;
         hauteur = (std::ceil(m.height() * lignes.size()) + bord) * twipsParPixel;
     }

@@ -109,6 +109,9 @@ public:
     void setAlignement(Qt::Alignment a);
     // An autosize label normally keeps its Left; this one keeps its right edge instead.
     void setCroîtÀGauche(bool oui) { croîtÀGauche = oui; }
+    // An autosize label whose text would run past that right edge is moved left until it fits, as far as the
+    // left edge; a text that fits keeps the Left the label has when this is set.
+    void setLimiteDroite(double twips);
     // The width its text needs on one line per line break, border included, in twips.
     double largeurTexte() const;
     // An autosize label's size follows its text, also while it is hidden.
@@ -140,6 +143,7 @@ private:
     void mesurer();
     void résoudreTaille() const;
     bool tailleÀRevoir = false, croîtÀGauche = false;
+    double limiteDroite = 0, gaucheDessinée = 0; // no limit when 0
     void appliquerCouleurs();
     QString légende;
     QColor fond = Qt::white, encre = Qt::black;

@@ -2,6 +2,7 @@
 // The eight judges of the clock settings: for each row of each judge, the message, the cue, the flower
 // and the hints it leaves for the timer to blink.
 
+#include "core/lignesjuges.h"
 #include "support/doubles.h"
 
 #include <QtTest>
@@ -201,6 +202,8 @@ private Q_SLOTS:
     void difficultSetsShowTheQuestionAsTheOptionSays();
     void unknownQuarterPhraseJudgesNothing();
     void checkThroughTheGoButton();
+    void everyMessageInsideTheScene_data();
+    void everyMessageInsideTheScene();
 };
 
 // Gus's hint: hour h of the day at h × 362.5 + 150 twips.
@@ -486,6 +489,48 @@ void TestJuges::checkThroughTheGoButton()
     QCOMPARE(dernièreFleur(w), QString("fleurN"));
     QCOMPARE(w.moteurAiguilles.aiguilleM, 35);
     QCOMPARE(w.clignoteM, 1);
+}
+
+void TestJuges::everyMessageInsideTheScene_data()
+{
+    QTest::addColumn<int>("zoom"); // 0: full screen
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("200 %") << 200;
+    QTest::newRow("full screen") << 0;
+}
+
+// Every message of every judge, shown where the judges show it: whole, inside the scene, and at the place the
+// window gives the message wherever it fits there.
+void TestJuges::everyMessageInsideTheScene()
+{
+    QFETCH(int, zoom);
+    Fenêtre f;
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (zoom)
+        w.appliquerÉchelle(zoom / 100.0);
+    else
+        w.basculerPleinÉcran();
+    QTRY_VERIFY(w.isFullScreen() == !zoom);
+    const double gaucheDessinée = w.infoT->Left(), scène = 619 * 15;
+    int déplacés = 0;
+    for (const TableJuge &table : tablesJuges())
+        for (const LigneJuge &ligne : table.lignes) {
+            w.infoT->setCaption(messageJuge(ligne));
+            w.infoT->show();
+            const QString vu = QString("%1 \"%2\" at %3 px wide").arg(table.nom, w.infoT->Caption())
+                                   .arg(w.infoT->width());
+            QVERIFY2(w.zone->rect().contains(w.infoT->geometry()), qPrintable(vu));
+            const QFontMetrics m(w.infoT->font());
+            for (const QString &texte : w.infoT->text().split('\n'))
+                QVERIFY2(m.horizontalAdvance(texte) <= w.infoT->contentsRect().width(), qPrintable(vu));
+            const bool tient = gaucheDessinée + w.infoT->Width() <= scène;
+            QCOMPARE(w.infoT->Left(), tient ? gaucheDessinée : scène - w.infoT->Width());
+            déplacés += tient ? 0 : 1;
+        }
+    // The longest messages do not fit at the window's place.
+    QVERIFY(déplacés > 0);
 }
 
 QTEST_MAIN(TestJuges)

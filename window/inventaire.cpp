@@ -9,6 +9,7 @@
 #include "window/memoirerh.h"
 #include "core/reglage.h"
 #include "elements/boites.h"
+#include "elements/zoom.h"
 
 namespace {
 
@@ -263,6 +264,8 @@ void MémoireRH::construireÉléments()
     };
     for (const DéfÉtiquette &é : étiquettes)
         créer(é);
+    // The judges' longer messages would run out of the scene on the right.
+    infoT->setLimiteDroite(scèneÀCent.width() * twipsParPixel);
     // What the child clicks can also be reached with Tab and pressed with Space or Enter.
     for (Étiquette *é : {départ, Label14, Label15, frame2, renvoientrainement})
         é->setActivableAuClavier(true);
