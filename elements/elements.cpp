@@ -853,6 +853,14 @@ void ZoneTexte::keyPressEvent(QKeyEvent *e)
     QTextEdit::keyPressEvent(e);
 }
 
+QVariant ZoneTexte::inputMethodQuery(Qt::InputMethodQuery requête) const
+{
+    // A text box answers that it takes input whenever it is editable, whatever its attribute says.
+    if (requête == Qt::ImEnabled && !testAttribute(Qt::WA_InputMethodEnabled))
+        return false;
+    return QTextEdit::inputMethodQuery(requête);
+}
+
 // --- Cadre
 
 Cadre::Cadre(QWidget *parent) : QFrame(parent), Place(this)

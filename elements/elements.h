@@ -331,10 +331,13 @@ public:
     void setBackColor(QColor c);
     void setForeColor(QColor c);
     void setCentré(bool oui) { centré = oui; }
+    // A box that takes keys but no text asks for no input method, so that no on-screen keyboard opens for it.
+    void setSansSaisie() { setAttribute(Qt::WA_InputMethodEnabled, false); }
     std::function<void(int touche)> KeyDown;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery requête) const override;
 
 private:
     int longueurMax = 0;

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void menuCaptionsKeepTheirTexts();
     void clockFaceReadAndTurned_data();
     void clockFaceReadAndTurned();
+    void arrowKeyBoxAsksForNoInputMethod();
 };
 
 void TestAccessibilite::everyVisibleElementHasAName_data()
@@ -342,6 +343,23 @@ void TestAccessibilite::clockFaceReadAndTurned()
     const int cible = w.moteurAiguilles.minutesTotales;
     actions->doAction(plus);
     QCOMPARE(w.moteurAiguilles.minutesTotales, cible);
+}
+
+// An on-screen keyboard opens for whatever takes text; the arrow-key box takes only the arrows.
+void TestAccessibilite::arrowKeyBoxAsksForNoInputMethod()
+{
+    Fenêtre f(QTime(9, 0, 0));
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.matinmin_Click();
+    appuyer(f, 1);
+    QCOMPARE(QGuiApplication::focusObject(), w.Text3);
+    QInputMethodQueryEvent question(Qt::ImEnabled);
+    QApplication::sendEvent(QGuiApplication::focusObject(), &question);
+    QVERIFY(!question.value(Qt::ImEnabled).toBool());
+    QTest::keyClick(w.Text3, Qt::Key_Right);
+    QCOMPARE(w.Label1.Caption(), QString("5"));
 }
 
 QTEST_MAIN(TestAccessibilite)

@@ -288,6 +288,8 @@ void MémoireRH::construireÉléments()
     // Tab leaves the arrow-key box for the buttons, instead of being typed into it.
     Text3->setTabChangesFocus(true);
     Text3->setAccessibleName("Flèches du clavier : tourner les aiguilles");
+    // Nothing is typed into it: an on-screen keyboard called up for it would cover the clock.
+    Text3->setSansSaisie();
 
     Shape2 = placé(new Forme(zone, Forme::Rectangle), 180, 870, 1785, 585, false);
     Shape2->setBorderColor(couleur(0x0000FF));
