@@ -66,7 +66,7 @@ file(READ ${paquet_sources}/description.txt CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from the binary (libsodium's among them); the platform plugins, the SQLite driver, fonts
+# The libraries come from the binary (libsodium's and libpq's among them); the platform plugins, the SQLite driver, fonts
 # and Qt's French translations it loads at run time cannot be seen there. The PostgreSQL driver only for a
 # school's server; the Wayland platform plugin for a Wayland session, without which Qt falls back on XWayland or fails.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a school tells each computer about its results server: one libpq connection string,
-// "connexion=host=… dbname=cadrelia user=salle1", in the account's file or else the computer's.
+// "connexion=host=… dbname=cadrelia user=salle1", in the computer's file or, where it has none, the account's.
 
 #include "results/schemaserveur.h"
 
@@ -15,10 +15,21 @@ struct ConfigurationServeur {
     QString erreur;    // in French, when the file is there but cannot be used
 };
 
-// ~/.config/cadrelia/serveur.conf, then /etc/cadrelia/serveur.conf.
+// /etc/cadrelia/serveur.conf, then ~/.config/cadrelia/serveur.conf: a child's account does not take its
+// results off the school's server.
 QStringList fichiersConfigurationServeur();
-// The first of the files that exists is the one read.
+// The first of the files that exists is the one read, even when it cannot be used.
 ConfigurationServeur lireConfigurationServeur(const QStringList &fichiers = fichiersConfigurationServeur());
+
+// A connection string as libpq reads it (keywords or a postgresql:// URI), written again keyword by keyword,
+// quoted, with the timeouts the program needs where neither the string nor libpq's environment sets them:
+// connect_timeout, tcp_user_timeout, and options with statement_timeout and lock_timeout. An error, in
+// French, for a string libpq refuses or one with a password. The string is read as Qt's driver hands it on.
+struct ChaîneConnexion {
+    QString texte;
+    QString erreur;
+};
+ChaîneConnexion chaîneConnexion(const QString &écrite);
 
 // How the results store reaches the server.
 struct OptionsServeur {

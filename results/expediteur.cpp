@@ -38,7 +38,7 @@ constexpr int lot = 500;
 // Below this the two clocks are taken to agree: only a wrong clock is set right, not the network's delay.
 constexpr qint64 écartToléré = 60 * 1000;
 
-enum class Panne { aucune, pilote, injoignable, motDePasse, tls, refusée, inconnue, schéma, droits };
+enum class Panne { aucune, pilote, chaîne, injoignable, motDePasse, tls, refusée, inconnue, schéma, droits };
 
 // libpq's words and the server's, in English and in French: the kinds of trouble an IT person acts on.
 // The first that matches names it; anything else is a server that does not answer.
@@ -95,6 +95,9 @@ QString textePanne(Panne p)
     case Panne::refusée:
         quoi = QString::fromUtf8("Le serveur des résultats n'accepte pas cet ordinateur ou cet utilisateur "
                                  "(pg_hba.conf).");
+        break;
+    case Panne::chaîne:
+        quoi = QString::fromUtf8("La chaîne de connexion au serveur des résultats ne peut pas servir.");
         break;
     case Panne::inconnue:
         quoi = QString::fromUtf8("La base ou l'utilisateur nommé dans serveur.conf n'existe pas sur le serveur des "
@@ -165,19 +168,6 @@ void retenirRôle(const QString &cheminBase, const QString &connexion, bool ense
         qCWarning(journalRésultats) << "the server's role could not be kept:" << f.errorString();
 }
 
-
-// Timeouts where neither the string, a service file nor libpq's environment chooses them, so that a cut
-// network holds the sending for seconds, not for the minutes TCP would wait.
-QString avecDélais(QString connexion)
-{
-    if (connexion.contains(QLatin1String("service")) || qEnvironmentVariableIsSet("PGSERVICE"))
-        return connexion;
-    if (!connexion.contains(QLatin1String("connect_timeout")) && !qEnvironmentVariableIsSet("PGCONNECT_TIMEOUT"))
-        connexion.prepend(QStringLiteral("connect_timeout=10 "));
-    if (!connexion.contains(QLatin1String("tcp_user_timeout")))
-        connexion.prepend(QStringLiteral("tcp_user_timeout=10000 "));
-    return connexion;
-}
 
 QString texteDate(const QDateTime &d) { return d.isValid() ? d.toString(Qt::ISODateWithMs) : QString(); }
 
@@ -437,7 +427,10 @@ private:
         QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nomServeur);
         if (!base.isValid())
             return {Panne::pilote, {}};
-        base.setConnectOptions(avecDélais(options.connexion));
+        const ChaîneConnexion chaîne = chaîneConnexion(options.connexion);
+        if (!chaîne.erreur.isEmpty())
+            return {Panne::chaîne, chaîne.erreur};
+        base.setConnectOptions(chaîne.texte);
         if (!base.open()) {
             const QString texte = base.lastError().text();
             return {panneDeConnexion(texte), texte};

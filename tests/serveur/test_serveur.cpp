@@ -98,10 +98,10 @@ private Q_SLOTS:
     void olderServerMovedByTheScript_data();
     void olderServerMovedByTheScript();
     void newerServerTakesTheRowsOfThisProgram();
+    void sessionAsTheProgramSetsIt_data();
+    void sessionAsTheProgramSetsIt();
     void wrongClockKeepsTheOrderOfSets();
     void classOfComputersAtOnce();
-    void configurationFile_data();
-    void configurationFile();
 
 private:
     // The database's one value, read as the superuser.
@@ -673,43 +673,38 @@ void TestServeur::classOfComputersAtOnce()
     QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles WHERE etat = 1"), QString::number(ordinateurs * 3));
 }
 
-void TestServeur::configurationFile_data()
+void TestServeur::sessionAsTheProgramSetsIt_data()
 {
-    QTest::addColumn<QString>("compte");
-    QTest::addColumn<QString>("ordinateur");
     QTest::addColumn<QString>("connexion");
-    QTest::addColumn<QString>("erreur");
-    QTest::newRow("nothing configured") << QString() << QString() << "" << "";
-    QTest::newRow("the computer's file") << QString() << "# salle 1\nconnexion=host=srv dbname=cadrelia user=salle1\n"
-                                         << "host=srv dbname=cadrelia user=salle1" << "";
-    QTest::newRow("the account's file first") << "connexion=service=cadrelia\n" << "connexion=host=srv\n"
-                                              << "service=cadrelia" << "";
-    QTest::newRow("a password is never used") << QString() << "connexion=host=srv user=salle1 password=secret\n"
-                                              << "" << "mot de passe";
-    QTest::newRow("a password in a URI") << "connexion=postgresql://salle1:secret@srv/cadrelia\n" << QString() << ""
-                                         << "mot de passe";
-    QTest::newRow("no connection line") << "hote=srv\n" << QString() << "" << "connexion=";
+    QTest::addColumn<QString>("réglages");
+    const QString programme = "5s 2s pg_catalog, cadrelia, pg_temp";
+    QTest::newRow("keywords") << pg.connexion(enseignante, "%1") << programme;
+    QTest::newRow("a URI") << QStringLiteral("postgresql://%1@127.0.0.1:%2/").arg(enseignante).arg(pg.port) + "%1"
+                           << programme;
+    // Its own options are kept; the search path is the program's whatever they say.
+    QTest::newRow("its own options") << pg.connexion(enseignante, "%1") + " options='-c search_path=public'"
+                                     << "0 0 pg_catalog, cadrelia, pg_temp";
 }
 
-void TestServeur::configurationFile()
+void TestServeur::sessionAsTheProgramSetsIt()
 {
-    QFETCH(QString, compte);
-    QFETCH(QString, ordinateur);
     QFETCH(QString, connexion);
-    QFETCH(QString, erreur);
+    QFETCH(QString, réglages);
+    const QString base = pg.nouvelleBase(versionServeur);
     QTemporaryDir dossier;
-    QStringList fichiers;
-    for (const auto &[nom, contenu] : {std::pair{"compte.conf", compte}, std::pair{"ordinateur.conf", ordinateur}}) {
-        fichiers << dossier.filePath(nom);
-        if (contenu.isNull())
-            continue;
-        QFile f(fichiers.back());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(contenu.toUtf8());
-    }
-    const ConfigurationServeur c = lireConfigurationServeur(fichiers);
-    QCOMPARE(c.connexion, connexion);
-    QVERIFY2(erreur.isEmpty() ? c.erreur.isEmpty() : c.erreur.contains(erreur), qPrintable(c.erreur));
+    MagasinRésultats m(dossier.path(), OptionsServeur{connexion.arg(base)});
+    m.débuter(ensemble("a", "Ali"));
+    QVERIFY(toutEnvoyé(m));
+    QVERIFY(m.serveurEnseignant());
+    QString lus;
+    QVERIFY(m.consulter([&](QSqlDatabase &b) {
+        QSqlQuery q(b);
+        if (q.exec("SELECT current_setting('statement_timeout') || ' ' || current_setting('lock_timeout') || ' ' "
+                   "|| current_setting('search_path')") && q.next())
+            lus = q.value(0).toString();
+    }));
+    QCOMPARE(lus, réglages);
+    QCOMPARE(valeur(base, "SELECT poste FROM ensembles"), enseignante);
 }
 
 QTEST_GUILESS_MAIN(TestServeur)
