@@ -84,8 +84,7 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     résumé = new QLabel;
     résumé->setWordWrap(true);
     graphique = new GraphiqueErreurs;
-    tableEnsembles = table({QStringLiteral("Date"), QStringLiteral("Exercice"), QStringLiteral("Score sur 20"),
-                            QString::fromUtf8("État")});
+    tableEnsembles = table({QStringLiteral("Date"), QStringLiteral("Exercice"), QString::fromUtf8("État et score sur 20")});
     tableQuestions = table({QStringLiteral("Heure"), QStringLiteral("Niveau"), QString::fromUtf8("Heure demandée"),
                             QString::fromUtf8("Réponse"), QStringLiteral("Verdict"), QStringLiteral("Juste")});
 
@@ -261,7 +260,7 @@ void FenêtreRésultats::montrerÉlève()
     tableEnsembles->setRowCount(int(ensemblesMontrés.size()));
     for (int i = 0; i < int(ensemblesMontrés.size()); ++i) {
         const EnsembleJoué &e = *ensemblesMontrés[std::size_t(i)];
-        remplirLigne(tableEnsembles, i, {date(e.début), e.ensemble, texteNoteSur20(e.score, QLocale()), texteÉtat(e.état)});
+        remplirLigne(tableEnsembles, i, {date(e.début), e.ensemble, texteNote(e.état, int(e.questions.size()), noteSur20(e))});
     }
     tableEnsembles->resizeColumnsToContents();
     tableEnsembles->clearSelection();

@@ -4,6 +4,7 @@
 #include "core/journal.h"
 
 #include "reports/graphique.h"
+#include "reports/tableaux.h"
 #include "reports/vueclasse.h"
 
 #include <QDir>
@@ -161,24 +162,33 @@ void écrireÉlève(Rédaction &r, const Période &période, const QString &él�
     r.espace(3);
     r.texte(QStringLiteral("Progression par exercice et niveau"), 12, true);
     std::vector<QStringList> progrès;
-    for (const Progression &pr : progressions(siens)) {
-        QStringList parts;
-        for (const BilanEnsemble *b : pr.ensembles)
-            parts << français.toString(b->début, QStringLiteral("dd/MM")) + ' ' + pourCent(b->partJustes());
-        progrès.push_back({pr.ensemble, QString::number(pr.niveau), QString::number(pr.ensembles.size()),
-                           parts.join(QStringLiteral(", "))});
-    }
-    r.tableau({QStringLiteral("Exercice"), QStringLiteral("Niveau"), QStringLiteral("Fois"),
-               QString::fromUtf8("Réponses justes, exercice après exercice")},
-              {0.36, 0.07, 0.06, 0.51}, progrès);
+    for (const Progression &pr : progressions(siens))
+        progrès.push_back(cellulesProgression(pr));
+    r.tableau(titresProgression(), {0.2, 0.05, 0.12, 0.12, 0.12, 0.12, 0.27}, progrès);
+
+    std::vector<const BilanEnsemble *> pointés;
+    for (const BilanEnsemble &b : siens)
+        pointés.push_back(&b);
+    r.texte(QStringLiteral("Semaine par semaine"), 12, true);
+    std::vector<QStringList> parSemaine;
+    for (const Semaine &s : semaines(pointés))
+        parSemaine.push_back(cellulesSemaine(s));
+    r.tableau(titresSemaines(), {0.16, 0.14, 0.14, 0.14, 0.14, 0.14, 0.14}, parSemaine);
+
+    r.texte(QString::fromUtf8("Séances"), 12, true);
+    std::vector<QStringList> parSéance;
+    for (const Séance &s : séances(pointés))
+        parSéance.push_back(cellulesSéance(s));
+    r.tableau(titresSéances(), {0.25, 0.2, 0.15, 0.15, 0.25}, parSéance);
+
     r.texte(QStringLiteral("Exercices"), 12, true);
     std::vector<QStringList> lignes;
     for (const BilanEnsemble &b : siens)
         lignes.push_back({date(b.début), b.ensemble, QString::number(b.niveau), QString::number(b.questions),
-                          pourCent(b.partJustes()), texteÉtat(b.état)});
+                          pourCent(b.partJustes()), texteNote(b.état, b.questions, b.note())});
     r.tableau({QStringLiteral("Date"), QStringLiteral("Exercice"), QStringLiteral("Niveau"), QStringLiteral("Questions"),
-               QStringLiteral("Justes"), QString::fromUtf8("État")},
-              {0.17, 0.45, 0.08, 0.1, 0.08, 0.12}, lignes);
+               QStringLiteral("Justes"), QString::fromUtf8("État et score sur 20")},
+              {0.15, 0.37, 0.07, 0.1, 0.07, 0.24}, lignes);
 }
 
 } // namespace
@@ -206,7 +216,7 @@ void rapportClasse(QPagedPaintDevice &page, const Période &période, const std:
     std::vector<QStringList> lignes;
     for (const LigneClasse &l : bilanClasse(tous))
         lignes.push_back(VueClasse::cellules(l));
-    r.tableau(VueClasse::titres(), {0.13, 0.15, 0.17, 0.11, 0.15, 0.19, 0.10}, lignes);
+    r.tableau(VueClasse::titres(), {0.14, 0.14, 0.12, 0.1, 0.12, 0.18, 0.2}, lignes);
     std::map<QString, std::vector<BilanEnsemble>> parÉlève;
     for (const BilanEnsemble &b : tous)
         parÉlève[b.élève].push_back(b);
@@ -220,7 +230,8 @@ Résultat<> écrirePdf(const QString &chemin, const std::function<void(QPagedPai
 {
     // Written beside its place, then put there: a failed report leaves no half file.
     QSaveFile fichier(chemin);
-    if (fichier.open(QIODevice::WriteOnly)) {
+    // The children's results are for the teacher's account alone.
+    if (fichier.open(QIODevice::WriteOnly) && fichier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         {
             QPdfWriter pdf(&fichier);
             pdf.setResolution(300);

@@ -40,7 +40,7 @@ QString surDeuxLignes(QString titre)
 
 QStringList VueClasse::titres()
 {
-    return {QString::fromUtf8("Élève"), QStringLiteral("Dernier exercice"), QString::fromUtf8("Exercices terminés"),
+    return {QString::fromUtf8("Élève"), QStringLiteral("Date du dernier exercice"), QString::fromUtf8("Exercices terminés"),
             QStringLiteral("Questions"), QStringLiteral("Réponses justes"), QString::fromUtf8("Erreur la plus fréquente"),
             QStringLiteral("Tendance")};
 }

@@ -14,9 +14,31 @@
 
 namespace {
 
-// How many of the last sets make the recent side of a trend, and the gap that is no longer steady.
-constexpr std::size_t ensemblesRécents = 3;
-constexpr long long dixième = 10; // a gap of a tenth of the questions or more is a change
+// How many of the last sets make the recent side of a trend, at most and at least, and the gap that is
+// no longer steady.
+constexpr std::size_t ensemblesRécents = 3, ensemblesParCôté = 2;
+constexpr double écartSensible = 0.10;
+
+bool moinsDit(const QuestionJugée &q)
+{
+    return q.verdict.startsWith(QString::fromUtf8("HeuresNégatives ")) || q.verdict.startsWith(QLatin1String("MoinsLeQuart "));
+}
+
+// Each kind of time: its name, and the same test in SQL over the questions table and on a question read.
+const struct {
+    SorteHeure sorte;
+    const char *nom, *sql;
+    bool (*est)(const QuestionJugée &);
+} définitionsSortes[] = {
+    {SorteHeure::entières, "Heures entières", "q.minutes_cible = 0", [](const QuestionJugée &q) { return q.minutesCible == 0; }},
+    {SorteHeure::demies, "Demies", "q.minutes_cible = 30", [](const QuestionJugée &q) { return q.minutesCible == 30; }},
+    {SorteHeure::quarts, "Quarts", "q.minutes_cible IN (15, 45)",
+     [](const QuestionJugée &q) { return q.minutesCible == 15 || q.minutesCible == 45; }},
+    // Said with "moins": the judge's tables of the hours said so.
+    {SorteHeure::moins, "« moins »", "(q.verdict LIKE 'HeuresNégatives %' OR q.verdict LIKE 'MoinsLeQuart %')", moinsDit},
+    {SorteHeure::aprèsMidi, "Heures de l'après-midi", "q.heure_cible >= 12",
+     [](const QuestionJugée &q) { return q.heureCible >= 12; }},
+};
 
 // The sets of the period, and of one child when one is named.
 QString filtre(const QString &élève)
@@ -34,7 +56,28 @@ void lier(QSqlQuery &q, const Période &p, const QString &élève)
 
 QString date(const QDate &d) { return QLocale(QLocale::French).toString(d, QStringLiteral("d MMMM yyyy")); }
 
+const auto &définition(SorteHeure sorte)
+{
+    return *std::find_if(std::begin(définitionsSortes), std::end(définitionsSortes),
+                         [&](const auto &d) { return d.sorte == sorte; });
+}
+
+// The counts the queries read after the kinds of mistakes, in their order.
+std::vector<Compte *> comptesLus(BilanEnsemble &b)
+{
+    std::vector<Compte *> c;
+    for (Compte &n : b.parNiveau)
+        c.push_back(&n);
+    for (Compte &k : b.parSorte)
+        c.push_back(&k);
+    return c;
+}
+
 } // namespace
+
+QString nomSorte(SorteHeure sorte) { return QString::fromUtf8(définition(sorte).nom); }
+
+bool estDeSorte(const QuestionJugée &question, SorteHeure sorte) { return définition(sorte).est(question); }
 
 bool Période::contient(const QDateTime &quand) const
 {
@@ -73,10 +116,20 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
     QString genres;
     for (GenreErreur g : genresErreur)
         genres += QStringLiteral(", SUM(CASE WHEN q.juste = 0 AND (q.erreurs & %1) <> 0 THEN 1 ELSE 0 END)").arg(unsigned(g));
+    // Then each level's questions and right answers, and each kind of time's.
+    const auto compte = [](const QString &condition) {
+        return QStringLiteral(", SUM(CASE WHEN %1 THEN 1 ELSE 0 END), SUM(CASE WHEN %1 AND q.juste = 1 THEN 1 ELSE 0 END)")
+            .arg(condition);
+    };
+    QString comptes;
+    for (int n = 1; n <= niveauxJeu; ++n)
+        comptes += compte(QStringLiteral("q.niveau = %1").arg(n));
+    for (SorteHeure sorte : sortesHeure)
+        comptes += compte(QString::fromUtf8(définition(sorte).sql));
     QSqlQuery q(base);
     q.setForwardOnly(true);
     q.prepare("SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, MAX(q.niveau), COUNT(*), "
-              "SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END)" + genres
+              "SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END)" + genres + ", e.score, MAX(q.quand)" + comptes
               + " FROM ensembles e JOIN questions q ON q.ensemble = e.cle"
               // Grouped by the key alone: both databases read the set's other columns from it.
               + filtre(élève) + " GROUP BY e.cle ORDER BY e.debut, e.cle");
@@ -94,8 +147,15 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
         b.niveau = q.value(5).toInt();
         b.questions = q.value(6).toInt();
         b.justes = q.value(7).toInt();
+        int c = 8;
         for (std::size_t g = 0; g < genresErreur.size(); ++g)
-            b.erreurs[g] = q.value(8 + int(g)).toInt();
+            b.erreurs[g] = q.value(c++).toInt();
+        b.score = q.value(c++).toDouble();
+        b.dernière = dateLue(q.value(c++));
+        for (Compte *k : comptesLus(b)) {
+            k->questions = q.value(c++).toInt();
+            k->justes = q.value(c++).toInt();
+        }
         bilans.push_back(std::move(b));
     }
     return bilans;
@@ -107,11 +167,24 @@ std::vector<BilanEnsemble> bilanEnsembles(const Relevé &relevé)
     for (const EnsembleJoué &e : relevé) {
         if (e.questions.empty())
             continue;
-        BilanEnsemble b{e.élève, e.clé, e.ensemble, e.début, e.état};
+        BilanEnsemble b;
+        b.élève = e.élève;
+        b.clé = e.clé;
+        b.ensemble = e.ensemble;
+        b.début = e.début;
+        b.état = e.état;
         b.questions = int(e.questions.size());
+        b.score = e.score;
         for (const QuestionJugée &q : e.questions) {
             b.niveau = std::max(b.niveau, q.niveau);
             b.justes += q.juste ? 1 : 0;
+            b.dernière = std::max(b.dernière, q.quand);
+            const Compte un{1, q.juste ? 1 : 0};
+            if (q.niveau >= 1 && q.niveau <= niveauxJeu)
+                b.parNiveau[std::size_t(q.niveau - 1)] += un;
+            for (std::size_t k = 0; k < sortesHeure.size(); ++k)
+                if (estDeSorte(q, sortesHeure[k]))
+                    b.parSorte[k] += un;
         }
         b.erreurs = compter(e);
         bilans.push_back(std::move(b));
@@ -144,7 +217,7 @@ QStringList élèvesInscrits(QSqlDatabase &base)
 QString texteTendance(Tendance t)
 {
     switch (t) {
-    case Tendance::inconnue: return QString::fromUtf8("—");
+    case Tendance::inconnue: return QString::fromUtf8("pas encore assez d'exercices");
     case Tendance::mieux: return QStringLiteral("mieux");
     case Tendance::stable: return QStringLiteral("stable");
     case Tendance::moinsBien: return QStringLiteral("moins bien");
@@ -154,25 +227,29 @@ QString texteTendance(Tendance t)
 
 Tendance tendance(const std::vector<const BilanEnsemble *> &ensembles)
 {
-    const std::size_t n = std::min(ensemblesRécents, ensembles.size() / 2);
-    if (n == 0)
-        return Tendance::inconnue;
-    struct Côté { long long questions = 0, justes = 0; };
-    auto côté = [&](std::size_t début) {
-        Côté c;
-        for (std::size_t i = début; i < début + n; ++i) {
-            c.questions += ensembles[i]->questions;
-            c.justes += ensembles[i]->justes;
+    std::map<QString, std::vector<const BilanEnsemble *>> parExercice;
+    for (const BilanEnsemble *b : ensembles)
+        if (b->état == FinEnsemble::terminé && b->questions >= questionsPourTendance)
+            parExercice[b->ensemble].push_back(b);
+    double écarts = 0, poids = 0;
+    for (const auto &[exercice, siens] : parExercice) {
+        const std::size_t n = std::min(ensemblesRécents, siens.size() / 2);
+        if (n < ensemblesParCôté)
+            continue;
+        Compte récent, avant;
+        for (std::size_t i = 0; i < n; ++i) {
+            récent += {siens[siens.size() - 1 - i]->questions, siens[siens.size() - 1 - i]->justes};
+            avant += {siens[siens.size() - n - 1 - i]->questions, siens[siens.size() - n - 1 - i]->justes};
         }
-        return c;
-    };
-    const Côté récent = côté(ensembles.size() - n), avant = côté(ensembles.size() - 2 * n);
-    if (récent.questions == 0 || avant.questions == 0)
+        const double w = récent.questions + avant.questions;
+        écarts += w * (récent.part() - avant.part());
+        poids += w;
+    }
+    if (poids == 0)
         return Tendance::inconnue;
-    // In whole numbers: ten points exactly is a change, whatever the rounding of a division.
-    const long long écart = (récent.justes * avant.questions - avant.justes * récent.questions) * dixième;
-    const long long seuil = récent.questions * avant.questions;
-    return écart >= seuil ? Tendance::mieux : écart <= -seuil ? Tendance::moinsBien : Tendance::stable;
+    // Ten points exactly is a change, whatever the rounding of the divisions.
+    const double écart = écarts / poids, marge = 1e-9;
+    return écart >= écartSensible - marge ? Tendance::mieux : écart <= -écartSensible + marge ? Tendance::moinsBien : Tendance::stable;
 }
 
 std::vector<LigneClasse> bilanClasse(const std::vector<BilanEnsemble> &ensembles)
@@ -207,11 +284,72 @@ std::vector<LigneClasse> bilanClasse(const std::vector<BilanEnsemble> &ensembles
 
 std::vector<Progression> progressions(const std::vector<BilanEnsemble> &ensembles)
 {
-    std::map<std::pair<QString, int>, std::vector<const BilanEnsemble *>> parSorte;
-    for (const BilanEnsemble &b : ensembles)
-        parSorte[{b.ensemble, b.niveau}].push_back(&b);
+    std::map<QString, Progression> parExercice;
+    for (const BilanEnsemble &b : ensembles) {
+        Progression &p = parExercice[b.ensemble];
+        p.ensemble = b.ensemble;
+        p.ensembles.push_back(&b);
+        for (std::size_t n = 0; n < p.parNiveau.size(); ++n)
+            p.parNiveau[n] += b.parNiveau[n];
+    }
     std::vector<Progression> p;
-    for (auto &[sorte, siens] : parSorte)
-        p.push_back({sorte.first, sorte.second, std::move(siens)});
+    for (auto &[exercice, la] : parExercice) {
+        la.tendance = tendance(la.ensembles);
+        p.push_back(std::move(la));
+    }
+    const QCollator ordre(QLocale(QLocale::French, QLocale::France));
+    std::sort(p.begin(), p.end(), [&](const Progression &a, const Progression &b) { return ordre.compare(a.ensemble, b.ensemble) < 0; });
     return p;
+}
+
+std::vector<Séance> séances(const std::vector<const BilanEnsemble *> &ensembles)
+{
+    std::vector<const BilanEnsemble *> ordre = ensembles;
+    std::sort(ordre.begin(), ordre.end(), [](const BilanEnsemble *a, const BilanEnsemble *b) { return a->début < b->début; });
+    std::vector<Séance> s;
+    for (const BilanEnsemble *b : ordre) {
+        const QDateTime fin = std::max(b->dernière, b->début);
+        if (s.empty() || s.back().fin.secsTo(b->début) >= pauseSéance)
+            s.push_back({b->début, fin, 0, {}});
+        Séance &la = s.back();
+        la.fin = std::max(la.fin, fin);
+        ++la.ensembles;
+        la.compte += {b->questions, b->justes};
+    }
+    return s;
+}
+
+QString texteDurée(qint64 secondes)
+{
+    const qint64 minutes = secondes / 60;
+    if (minutes == 0)
+        return QString::fromUtf8("moins d'une minute");
+    if (minutes < 60)
+        return QStringLiteral("%1 min").arg(minutes);
+    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+std::vector<Semaine> semaines(const std::vector<const BilanEnsemble *> &ensembles)
+{
+    std::map<QDate, Semaine> parLundi;
+    for (const BilanEnsemble *b : ensembles) {
+        const QDate jour = b->début.date();
+        const QDate lundi = jour.addDays(1 - jour.dayOfWeek());
+        Semaine &s = parLundi[lundi];
+        s.lundi = lundi;
+        s.toutes += {b->questions, b->justes};
+        for (std::size_t k = 0; k < s.parSorte.size(); ++k)
+            s.parSorte[k] += b->parSorte[k];
+    }
+    std::vector<Semaine> v;
+    for (auto &[lundi, s] : parLundi)
+        v.push_back(s);
+    return v;
+}
+
+QString textePart(const Compte &c)
+{
+    if (c.questions == 0)
+        return QString::fromUtf8("—");
+    return QStringLiteral("%1 % (%2)").arg(qRound(c.part() * 100)).arg(combien(c.questions, "question"));
 }

@@ -7,6 +7,7 @@
 #include "results/erreurs.h"
 
 #include <QDate>
+#include <array>
 
 class QSqlDatabase;
 
@@ -21,17 +22,42 @@ struct Période {
 QString borneDu(const Période &p);
 QString borneAu(const Période &p);
 
+// Questions and their right answers.
+struct Compte {
+    int questions = 0, justes = 0;
+    double part() const { return questions ? double(justes) / questions : 0; }
+    Compte &operator+=(const Compte &c)
+    {
+        questions += c.questions;
+        justes += c.justes;
+        return *this;
+    }
+};
+
+// The kinds of time a teacher follows week by week; a question may be of several, or of none.
+enum class SorteHeure { entières, demies, quarts, moins, aprèsMidi };
+constexpr std::array<SorteHeure, 5> sortesHeure = {SorteHeure::entières, SorteHeure::demies, SorteHeure::quarts,
+                                                   SorteHeure::moins, SorteHeure::aprèsMidi};
+QString nomSorte(SorteHeure sorte);
+bool estDeSorte(const QuestionJugée &question, SorteHeure sorte);
+constexpr int niveauxJeu = 3;
+
 // One set with its questions counted.
 struct BilanEnsemble {
     QString élève, clé, ensemble;
     QDateTime début;
     FinEnsemble état = FinEnsemble::enCours;
-    int niveau = 1;
+    int niveau = 1; // the highest reached
     int questions = 0, justes = 0;
     Décompte erreurs{}; // questions with each kind of mistake, in the order of genresErreur
+    double score = 0;   // as kept: the child's once the set is closed
+    QDateTime dernière; // the last question's time
+    std::array<Compte, niveauxJeu> parNiveau{};        // levels 1 to 3
+    std::array<Compte, sortesHeure.size()> parSorte{}; // in the order of sortesHeure
     // Out of the questions of the set, from 0 to 1: a short set weighs no more than its questions.
     double partJustes() const;
     double part(std::size_t genre) const;
+    double note() const { return noteSur20(état, score, questions, justes); }
 };
 
 // The sets that have questions, oldest first; every child's when élève is empty. Nothing when the
@@ -47,9 +73,12 @@ void trierNoms(QStringList &noms);
 
 enum class Tendance { inconnue, mieux, stable, moinsBien };
 QString texteTendance(Tendance t);
-// The share of right answers of the last sets against the sets just before them, each side weighed by
-// its questions; unknown below two sets.
+// Like is compared with like: the sets of one exercise, finished, of 6 questions or more. Of each exercise
+// with 2 such sets or more on each side, the share of right answers of its last sets (3 at most) against
+// as many just before, each side weighed by its questions; the exercises' gaps weighed by their questions.
+// Unknown without such an exercise.
 Tendance tendance(const std::vector<const BilanEnsemble *> &ensemblesDeLÉlève);
+constexpr int questionsPourTendance = 6;
 
 struct LigneClasse {
     QString élève;
@@ -62,11 +91,38 @@ struct LigneClasse {
 // One line per child, in the order of the names.
 std::vector<LigneClasse> bilanClasse(const std::vector<BilanEnsemble> &ensembles);
 
-// One kind of set at one level: its sets in order, each with its date and share of right answers.
+// One exercise: its sets in order, each with its date and share of right answers; its questions' right
+// answers level by level; its trend.
 struct Progression {
     QString ensemble;
-    int niveau = 1;
     std::vector<const BilanEnsemble *> ensembles;
+    std::array<Compte, niveauxJeu> parNiveau{};
+    Tendance tendance = Tendance::inconnue;
 };
-// In the order of the names of the sets, then of the levels.
+// One per exercise, in the French order of their names.
 std::vector<Progression> progressions(const std::vector<BilanEnsemble> &ensembles);
+
+// A sitting: sets that follow one another with less than pauseSéance between the last question of one and
+// the start of the next.
+struct Séance {
+    QDateTime début, fin; // the first set's start, the last question
+    int ensembles = 0;
+    Compte compte;
+    qint64 secondes() const { return début.secsTo(fin); }
+};
+constexpr qint64 pauseSéance = 20 * 60; // s
+// A child's sittings, oldest first.
+std::vector<Séance> séances(const std::vector<const BilanEnsemble *> &ensemblesDeLÉlève);
+// "1 h 05 min", "12 min", "moins d'une minute"
+QString texteDurée(qint64 secondes);
+
+// A week, Monday to Sunday, of a child's questions, kind by kind of time.
+struct Semaine {
+    QDate lundi;
+    Compte toutes;
+    std::array<Compte, sortesHeure.size()> parSorte{};
+};
+// The weeks with questions, oldest first.
+std::vector<Semaine> semaines(const std::vector<const BilanEnsemble *> &ensemblesDeLÉlève);
+// "75 % (12 questions)", "—" without a question.
+QString textePart(const Compte &c);

@@ -13,6 +13,8 @@ namespace {
 const char *const enTêtes[] = {
     "Élève", "Exercice", "Début de l'exercice", "Fin", "État", "Score sur 20", "Date et heure", "Niveau",
     "Heure demandée", "Réponse", "Verdict", "Juste", "Erreurs",
+    // Added last, so that the columns before keep their places in the teachers' sheets.
+    "Questions de l'exercice",
 };
 
 QString dateCsv(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString(); }
@@ -59,17 +61,19 @@ QByteArray csvRésultats(const Relevé &relevé)
     for (const EnsembleJoué &e : relevé)
         for (const QuestionJugée &q : e.questions)
             csv += ligne({e.élève, e.ensemble, dateCsv(e.début), dateCsv(e.fin), texteÉtat(e.état),
-                          texteNoteSur20(e.score, français), dateCsv(q.quand), QString::number(q.niveau),
+                          texteNoteSur20(noteSur20(e), français), dateCsv(q.quand), QString::number(q.niveau),
                           texteHeure(q.heureCible, q.minutesCible), q.réponse, q.message,
                           q.juste ? QStringLiteral("oui") : QStringLiteral("non"),
-                          erreursCsv(q)});
+                          erreursCsv(q), QString::number(e.questions.size())});
     return csv;
 }
 
 Résultat<> écrireFichier(const QString &chemin, const QByteArray &contenu)
 {
     QSaveFile fichier(chemin);
-    if (fichier.open(QIODevice::WriteOnly) && fichier.write(contenu) == contenu.size() && fichier.commit())
+    // The children's results are for the teacher's account alone.
+    if (fichier.open(QIODevice::WriteOnly) && fichier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && fichier.write(contenu) == contenu.size() && fichier.commit())
         return Fait{};
     const QString raison = QString::fromUtf8("Le fichier « %1 » n'a pas pu être écrit : %2. Rien n'a été enregistré.")
                                .arg(chemin, fichier.errorString());

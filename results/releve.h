@@ -42,3 +42,10 @@ QString texteHeure(int heure, int minutes);
 // each word of the noun takes it, "2 exercices terminés".
 QString combien(int n, const char *nom);
 QString texteÉtat(FinEnsemble état);
+
+// A set's score out of 20: the one the child was shown once the set is closed; while it runs, or when a crash
+// cut it, counted from its questions the way the child's is, truncated to a tenth.
+double noteSur20(FinEnsemble état, double noteGardée, int questions, int justes);
+double noteSur20(const EnsembleJoué &ensemble);
+// The mark in the French way, never without its questions: "en cours, 3 questions : 6,7".
+QString texteNote(FinEnsemble état, int questions, double note);

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -104,6 +105,13 @@ QStringList colonne(QTableWidget *t, int c)
     return textes;
 }
 
+// The file's permission bits.
+int mode(const QString &chemin)
+{
+    struct stat s {};
+    return ::stat(QFile::encodeName(chemin).constData(), &s) == 0 ? int(s.st_mode & 07777) : -1;
+}
+
 // The PDF's pages as text, read by poppler's pdftotext.
 QStringList pagesPdf(const QString &chemin)
 {
@@ -122,6 +130,8 @@ QStringList pagesPdf(const QString &chemin)
 class TestRapport : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The usual umask, which leaves new files readable by every account.
+    void initTestCase() { ::umask(022); }
     void chartPlotsSharesOfEachSet();
     void equalSharesStandApart();
     void manySetsShowTheLatestReadably();
@@ -203,7 +213,8 @@ void TestRapport::classViewSortsByWhatTheTextMeans()
     QCOMPARE(colonne(t, 3), (QStringList{"48", "12", "3"}));
     QCOMPARE(colonne(t, 4), (QStringList{"88 %", "8 %", "100 %"}));
     QCOMPARE(colonne(t, 5), (QStringList{"Minutes fausses", "Minutes fausses", "aucune"}));
-    QCOMPARE(colonne(t, 6), (QStringList{"mieux", QString::fromUtf8("—"), QString::fromUtf8("—")}));
+    // Two sets of one exercise are not yet a trend.
+    QCOMPARE(colonne(t, 6), QStringList(3, QString::fromUtf8("pas encore assez d'exercices")));
     // As numbers, not as text: "100 %" would come before "8 %".
     t->sortByColumn(4, Qt::AscendingOrder);
     QCOMPARE(colonne(t, 4), (QStringList{"8 %", "88 %", "100 %"}));
@@ -289,8 +300,8 @@ void TestRapport::reportPdf_data()
     QTest::addColumn<QStringList>("lu"); // what is read on the first page
     QTest::newRow("class") << QString() << QStringList{QString::fromUtf8("Résultats de la classe"), QString::fromUtf8("Résultats de Léa"),
                                                      "Résultats de Tom", QString::fromUtf8("Résultats de Zoé")}
-                           << QStringList{QString::fromUtf8("Période : depuis le début"), "88 %", "8 %", "100 %", "mieux",
-                                          "Minutes fausses", "02/03/2026 09:15"};
+                           << QStringList{QString::fromUtf8("Période : depuis le début"), "88 %", "8 %", "100 %",
+                                          "d'exercices", "Minutes fausses", "02/03/2026 09:15"};
     QTest::newRow("one child") << QString::fromUtf8("Léa") << QStringList{QString::fromUtf8("Résultats de Léa")}
                                << QStringList{QString::fromUtf8("2 exercices terminés, 48 questions, 88 % de réponses justes"),
                                               "Part des questions", "Justes", "02/03/2026 09:15", "03/03/2026 09:15",
@@ -324,6 +335,7 @@ void TestRapport::reportPdf()
     // The date printed, in French.
     const QString aujourdhui = QLocale(QLocale::French).toString(QDate::currentDate(), "d MMMM yyyy");
     QVERIFY(texte[0].contains(QString::fromUtf8("Imprimé le ") + aujourdhui));
+    QCOMPARE(mode(chemin), 0600);
     QProcess info;
     info.start("pdfinfo", {chemin});
     QVERIFY(info.waitForFinished(20000));
@@ -366,6 +378,8 @@ void TestRapport::spreadsheetHoldsWhatIsShown()
     QTest::mouseClick(f.exporterTableur, Qt::LeftButton);
     QVERIFY2(dit.contains(chemin), qPrintable(dit));
     QCOMPARE(lignesParÉlève(chemin), lignes);
+    // Other accounts of a shared computer read no child's results, though the umask would let them.
+    QCOMPARE(mode(chemin), 0600);
 }
 
 void TestRapport::pdfThatCannotBeWrittenLeavesNothing()

@@ -721,7 +721,8 @@ void TestResultatsFenetre::resultsWindowShowsSetsQuestionsAndMistakes()
     QVERIFY(v && v->isVisible());
     QCOMPARE(v->choixÉlève->currentText(), QString("Ali"));
     QCOMPARE(v->tableEnsembles->rowCount(), 1);
-    QCOMPARE(v->tableEnsembles->item(0, 3)->text(), QString("en cours"));
+    // Under way, the set's score is that of its questions so far, with their number.
+    QCOMPARE(v->tableEnsembles->item(0, 2)->text(), QString("en cours, 2 questions : 20"));
     QCOMPARE(v->tableQuestions->rowCount(), 2);
     QVERIFY2(v->résumé->text().startsWith("2 questions, dont 0 fausse."), qPrintable(v->résumé->text()));
     QVERIFY(v->incidents->isHidden());
@@ -730,6 +731,7 @@ void TestResultatsFenetre::resultsWindowShowsSetsQuestionsAndMistakes()
     f.w->voirRésultats_Click();
     QCOMPARE(f.w->fenêtreRésultats, v);
     QCOMPARE(v->tableQuestions->rowCount(), 3);
+    QCOMPARE(v->tableEnsembles->item(0, 2)->text(), QString("en cours, 3 questions : 20"));
     // The child saw nothing of it.
     QVERIFY(f.informations.isEmpty());
 }

@@ -89,7 +89,13 @@ private Q_SLOTS:
     void trend_data();
     void trend();
     void periodAndChildBoundTheSets();
-    void progressPerKindOfSetAndLevel();
+    void progressPerExercise_data();
+    void progressPerExercise();
+    void kindsOfTime_data();
+    void kindsOfTime();
+    void weekByWeek();
+    void sittings_data();
+    void sittings();
     void unreadableFileGivesNothing();
     void setsReadCountAsTheQueriesDo();
 };
@@ -122,9 +128,11 @@ void TestBilan::classLinesOfAKnownClass()
     Fichier f;
     const QString léa = QString::fromUtf8("Léa"), élodie = QString::fromUtf8("Élodie");
     f.écrire({
-        // Léa gets better: half right, then nearly all.
+        // Léa gets better: half right twice, then nearly all twice.
         {léa, simples, lundi, fois(12, juste) + fois(12, minutesFausses_)},
+        {léa, simples, lundi.addSecs(3600), fois(12, juste) + fois(12, minutesFausses_)},
         {léa, simples, lundi.addDays(1), fois(22, juste) + fois(1, minutesFausses_) + fois(1, heureFausse_)},
+        {léa, simples, lundi.addDays(1).addSecs(3600), fois(22, juste) + fois(1, minutesFausses_) + fois(1, heureFausse_)},
         // Élodie: one set without a mistake, one under way.
         {élodie, entières, lundi.addDays(2), fois(6, juste)},
         {élodie, entières, lundi.addDays(3), fois(2, juste), FinEnsemble::enCours},
@@ -143,12 +151,12 @@ void TestBilan::classLinesOfAKnownClass()
     QCOMPARE(c[0].questions, 8);
     QCOMPARE(c[0].partJustes(), 1.0);
     QVERIFY(!c[0].plusFréquente);
-    QCOMPARE(c[0].tendance, Tendance::stable);
+    QCOMPARE(c[0].tendance, Tendance::inconnue);
 
-    QCOMPARE(c[1].dernièreFois, lundi.addDays(1));
-    QCOMPARE(c[1].terminés, 2);
-    QCOMPARE(c[1].questions, 48);
-    QCOMPARE(c[1].justes, 34);
+    QCOMPARE(c[1].dernièreFois, lundi.addDays(1).addSecs(3600));
+    QCOMPARE(c[1].terminés, 4);
+    QCOMPARE(c[1].questions, 96);
+    QCOMPARE(c[1].justes, 68);
     QCOMPARE(c[1].plusFréquente, std::optional(minutesFausses));
     QCOMPARE(c[1].tendance, Tendance::mieux);
 
@@ -160,36 +168,60 @@ void TestBilan::classLinesOfAKnownClass()
 
 void TestBilan::trend_data()
 {
-    QTest::addColumn<QList<QPoint>>("ensembles"); // (questions, right answers), oldest first
+    // The sets oldest first, each "exercise state questions right": state t finished, a given up, c under way.
+    QTest::addColumn<QStringList>("ensembles");
     QTest::addColumn<Tendance>("attendue");
-    QTest::newRow("one set") << QList<QPoint>{{24, 24}} << Tendance::inconnue;
-    QTest::newRow("two, the second worse") << QList<QPoint>{{24, 20}, {24, 12}} << Tendance::moinsBien;
-    QTest::newRow("a gap under ten points") << QList<QPoint>{{20, 10}, {20, 11}} << Tendance::stable;
-    QTest::newRow("ten points exactly") << QList<QPoint>{{20, 10}, {20, 12}} << Tendance::mieux;
-    // Weighed by questions the last three are 36 right out of 51 against 36 out of 72: better. Set by
-    // set, 75 %, 75 % and 0 % would make it look steady.
-    QTest::newRow("a short set given up weighs its questions")
-        << QList<QPoint>{{24, 12}, {24, 12}, {24, 12}, {24, 18}, {24, 18}, {3, 0}} << Tendance::mieux;
-    // Only the last sets count: an old bad start is forgotten.
+    QTest::newRow("one exercise, better") << QStringList{"A t 24 12", "A t 24 12", "A t 24 18", "A t 24 18"}
+                                          << Tendance::mieux;
+    QTest::newRow("one exercise, worse") << QStringList{"A t 24 18", "A t 24 18", "A t 24 12", "A t 24 12"}
+                                         << Tendance::moinsBien;
+    QTest::newRow("a gap under ten points") << QStringList{"A t 20 10", "A t 20 10", "A t 20 11", "A t 20 11"}
+                                            << Tendance::stable;
+    QTest::newRow("ten points exactly") << QStringList{"A t 20 10", "A t 20 10", "A t 20 12", "A t 20 12"}
+                                        << Tendance::mieux;
+    QTest::newRow("one set") << QStringList{"A t 24 24"} << Tendance::inconnue;
+    QTest::newRow("three sets: one side has one") << QStringList{"A t 24 6", "A t 24 12", "A t 24 24"}
+                                                  << Tendance::inconnue;
+    // 65 % on an easy exercise, then 25 % on a hard one: two exercises, nothing to compare.
+    QTest::newRow("another exercise is no comparison")
+        << QStringList{"A t 20 13", "A t 20 13", "B t 20 5", "B t 20 5"} << Tendance::inconnue;
+    QTest::newRow("short sets left out") << QStringList{"A t 20 13", "A t 20 13", "A t 5 1", "A t 5 1"}
+                                         << Tendance::inconnue;
+    QTest::newRow("unfinished sets left out")
+        << QStringList{"A t 20 13", "A t 20 13", "A a 20 2", "A c 20 2", "A t 20 13", "A t 20 13"} << Tendance::stable;
+    // Only the last three on each side: an old bad start is forgotten.
     QTest::newRow("older sets left out")
-        << QList<QPoint>{{24, 0}, {24, 0}, {24, 18}, {24, 18}, {24, 18}, {24, 18}, {24, 18}, {24, 18}}
+        << QStringList{"A t 24 0", "A t 24 0", "A t 24 18", "A t 24 18", "A t 24 18", "A t 24 18", "A t 24 18",
+                       "A t 24 18"}
         << Tendance::stable;
+    // A twenty points better on 96 questions, B twenty worse on 48: a third of that left, steady.
+    QTest::newRow("exercises weighed by their questions")
+        << QStringList{"A t 24 12", "B t 12 9", "A t 24 12", "B t 12 9", "A t 24 17", "B t 12 6", "A t 24 17",
+                       "B t 12 6"}
+        << Tendance::stable;
+    QTest::newRow("one exercise to compare among others")
+        << QStringList{"B t 24 20", "A t 24 12", "A t 24 12", "C t 24 2", "A t 24 18", "A t 24 18"} << Tendance::mieux;
 }
 
 void TestBilan::trend()
 {
-    QFETCH(QList<QPoint>, ensembles);
+    QFETCH(QStringList, ensembles);
     QFETCH(Tendance, attendue);
     std::vector<BilanEnsemble> b;
-    for (const QPoint &e : ensembles) {
+    for (const QString &e : ensembles) {
+        const QStringList champs = e.split(' ');
         b.emplace_back();
-        b.back().questions = e.x();
-        b.back().justes = e.y();
+        b.back().ensemble = champs[0];
+        b.back().état = champs[1] == "t" ? FinEnsemble::terminé : champs[1] == "a" ? FinEnsemble::abandonné : FinEnsemble::enCours;
+        b.back().questions = champs[2].toInt();
+        b.back().justes = champs[3].toInt();
     }
     std::vector<const BilanEnsemble *> siens;
     for (const BilanEnsemble &e : b)
         siens.push_back(&e);
     QCOMPARE(tendance(siens), attendue);
+    QCOMPARE(texteTendance(tendance(siens)) == QString::fromUtf8("pas encore assez d'exercices"),
+             attendue == Tendance::inconnue);
 }
 
 void TestBilan::periodAndChildBoundTheSets()
@@ -217,26 +249,150 @@ void TestBilan::periodAndChildBoundTheSets()
     QCOMPARE((Période{QDate(2026, 3, 2), QDate(2026, 3, 2)}.texte()), QString::fromUtf8("le 2 mars 2026"));
 }
 
-void TestBilan::progressPerKindOfSetAndLevel()
+void TestBilan::progressPerExercise_data()
+{
+    // Each set: "exercise level right wrong", its questions all at that level.
+    QTest::addColumn<QStringList>("ensembles");
+    QTest::addColumn<QStringList>("lignes"); // exercise, times, levels 1 to 3
+    QTest::newRow("one exercise over three levels, one row")
+        << QStringList{"S 1 3 1", "S 2 4 0", "S 3 1 1"}
+        << QStringList{"S|3|75 % (4 questions)|100 % (4 questions)|50 % (2 questions)"};
+    QTest::newRow("two exercises, in the order of their names")
+        << QStringList{"S 1 3 1", "E 3 4 0", "S 1 1 1"}
+        << QStringList{QString::fromUtf8("E|1|—|—|100 % (4 questions)"), QString::fromUtf8("S|2|67 % (6 questions)|—|—")};
+    QTest::newRow("nothing") << QStringList{} << QStringList{};
+}
+
+void TestBilan::progressPerExercise()
+{
+    QFETCH(QStringList, ensembles);
+    QFETCH(QStringList, lignes);
+    Fichier f;
+    std::vector<Exercice> x;
+    int jour = 0;
+    for (const QString &e : ensembles) {
+        const QStringList c = e.split(' ');
+        x.push_back({"Tom", c[0], lundi.addDays(jour++), fois(c[2].toInt(), juste) + fois(c[3].toInt(), minutesFausses_),
+                     FinEnsemble::terminé, c[1].toInt()});
+    }
+    f.écrire(x);
+    QStringList lu;
+    const std::vector<BilanEnsemble> b = f.lire();
+    for (const Progression &p : progressions(b)) {
+        QStringList champs{p.ensemble, QString::number(p.ensembles.size())};
+        for (const Compte &n : p.parNiveau)
+            champs << textePart(n);
+        lu << champs.join('|');
+        for (std::size_t i = 1; i < p.ensembles.size(); ++i)
+            QVERIFY(p.ensembles[i - 1]->début < p.ensembles[i]->début);
+    }
+    QCOMPARE(lu, lignes);
+}
+
+// The time asked, the judge's table: which kinds of time it counts for, the same in the queries and in C++.
+void TestBilan::kindsOfTime_data()
+{
+    QTest::addColumn<int>("heure");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("sortes"); // e d q m a: whole, half, quarter, "moins", afternoon
+    QTest::newRow("7 h 00") << 7 << 0 << "Hmatin 1" << "e";
+    QTest::newRow("19 h 00") << 19 << 0 << QString::fromUtf8("Haprèsmidi 1") << "ea";
+    QTest::newRow("12 h 30") << 12 << 30 << "HsoirMinutes 1" << "da";
+    QTest::newRow("8 h 15") << 8 << 15 << "QuartDemie 1" << "q";
+    QTest::newRow("7 h 45 said moins le quart") << 7 << 45 << "MoinsLeQuart 2" << "qm";
+    QTest::newRow("14 h 35 said moins 25") << 14 << 35 << QString::fromUtf8("HeuresNégatives 1") << "ma";
+    QTest::newRow("9 h 20") << 9 << 20 << "HmatinetMinutes 1" << "";
+    QTest::newRow("level 3 at 11 h 45") << 11 << 45 << "Niveau3 1" << "q";
+}
+
+void TestBilan::kindsOfTime()
+{
+    QFETCH(int, heure);
+    QFETCH(int, minutes);
+    QFETCH(QString, verdict);
+    QFETCH(QString, sortes);
+    QuestionJugée q = question(lundi, juste);
+    q.heureCible = heure;
+    q.minutesCible = minutes;
+    q.verdict = verdict;
+    const QString lettres = "edqma";
+    QString enCpp;
+    for (std::size_t k = 0; k < sortesHeure.size(); ++k)
+        if (estDeSorte(q, sortesHeure[k]))
+            enCpp += lettres[qsizetype(k)];
+    QCOMPARE(enCpp, sortes);
+
+    Fichier f;
+    EnsembleJoué e{"k", "Tom", simples, lundi, {}, FinEnsemble::enCours, 0, {}};
+    f.magasin.débuter(e);
+    f.magasin.noter("k", q);
+    const std::vector<BilanEnsemble> b = f.lire();
+    QCOMPARE(b.size(), 1u);
+    QString enSql;
+    for (std::size_t k = 0; k < sortesHeure.size(); ++k) {
+        QCOMPARE(b[0].parSorte[k].justes, b[0].parSorte[k].questions);
+        if (b[0].parSorte[k].questions == 1)
+            enSql += lettres[qsizetype(k)];
+    }
+    QCOMPARE(enSql, sortes);
+}
+
+void TestBilan::weekByWeek()
 {
     Fichier f;
+    const QDateTime dimanche(QDate(2026, 3, 8), QTime(18, 0)), lundiSuivant(QDate(2026, 3, 9), QTime(8, 0));
     f.écrire({{"Tom", simples, lundi, fois(3, juste) + fois(1, minutesFausses_)},
-              {"Tom", entières, lundi.addDays(1), fois(4, juste), FinEnsemble::terminé, 3},
-              {"Tom", simples, lundi.addDays(2), fois(4, juste), FinEnsemble::terminé, 2},
-              {"Tom", simples, lundi.addDays(3), fois(1, juste) + fois(1, minutesFausses_)}});
+              {"Tom", simples, dimanche, fois(2, juste) + fois(2, heureFausse_)},
+              {"Tom", simples, lundiSuivant, fois(5, juste)},
+              {QString::fromUtf8("Léa"), simples, lundi, fois(9, juste)}});
+    const std::vector<BilanEnsemble> b = f.lire({}, "Tom");
+    std::vector<const BilanEnsemble *> siens;
+    for (const BilanEnsemble &e : b)
+        siens.push_back(&e);
+    const std::vector<Semaine> s = semaines(siens);
+    QCOMPARE(s.size(), 2u);
+    // Monday to Sunday; every question here is a half hour in the morning.
+    QCOMPARE(s[0].lundi, lundi.date());
+    QCOMPARE(textePart(s[0].toutes), QString("63 % (8 questions)"));
+    QCOMPARE(textePart(s[0].parSorte[1]), QString("63 % (8 questions)"));
+    QCOMPARE(textePart(s[0].parSorte[0]), QString::fromUtf8("—"));
+    QCOMPARE(s[1].lundi, lundiSuivant.date());
+    QCOMPARE(textePart(s[1].toutes), QString("100 % (5 questions)"));
+}
+
+void TestBilan::sittings_data()
+{
+    // Sets as "minutes from 9 h 00, questions": each question 20 s after the one before.
+    QTest::addColumn<QList<QPoint>>("ensembles");
+    QTest::addColumn<QStringList>("attendues"); // start, length, sets, questions
+    QTest::newRow("two sets in a row") << QList<QPoint>{{0, 24}, {10, 24}} << QStringList{"09:00|17 min|2|48"};
+    QTest::newRow("a pause of twenty minutes starts another")
+        << QList<QPoint>{{0, 3}, {21, 3}} << QStringList{"09:00|moins d'une minute|1|3", "09:21|moins d'une minute|1|3"};
+    QTest::newRow("over an hour") << QList<QPoint>{{0, 24}, {15, 24}, {30, 24}, {45, 24}, {60, 24}}
+                                  << QStringList{"09:00|1 h 07 min|5|120"};
+}
+
+void TestBilan::sittings()
+{
+    QFETCH(QList<QPoint>, ensembles);
+    QFETCH(QStringList, attendues);
+    Fichier f;
+    const QDateTime neuf(QDate(2026, 3, 2), QTime(9, 0));
+    std::vector<Exercice> x;
+    for (const QPoint &e : ensembles)
+        x.push_back({"Tom", simples, neuf.addSecs(60 * e.x()), fois(e.y(), juste)});
+    f.écrire(x);
     const std::vector<BilanEnsemble> b = f.lire();
-    const std::vector<Progression> p = progressions(b);
-    QCOMPARE(p.size(), 3u);
-    QCOMPARE(p[0].ensemble, entières);
-    QCOMPARE(p[0].niveau, 3);
-    QCOMPARE(p[1].ensemble, simples);
-    QCOMPARE(p[1].niveau, 1);
-    QCOMPARE(p[1].ensembles.size(), 2u);
-    QCOMPARE(p[1].ensembles[0]->début, lundi);
-    QCOMPARE(p[1].ensembles[0]->partJustes(), 0.75);
-    QCOMPARE(p[1].ensembles[1]->début, lundi.addDays(3));
-    QCOMPARE(p[1].ensembles[1]->partJustes(), 0.5);
-    QCOMPARE(p[2].niveau, 2);
+    std::vector<const BilanEnsemble *> siens;
+    for (const BilanEnsemble &e : b)
+        siens.push_back(&e);
+    QStringList lues;
+    for (const Séance &s : séances(siens))
+        lues << QStringList{s.début.toString("HH:mm"), texteDurée(s.secondes()), QString::number(s.ensembles),
+                            QString::number(s.compte.questions)}
+                    .join('|');
+    QCOMPARE(lues, attendues);
 }
 
 void TestBilan::unreadableFileGivesNothing()
@@ -277,6 +433,11 @@ void TestBilan::setsReadCountAsTheQueriesDo()
         QCOMPARE(comptés[i].questions, requêtes[i].questions);
         QCOMPARE(comptés[i].justes, requêtes[i].justes);
         QCOMPARE(comptés[i].erreurs, requêtes[i].erreurs);
+        QCOMPARE(comptés[i].score, requêtes[i].score);
+        QCOMPARE(comptés[i].note(), requêtes[i].note());
+        QCOMPARE(comptés[i].dernière, requêtes[i].dernière);
+        for (std::size_t n = 0; n < comptés[i].parNiveau.size(); ++n)
+            QCOMPARE(comptés[i].parNiveau[n].questions, requêtes[i].parNiveau[n].questions);
     }
 }
 

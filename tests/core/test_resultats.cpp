@@ -702,7 +702,10 @@ void TestResultats::csvMatchesTheFixture()
     boîtes.message = QStringLiteral("2 cases choisies (7 h 30, 8 h 05) au lieu de la seule 7 h 30");
     boîtes.erreurs = heureFausse | minutesFausses;
     b.questions = {moins, boîtes};
-    r = {a, b};
+    // Under way: its score is the one its questions make so far, not the 0 kept until it is closed.
+    EnsembleJoué c = ensemble("c", QString::fromUtf8("Zoé"), lundi.addDays(2));
+    c.questions = {question(1, true), question(2, false, 7, 35)};
+    r = {a, b, c};
 
     QFile fixture(QFINDTESTDATA("data/resultats.csv"));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
