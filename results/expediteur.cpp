@@ -228,8 +228,14 @@ public:
         QString détail;
     };
 
-    // Everything the outbox holds, in order; the trouble met, none when all was sent.
-    Issue passe(std::atomic<int> &restants)
+    struct Ligne {
+        qint64 n;
+        QJsonObject contenu;
+    };
+
+    // Everything the outbox holds, in order, then the rows kept in memory; the trouble met, none when all was
+    // sent. confirmées: the number of the last row kept in memory the server confirmed.
+    Issue passe(std::atomic<int> &restants, const std::vector<Ligne> &gardées, std::optional<qint64> &confirmées)
     {
         const std::shared_lock partagé(accès);
         QSqlDatabase local = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomLocal);
@@ -237,7 +243,9 @@ public:
         local.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READWRITE"));
         // Opened without the rights to write it, SQLite would leave read-only journals beside it.
         const bool ouvert = droitsDuFichier(cheminBase) == Droits::complets && local.open();
-        const Issue issue = ouvert || !connecté ? envoyerTout(local) : Issue{};
+        Issue issue = ouvert || !connecté ? envoyerTout(local) : Issue{};
+        if (issue.panne == Panne::aucune && connecté)
+            issue = envoyerGardées(gardées, confirmées);
         if (ouvert) {
             if (const std::optional<int> n = rangsEnBoîte(local))
                 restants = *n;
@@ -283,10 +291,23 @@ public:
     QString login;
 
 private:
-    struct Ligne {
-        qint64 n;
-        QJsonObject contenu;
-    };
+    // What the file refused: sent even when the file cannot be opened, after what its outbox holds.
+    Issue envoyerGardées(const std::vector<Ligne> &gardées, std::optional<qint64> &confirmées)
+    {
+        // A slice is confirmed up to a row it refused; the next starts there.
+        for (std::size_t depuis = 0; depuis < gardées.size();) {
+            const auto de = gardées.begin() + qsizetype(depuis);
+            const std::vector<Ligne> tranche(de, de + qsizetype(std::min<std::size_t>(gardées.size() - depuis, lot)));
+            std::size_t n = 0;
+            const Issue i = envoyerLot(tranche, n);
+            if (n > 0)
+                confirmées = tranche[n - 1].n;
+            if (i.panne != Panne::aucune || n == 0)
+                return i;
+            depuis += n;
+        }
+        return {};
+    }
 
     Issue envoyerTout(QSqlDatabase &local)
     {
@@ -305,7 +326,7 @@ private:
                 return {};
             std::size_t confirmées = 0;
             const Issue i = envoyerLot(lignes, confirmées);
-            // Not removed now, they are sent again later and still stored once.
+            // Not removed now (the disk full), they are sent again later and still stored once.
             if (confirmées > 0 && !confirmer(local, lignes[confirmées - 1].n))
                 return {};
             if (i.panne != Panne::aucune)
@@ -637,14 +658,41 @@ ExpéditeurServeur::ExpéditeurServeur(const QString &chemin, std::shared_mutex 
 {
 }
 
-ExpéditeurServeur::~ExpéditeurServeur()
+ExpéditeurServeur::~ExpéditeurServeur() { arrêter(0); }
+
+int ExpéditeurServeur::arrêter(qint64 depuis)
 {
     {
         std::lock_guard l(verrou);
         arrêt = true;
     }
     réveil.notify_all();
-    fil.join();
+    if (fil.joinable())
+        fil.join();
+    std::lock_guard l(verrou);
+    return int(std::count_if(mémoire.begin(), mémoire.end(), [&](const auto &g) { return g.first >= depuis; }));
+}
+
+void ExpéditeurServeur::garder(qint64 numéro, const MagasinRésultats::Événement &e)
+{
+    // As in the outbox: a classroom computer's erase stays on it.
+    if (const auto *x = std::get_if<MagasinRésultats::Effacement>(&e); x && !x->enseignant)
+        return;
+    {
+        std::lock_guard l(verrou);
+        mémoire.emplace_back(numéro, std::visit(VersBoîte{}, e).contenu);
+        gardés = int(mémoire.size());
+        nouveau = true;
+    }
+    réveil.notify_all();
+}
+
+void ExpéditeurServeur::écrits(qint64 jusquÀ)
+{
+    std::lock_guard l(verrou);
+    while (!mémoire.empty() && mémoire.front().first <= jusquÀ)
+        mémoire.pop_front();
+    gardés = int(mémoire.size());
 }
 
 void ExpéditeurServeur::réveiller()
@@ -698,7 +746,7 @@ void ExpéditeurServeur::boucle()
     bool enAttenteDEssai = false; // the server failed: the next try waits for prochainEssai
     Horloge::time_point prochainEssai;
     QList<Panne> signalées;
-    bool retourSignalé = false;
+    bool retourSignalé = false, finale = false;
     std::unique_lock l(verrou);
     for (;;) {
         const auto prêt = [&] { return arrêt || maintenant || consultations.enAttente() || (!enAttenteDEssai && nouveau);
@@ -707,14 +755,24 @@ void ExpéditeurServeur::boucle()
             réveil.wait_until(l, prochainEssai, prêt);
         else
             réveil.wait(l, prêt);
-        if (arrêt)
+        // Stopping: what only memory holds is tried once more while the server answers.
+        const bool dernier = arrêt && !std::exchange(finale, true) && !mémoire.empty() && liaison.estConnecté() && !panne;
+        if (arrêt && !dernier)
             break;
-        const bool envoyer = maintenant || (enAttenteDEssai ? Horloge::now() >= prochainEssai : nouveau);
+        const bool envoyer =
+            dernier || maintenant || (enAttenteDEssai ? Horloge::now() >= prochainEssai : nouveau);
         if (envoyer)
             nouveau = maintenant = false;
+        std::vector<Liaison::Ligne> gardées;
+        if (envoyer)
+            for (const auto &[numéro, contenu] : mémoire)
+                gardées.push_back({numéro, contenu});
         l.unlock();
         if (envoyer) {
-            const Liaison::Issue issue = liaison.passe(àEnvoyer);
+            std::optional<qint64> confirmées;
+            const Liaison::Issue issue = liaison.passe(àEnvoyer, gardées, confirmées);
+            if (confirmées)
+                écrits(*confirmées);
             if (!liaison.login.isEmpty()) {
                 std::lock_guard li(verrouIdentité);
                 connue = {liaison.login, liaison.enseignant};

@@ -7,9 +7,11 @@
 
 #include "results/magasin.h"
 
+#include <QJsonObject>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <shared_mutex>
@@ -40,8 +42,17 @@ public:
     void réveiller();
     // The network is back: try at once, whatever the pause.
     void réessayer();
-    // Rows the server has not confirmed yet.
-    int enAttente() const { return àEnvoyer; }
+    // Rows the server has not confirmed yet, those kept in memory included.
+    int enAttente() const { return àEnvoyer + gardés; }
+
+    // An event the results file refused, numbered by the writer in the order of the events: sent to the server
+    // after the outbox, and kept in memory until the server confirmed it or the file took it.
+    void garder(qint64 numéro, const MagasinRésultats::Événement &e);
+    // The file took every event up to that number: its outbox sends them.
+    void écrits(qint64 jusquÀ);
+    // Stops the sending, after one last try of what is kept in memory while the server answers. Then, the
+    // events from that number on that the server has not confirmed.
+    int arrêter(qint64 depuis);
     bool enPanne() const { return panne; }
     // The login of the last connection, and its role; no login before the first.
     struct Identité {
@@ -73,7 +84,8 @@ private:
     std::condition_variable réveil;
     bool nouveau = true, maintenant = false, arrêt = false;
     Consultations consultations{verrou, réveil};
-    std::atomic<int> àEnvoyer = 0;
+    std::atomic<int> àEnvoyer = 0, gardés = 0;
+    std::deque<std::pair<qint64, QJsonObject>> mémoire; // under verrou
     mutable std::mutex verrouIdentité;
     Identité connue;
     std::atomic<bool> panne = false;

@@ -50,6 +50,9 @@ Panne panneDe(const QSqlError &erreur)
 {
     if (!erreur.isValid())
         return Panne::aucune;
+    // A failed commit comes without its code, with SQLite's own words for it.
+    if (erreur.nativeErrorCode().isEmpty() && erreur.databaseText().contains(QLatin1String("database or disk is full")))
+        return Panne::pleine;
     // SQLite's primary result codes.
     switch (erreur.nativeErrorCode().toInt() & 0xFF) {
     case 5: case 6: return Panne::occupée;
@@ -290,8 +293,11 @@ private:
         // The journal mode is read back: a file that is not a database fails here.
         if (!q.exec("PRAGMA journal_mode = WAL") || !q.next())
             return panneOuAutre(q.lastError());
+        // The journal is folded back into the file every 64 pages and cut back to 256 kB, so that it does not fill a
+        // small disk by itself.
         for (const char *réglage : {"PRAGMA synchronous = FULL", "PRAGMA foreign_keys = ON",
-                                    "PRAGMA secure_delete = ON"})
+                                    "PRAGMA secure_delete = ON", "PRAGMA wal_autocheckpoint = 64",
+                                    "PRAGMA journal_size_limit = 262144"})
             if (!q.exec(QString::fromLatin1(réglage)))
                 return panneOuAutre(q.lastError());
         if (!q.exec("PRAGMA quick_check") || !q.next())
@@ -525,6 +531,11 @@ MagasinRésultats::~MagasinRésultats()
     }
     réveil.notify_all();
     écrivain.join();
+    // What neither the file nor the server took: told once, at the end.
+    const int perdus = int(file.size() - remis) + (expéditeur ? expéditeur->arrêter(écrits) : 0);
+    if (perdus > 0)
+        qCWarning(journalRésultats) << perdus << "results could be kept neither in the results file nor on the "
+                                                 "school's server, and are lost";
 }
 
 void MagasinRésultats::envoyer(Événement e)
@@ -723,22 +734,28 @@ void MagasinRésultats::boucle()
         signaler(connexion.panne);
     };
 
+    using Horloge = std::chrono::steady_clock;
+    Horloge::time_point prochainEssai; // of a file that refused the last write
     std::unique_lock l(verrou);
     for (;;) {
         const bool enPanne = connexion.essayée && connexion.panne != Panne::aucune;
         const auto prêt = [&] {
-            return arrêt || !lectures.empty() || consultations.enAttente() || (!file.empty() && !enPanne);
+            return arrêt || !lectures.empty() || consultations.enAttente() || (!file.empty() && !enPanne)
+                   || (enPanne && expéditeur && file.size() > remis);
         };
         if (enPanne && !file.empty())
-            réveil.wait_for(l, nouvelEssai, prêt);
+            réveil.wait_until(l, prochainEssai, prêt);
         else
             réveil.wait(l, prêt);
 
-        if (connexion.panne != Panne::aucune && (!file.empty() || !lectures.empty() || consultations.enAttente())) {
+        const bool àLire = !lectures.empty() || consultations.enAttente();
+        if (connexion.panne != Panne::aucune && (!file.empty() || àLire)
+            && (!enPanne || àLire || Horloge::now() >= prochainEssai)) {
             l.unlock();
             ouvrir();
             l.lock();
             attente = attente || (connexion.panne != Panne::aucune && !file.empty());
+            prochainEssai = Horloge::now() + nouvelEssai;
         }
         // One event per transaction, each committed before the next: a crash loses none already written.
         while (!file.empty() && connexion.panne == Panne::aucune) {
@@ -761,6 +778,11 @@ void MagasinRésultats::boucle()
             if (p == Panne::aucune) {
                 suivre(e);
                 file.pop_front();
+                ++écrits;
+                if (expéditeur && remis > 0) {
+                    --remis;
+                    expéditeur->écrits(écrits - 1);
+                }
                 if (expéditeur)
                     expéditeur->réveiller();
             }
@@ -768,6 +790,10 @@ void MagasinRésultats::boucle()
             if (file.empty() && std::exchange(attente, false))
                 nouveauxIncidents << QString::fromUtf8("Les résultats gardés en mémoire ont ensuite été écrits.");
         }
+        // What the file refused goes to the server straight from memory.
+        if (expéditeur && connexion.panne != Panne::aucune)
+            for (; remis < file.size(); ++remis)
+                expéditeur->garder(écrits + qint64(remis), file[remis]);
         if (!lectures.empty()) {
             const std::deque<Événement> enMémoire = file;
             auto enCours = std::exchange(lectures, {});

@@ -102,6 +102,10 @@ private:
     std::mutex verrou;
     std::condition_variable réveil;
     std::deque<Événement> file;
+    // Under verrou: the events the file took so far, and how many of the first ones waiting in file were handed
+    // to the server's sender because the file refused them.
+    qint64 écrits = 0;
+    std::size_t remis = 0;
     struct Lecture {
         std::optional<QString> élève;
         Période période;

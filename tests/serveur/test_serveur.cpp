@@ -87,6 +87,8 @@ private Q_SLOTS:
     void serverStoppedMidSet();
     void recoveredFileKeepsItsOutbox();
     void crashClosedSetIsClosedOnTheServer();
+    void fullDiskSendsFromMemory_data();
+    void fullDiskSendsFromMemory();
     void damagedOutboxIsMadeAgainFromTheRows();
     void delayedEraseKeepsWhatArrivedAfterIt_data();
     void delayedEraseKeepsWhatArrivedAfterIt();
@@ -360,6 +362,71 @@ void TestServeur::crashClosedSetIsClosedOnTheServer()
     QVERIFY(pg.psqlEn(poste, base, "SELECT cadrelia.clore_ensemble('a', 'x', 1, 20)").isEmpty());
     QCOMPARE(valeur(base, "SELECT etat || ' ' || score FROM ensembles WHERE cle = 'a'"),
              QStringLiteral("%1 0").arg(int(FinEnsemble::interrompu)));
+}
+
+void TestServeur::fullDiskSendsFromMemory_data()
+{
+    QTest::addColumn<bool>("libéré");
+    QTest::addColumn<bool>("joignable");
+    QTest::newRow("disk freed later") << true << true;
+    QTest::newRow("disk never freed") << false << true;
+    QTest::newRow("server down too") << false << false;
+}
+
+void TestServeur::fullDiskSendsFromMemory()
+{
+    QFETCH(bool, libéré);
+    QFETCH(bool, joignable);
+    QTemporaryDir point;
+    const auto monter = [&](const QStringList &options) {
+        return QProcess::execute("mount", QStringList{"-t", "tmpfs"} + options + QStringList{"tmpfs", point.path()}) == 0;
+    };
+    if (!monter({"-o", "size=100k"}))
+        QSKIP("no tmpfs can be mounted here (needs root)");
+    const auto démonter = qScopeGuard([&] { QProcess::execute("umount", {"-l", point.path()}); });
+    const QString base = pg.nouvelleBase(versionServeur);
+    bool enMarche = true;
+    const auto relancer = qScopeGuard([&] {
+        if (!enMarche)
+            pg.démarrer();
+    });
+    const QString dossier = point.path() + "/donnees";
+    const Traces traces;
+    constexpr int ensembles = 50;
+    {
+        MagasinRésultats m(dossier, OptionsServeur{pg.connexion(poste, base)});
+        if (!joignable) {
+            QVERIFY(pg.arrêter());
+            enMarche = false;
+        }
+        for (int e = 0; e < ensembles; ++e) {
+            const QString clé = QStringLiteral("e%1").arg(e);
+            m.débuter(ensemble(clé, "Ali"));
+            for (int i = 0; i < 8; ++i)
+                m.noter(clé, question(i));
+            m.clore(clé, FinEnsemble::terminé, QDateTime::currentDateTime(), 20);
+        }
+        QStringList vus;
+        QVERIFY2(incidentContient(m, QString::fromUtf8("Le disque est plein"), vus), qPrintable(vus.join('\n')));
+        QVERIFY(m.enAttente() > 0);
+        if (joignable)
+            QTRY_COMPARE_WITH_TIMEOUT(questions(base), ensembles * 8, 30000);
+        if (libéré) {
+            QVERIFY(QProcess::execute("mount", {"-o", "remount,size=20m", point.path()}) == 0);
+            QVERIFY(QTest::qWaitFor([&] { return m.enAttente() == 0; }, 20000));
+            std::size_t lues = 0;
+            for (const EnsembleJoué &e : m.lire())
+                lues += e.questions.size();
+            QCOMPARE(lues, std::size_t(ensembles * 8));
+            QVERIFY(toutEnvoyé(m));
+        }
+    }
+    QCOMPARE(traces.nombre("cadrelia.resultats", "are lost") > 0, !joignable);
+    if (joignable) {
+        QCOMPARE(questions(base), ensembles * 8);
+        QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles WHERE etat = 1"), QString::number(ensembles));
+        QCOMPARE(valeur(base, "SELECT count(DISTINCT uid) FROM questions"), QString::number(ensembles * 8));
+    }
 }
 
 void TestServeur::damagedOutboxIsMadeAgainFromTheRows()
