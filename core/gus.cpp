@@ -30,7 +30,7 @@ double pasChenille(double gauche)
     return suivante > finChenille ? débutChenille : suivante;
 }
 
-float placeChenille(int questionsJugées)
+float placeChenille(int questionsJugées, int questions)
 {
-    return float(débutChenille) + float(questionsJugées) * float(finChenille) / float(pasParTraversée);
+    return float(débutChenille) + float(questionsJugées) * float(finChenille) / float(questions);
 }

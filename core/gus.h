@@ -27,4 +27,4 @@ std::optional<int> heureÉcrite(const QString &texte);
 // The Left of the caterpillar after one step from a Left, in single precision; back to the start past the end.
 double pasChenille(double gauche);
 // The Left of the caterpillar after that many judged questions, in single precision, never sent back.
-float placeChenille(int questionsJugées);
+float placeChenille(int questionsJugées, int questions = pasParTraversée);

@@ -259,19 +259,52 @@ const TableJuge *tableJuge(std::string_view nom)
     return nullptr;
 }
 
+QString nomDeLigne(const LigneJuge &ligne)
+{
+    QString heure;
+    const QString k = QString::number(std::abs(ligne.heure.décalage));
+    const QString signe = ligne.heure.décalage < 0 ? QStringLiteral("-") : QStringLiteral("+");
+    switch (ligne.heure.genre) {
+    case SiHeure::quelconque: heure = QStringLiteral("H"); break;
+    case SiHeure::égale: heure = QStringLiteral("H=T"); break;
+    case SiHeure::décalée: heure = QStringLiteral("H") + signe + k + QStringLiteral("=T"); break;
+    case SiHeure::nonDécalée: heure = QStringLiteral("H") + signe + k + QStringLiteral("!=T"); break;
+    case SiHeure::matinPourAprèsMidi: heure = QStringLiteral("H<12<T"); break;
+    case SiHeure::aprèsMidiPourMatin: heure = QStringLiteral("H>12>T"); break;
+    }
+    switch (ligne.minutes) {
+    case quelconques: return heure + QStringLiteral(",M");
+    case zéro: return heure + QStringLiteral(",M=0");
+    case justes: return heure + QStringLiteral(",M=N");
+    case fausses: return heure + QStringLiteral(",M!=N");
+    }
+    return heure;
+}
+
 QString nomLigne(const TableJuge &table, const LigneJuge &ligne)
 {
-    return QStringLiteral("%1 %2").arg(QString::fromUtf8(table.nom)).arg(&ligne - table.lignes.data() + 1);
+    return QString::fromUtf8(table.nom) + u' ' + nomDeLigne(ligne);
 }
 
 LigneNommée ligneNommée(const QString &nom)
 {
-    const qsizetype blanc = nom.lastIndexOf(' ');
+    const qsizetype blanc = nom.indexOf(u' ');
+    if (blanc <= 0)
+        return {};
+    const QString table = nom.left(blanc), ligne = nom.mid(blanc + 1);
     bool ok = false;
-    const int rang = nom.mid(blanc + 1).toInt(&ok);
-    for (const TableJuge &t : tables)
-        if (ok && blanc > 0 && nom.left(blanc) == QString::fromUtf8(t.nom) && rang >= 1 && rang <= int(t.lignes.size()))
-            return {t.lignes, &t.lignes[std::size_t(rang - 1)]};
+    // Kept before the rows had names: the row's number from 1.
+    const int rang = ligne.toInt(&ok);
+    for (const TableJuge &t : tables) {
+        if (table != QString::fromUtf8(t.nom))
+            continue;
+        if (ok)
+            return rang >= 1 && rang <= int(t.lignes.size()) ? LigneNommée{t.lignes, &t.lignes[std::size_t(rang - 1)]}
+                                                            : LigneNommée{};
+        for (const LigneJuge &l : t.lignes)
+            if (nomDeLigne(l) == ligne)
+                return {t.lignes, &l};
+    }
     return {};
 }
 

@@ -97,9 +97,12 @@ struct TableJuge {
 std::span<const TableJuge> tablesJuges();
 // The table of that name; none when the register has no such table.
 const TableJuge *tableJuge(std::string_view nom);
-// The table's name and the row's number from 1, "Hmatin 3": what the results keep of a verdict.
+// A row's name, told by its condition, which no other row of its table has: "H=T,M=0", "H-12=T,M".
+QString nomDeLigne(const LigneJuge &ligne);
+// The table's name and the row's, "Hmatin H=T,M": what the results keep of a verdict.
 QString nomLigne(const TableJuge &table, const LigneJuge &ligne);
-// The row so named, and its table; none for a name no table has.
+// The row so named, and its table; none for a name no table has. The row's number from 1, as kept before
+// the rows had names ("Hmatin 3"), still finds it.
 struct LigneNommée {
     std::span<const LigneJuge> table;
     const LigneJuge *ligne = nullptr;

@@ -122,12 +122,14 @@ void MémoireRH::montrerConsigne(const Appui &appui)
 
 void MémoireRH::départ_Click()
 {
-    if (niveau.Caption() == "1")
+    if (numéroNiveau() == 1)
         Text3->setFocus();
-    else if (niveau.Caption() == "2")
+    else if (numéroNiveau() == 2)
         rendreBoiteHAtteignable();
 
-    chenille->setLeft(placeChenille(nbJustes + nbFaux));
+    const Ensemble *ensemble = ensembleCourant();
+    const PlanAppuis &plan = ensemble ? ensemble->plan : planSimple;
+    chenille->setLeft(placeChenille(nbJustes + nbFaux, plan.total()));
 
     Randomize();
     Timer2.setEnabled(false);
@@ -135,18 +137,18 @@ void MémoireRH::départ_Click()
     ++compteurDépart;
     if (compteurDépart == 1)
         débuterEnsembleRésultats();
-    niveau.setCaption(niveauDuCompteur(compteurDépart));
+    niveau.setCaption(niveauDuCompteur(plan, compteurDépart));
 
-    if (ciblesCachées(compteurDépart))
+    if (ciblesCachées(plan, compteurDépart))
         rendreVisibles({h, minhasard, hhasard, Htexte, Mtexte}, false);
 
-    if (const Ensemble *ensemble = ensembleCourant()) {
-        const Appui appui = appuiDuPlan(ensemble->plan, compteurDépart);
+    if (ensemble) {
+        const Appui appui = appuiDuPlan(plan, compteurDépart);
         const QString état = départ->Caption();
         if (appui.fin == Fin::àLaPlace)
             // The last question stays on screen behind the end panel.
             finDEnsemble();
-        else if (ensemble->plan.difficulté == Difficulté::difficile)
+        else if (plan.difficulté == Difficulté::difficile)
             appuiRéglageDifficile(appui, état);
         else if (appui.question == Question::réglage)
             appuiRéglage(appui, état);
@@ -158,7 +160,7 @@ void MémoireRH::départ_Click()
             finDEnsemble();
     }
 
-    if (niveau.Caption() == "2")
+    if (numéroNiveau() == 2)
         rendreBoiteHAtteignable();
 }
 
@@ -215,6 +217,8 @@ void MémoireRH::appuiListes(const Appui &appui, const QString &état)
 
 void MémoireRH::appuiChoix(const Appui &appui, const QString &état)
 {
+    // A set without level 2 passes its milestone here.
+    Image3->hide();
     Image4->hide();
     montrerConsigne(appui);
     Frame1->hide();

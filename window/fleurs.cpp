@@ -86,7 +86,7 @@ void MémoireRH::OkScore()
     bruit4();
     rendreVisibles({ScoreCaption, Label10, Label11, réScore}, false);
     choix->setEnabled(true);
-    Frame1->setVisible(niveau.Caption() == "2" && !ensembleDifficile());
+    Frame1->setVisible(numéroNiveau() == 2 && !ensembleDifficile());
     départ->setEnabled(true);
     Picture1->hide();
     Command2->setEnabled(true);

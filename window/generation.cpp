@@ -4,8 +4,9 @@
 #include "elements/etats.h"
 #include "window/memoirerh.h"
 #include "core/ensembles.h"
+#include "core/tirage.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -20,21 +21,38 @@ void afficher(MémoireRH &w, unsigned étiquettes, bool visible)
 
 } // namespace
 
-void MémoireRH::tirerCible(int premièreHeure, int nombreHeures, bool avecMinutes)
+// The question is drawn in the lesson library from the set; its cells are written from the value.
+void MémoireRH::tirerCible(const Ensemble &ensemble)
 {
-    hhasard->setCaption(std::floor(Rnd() * nombreHeures) + premièreHeure);
-    if (avecMinutes)
-        minhasard->setCaption(std::floor(Rnd() * 12) * 5);
+    questionPosée = tirerQuestion(ensemble, numéroNiveau(), *aléatoire);
+    switch (ensemble.cible) {
+    case Cible::quartsEtDemies: écrireQuart(); return;
+    case Cible::heuresNégatives: écrireMoins(); return;
+    case Cible::heures:
+    case Cible::heuresMinutes: break;
+    }
+    hhasard->setCaption(questionPosée.heure);
+    if (ensemble.cible == Cible::heuresMinutes)
+        minhasard->setCaption(questionPosée.minutes);
     if (Op2->Value())
         enLettres();
 }
 
-void MémoireRH::heure0à12aiguilles() { tirerCible(0, 12, false); }
-void MémoireRH::heure12à24aiguilles() { tirerCible(12, 12, false); }
-void MémoireRH::Heure0à24aiguilles() { tirerCible(0, 24, false); }
-void MémoireRH::HeuredMinute0à12aiguilles() { tirerCible(0, 12, true); }
-void MémoireRH::HeureMinute12à24aiguilles() { tirerCible(12, 12, true); }
-void MémoireRH::HeureMinute0à24aigulles() { tirerCible(0, 24, true); }
+// The checked set that asks such questions, else the program's own.
+const Ensemble &MémoireRH::ensembleDeCible(Cible cible) const
+{
+    for (const Ensemble &e : catalogue)
+        if (e.cible == cible && élémentEnsemble(e)->Checked())
+            return e;
+    return *std::ranges::find_if(catalogue, [cible](const Ensemble &e) { return e.cible == cible; });
+}
+
+void MémoireRH::heure0à12aiguilles() { tirerCible(*ensembleDeClé(catalogue, u"matinh")); }
+void MémoireRH::heure12à24aiguilles() { tirerCible(*ensembleDeClé(catalogue, u"soirh")); }
+void MémoireRH::Heure0à24aiguilles() { tirerCible(*ensembleDeClé(catalogue, u"matinsoirh")); }
+void MémoireRH::HeuredMinute0à12aiguilles() { tirerCible(*ensembleDeClé(catalogue, u"matinmin")); }
+void MémoireRH::HeureMinute12à24aiguilles() { tirerCible(*ensembleDeClé(catalogue, u"soirmin")); }
+void MémoireRH::HeureMinute0à24aigulles() { tirerCible(*ensembleDeClé(catalogue, u"matinsoirmin")); }
 
 void MémoireRH::générerSiCourant(const char *nom)
 {
@@ -56,7 +74,7 @@ void MémoireRH::générerSimple(const Ensemble &ensemble)
     const AffichageCible &a = *ensemble.affichage;
     afficher(*this, a.toujoursCachés, false);
     // From level 2 on the child reads the clock: the target must stay hidden.
-    if (cibleÀLire(compteurDépart)) {
+    if (cibleÀLire(ensemble.plan, compteurDépart)) {
         afficher(*this, a.cachésÀLaLecture, false);
     } else if (Op2->Value()) {
         if (a.miseEnMots == MiseEnMots::heureCentrée) {
@@ -75,17 +93,14 @@ void MémoireRH::générerSimple(const Ensemble &ensemble)
         afficher(*this, a.chiffresMontrés, true);
         afficher(*this, a.chiffresCachés, false);
     }
-    tirerCible(ensemble.heures.première, ensemble.heures.nombre, ensemble.cible == Cible::heuresMinutes);
+    tirerCible(ensemble);
     départ->setCaption(légendeVérification);
 }
 
 void MémoireRH::générerDifficile(const Ensemble &ensemble)
 {
     const bool quarts = ensemble.cible == Cible::quartsEtDemies;
-    if (quarts)
-        Heurequartdemie();
-    else
-        HeuresNégatives();
+    tirerCible(ensemble);
     if (!Op2->Value()) {
         minhasard->show();
         hhasard->show();

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+
 // The quarters test comes first: with both difficult sets checked, the quarters wording wins.
 void MémoireRH::enLettres()
 {
@@ -21,33 +22,28 @@ void MémoireRH::enLettres()
         écrireSiConnu(Mtexte, minuteEnLettres(minhasard->valeur(), FormeMinute::Cible));
 }
 
-void MémoireRH::Heurequartdemie()
+void MémoireRH::Heurequartdemie() { tirerCible(ensembleDeCible(Cible::quartsEtDemies)); }
+void MémoireRH::HeuresNégatives() { tirerCible(ensembleDeCible(Cible::heuresNégatives)); }
+
+// The quarter drawn: the hour written, the phrase, and the minute the hand must show in Mrenvoi.
+void MémoireRH::écrireQuart()
 {
-    hhasard->setCaption(std::floor(Rnd() * 24));
-    minhasard->setCaption(std::floor(Rnd() * 4) * 15);
-    // A full hour is no quarter: it counts as "et quart", which thus comes up half the time.
-    if (minhasard->valeur() == 0 || minhasard->valeur() == 60)
-        minhasard->setCaption("15");
-    Mrenvoi.setCaption(minhasard->Caption());
+    hhasard->setCaption(questionPosée.heureÉcrite());
+    Mrenvoi.setCaption(questionPosée.minutes);
     if (const PhraseQuart *p = quartDeMinute(Mrenvoi.Caption())) {
         minhasard->setCaption(QString::fromUtf8(p->phrase));
         hhasard->setLeft(p->chiffres.heure);
         h->setLeft(p->chiffres.lettreH);
         minhasard->setLeft(p->chiffres.minutes);
     }
-    // For "moins le quart" the hour named is the one that follows the time meant.
-    if (hhasard->valeur() == 24 || hhasard->valeur() == 0)
-        hhasard->setCaption("1");
 }
 
 // hhasard holds the hour that follows the time meant: 15 and «moins  25» is 14 h 35.
-void MémoireRH::HeuresNégatives()
+void MémoireRH::écrireMoins()
 {
-    hhasard->setCaption(std::floor(Rnd() * 24));
-    if (hhasard->valeur() == 24 || hhasard->valeur() == 0)
-        hhasard->setCaption("23");
-    Mrenvoi.setCaption(std::floor(Rnd() * 5) * 5 + 35);
-    minhasard->setCaption("moins " + avecPositionSigne(60 - std::floor(Mrenvoi.valeur())));
+    hhasard->setCaption(questionPosée.heureÉcrite());
+    Mrenvoi.setCaption(questionPosée.minutes);
+    minhasard->setCaption("moins " + avecPositionSigne(60 - questionPosée.minutes));
     if (Op2->Value())
         enLettres();
 }

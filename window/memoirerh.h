@@ -15,6 +15,7 @@
 #include "core/cleenseignant.h"
 #include "core/moteuraiguilles.h"
 #include "core/moteurclignotement.h"
+#include "core/tirage.h"
 
 #include <QDialog>
 #include <QMenuBar>
@@ -279,6 +280,8 @@ public:
     bool ensembleHeuresMinutes() const;
     bool ensembleSimple() const;
     bool ensembleDifficile() const;
+    // The level the cell niveau holds, 1 to 3, 4 once the set is over.
+    int numéroNiveau() const { return int(niveau.valeur()); }
 
     // ===== Judging and feedback (feedback/) =====
 #define CADRELIA_DÉCLARER(nom, fichier) void nom();
@@ -408,7 +411,11 @@ private:
     void générer(const Ensemble &ensemble);
     void générerSimple(const Ensemble &ensemble);
     void générerDifficile(const Ensemble &ensemble);
-    void tirerCible(int premièreHeure, int nombreHeures, bool avecMinutes);
+    void tirerCible(const Ensemble &ensemble);
+    const Ensemble &ensembleDeCible(Cible cible) const;
+    void écrireQuart();
+    void écrireMoins();
+    QuestionPosée questionPosée; // the question on screen, from its draw to its record
     void appelerGénérateurs(bool difficiles);
     void appelerJuges();
     void apparenceActive();
@@ -427,8 +434,6 @@ private:
     void revenirAuPremier(ListeDéroulante *boîte);
     void suivreEnMots(ListeDéroulante *chiffres, ListeDéroulante *mots);
     bool accordEnCours = false;
-    // Level 3: writes into one answer cell a value that no other of the nine holds.
-    void tirerRéponseDifférente(std::array<Cellule, 9> &cellules, std::size_t j, int première, int pas, int nombre);
     void poserSurLaCase(std::size_t i, const char *fichier);
     void jugerRéglage();
     void arrêterHorlogeSansFlèches();

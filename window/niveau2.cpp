@@ -77,6 +77,15 @@ void MémoireRH::chiffresboiteH()
         const Plage &heures = ensemble->listeHeures;
         for (int heure = heures.première; heure < heures.première + heures.nombre; ++heure)
             boiteH->addItem(QString::number(heure));
+        // The minutes of the set only; the eight sets' are those the list was built with.
+        bool mêmes = boiteM->ListCount() == int(ensemble->listeMinutes.size());
+        for (int i = 0; mêmes && i < boiteM->ListCount(); ++i)
+            mêmes = boiteM->List(i) == QString::number(ensemble->listeMinutes[std::size_t(i)]);
+        if (!mêmes) {
+            boiteM->clear();
+            for (int minute : ensemble->listeMinutes)
+                boiteM->addItem(QString::number(minute));
+        }
     }
     Combo1_GotFocus();
     combo2_GotFocus();

@@ -13,9 +13,6 @@ namespace {
 
 QColor faceBouton() { return QApplication::palette().color(QPalette::Button); }
 
-// Past this many duplicates in a row the generator is taken as stuck (a good one gets there once in 10^14).
-constexpr int redessinsMax = 100;
-
 void effacer(std::array<Cellule, 9> &cellules)
 {
     for (Cellule &c : cellules) {
@@ -33,52 +30,27 @@ void donnerAspect(Étiquette *boîte, QColor fond, int bordure, QColor encre)
 
 } // namespace
 
-void MémoireRH::tirerRéponseDifférente(std::array<Cellule, 9> &cellules, std::size_t j, int première, int pas,
-                                       int nombre)
-{
-    auto texte = [&](int k) { return QString::number(première + pas * k); };
-    auto pris = [&](int k) {
-        for (std::size_t autre = 0; autre < cellules.size(); ++autre)
-            if (autre != j && cellules[autre].Caption() == texte(k))
-                return true;
-        return false;
-    };
-    auto tirer = [&] { return std::clamp(int(std::floor(nombre * Rnd())), 0, nombre - 1); };
-    // A duplicate is drawn again from the running generator: reseeding it from a coarse clock
-    // would replay the very same draw.
-    int k = tirer();
-    for (int essai = 0; pris(k) && essai < redessinsMax; ++essai)
-        k = tirer();
-    // Nine answers never use up the values, so a free one always follows.
-    for (int pasFait = 0; pris(k) && pasFait < nombre; ++pasFait)
-        k = (k + 1) % nombre;
-    cellules[j].setCaption(texte(k));
-}
-
 void MémoireRH::rappelMémoireHM()
 {
     const Ensemble *ensemble = ensembleCourant();
     if (!ensemble || ensemble->heuresRéponses.nombre == 0)
         return;
-    const Plage &plage = ensemble->heuresRéponses;
     auto &heures = mémoires.MémoireRH;
     auto &minutes = mémoires.MémoireRM;
+    // The right answer is the target the hands were put on.
+    questionPosée.heure = int(renvoiH.valeur());
+    questionPosée.minutes = int(renvoiM.valeur());
+    tirerRéponses(*ensemble, questionPosée, *aléatoire);
 
     effacer(heures);
-    const auto r = std::size_t(std::clamp(int(std::floor(Rnd() * 9)), 0, 8));
-    heures[r].setCaption(renvoiH.Caption());
-    heures[r].BackColor = marqueJuste;
-    for (std::size_t j = 0; j < heures.size(); ++j)
-        if (j != r)
-            tirerRéponseDifférente(heures, j, plage.première, 1, plage.nombre);
-
-    // Wrong minutes stop at 50, so only the right answer can read 55.
     effacer(minutes);
-    minutes[r].setCaption(renvoiM.Caption());
+    for (std::size_t j = 0; j < heures.size(); ++j) {
+        heures[j].setCaption(questionPosée.réponses[j].heure);
+        minutes[j].setCaption(questionPosée.réponses[j].minutes);
+    }
+    const auto r = std::size_t(questionPosée.bonneRéponse);
+    heures[r].BackColor = marqueJuste;
     minutes[r].BackColor = marqueJuste;
-    for (std::size_t j = 0; j < minutes.size(); ++j)
-        if (j != r)
-            tirerRéponseDifférente(minutes, j, 0, 5, 11);
 
     for (Étiquette *boîte : réponse) {
         boîte->setForeColor(encreCaseLibre);

@@ -66,7 +66,8 @@ void TestReglesEnsembles::namesFindTheirRow()
     QCOMPARE(ensembleDeClé(catalogue, u""), nullptr);
 }
 
-// The results keep a verdict as "table row": the name must lead back to that table and row.
+// The results keep a verdict as "table row": the name must lead back to that table and row, whatever order
+// the rows come in.
 void TestReglesEnsembles::judgeRegister()
 {
     QStringList noms;
@@ -74,13 +75,23 @@ void TestReglesEnsembles::judgeRegister()
         noms << QString::fromUtf8(table.nom);
         QCOMPARE(tableJuge(table.nom), &table);
         QVERIFY(!table.lignes.empty());
-        const QString dernière = nomLigne(table, table.lignes.back());
-        QCOMPARE(dernière, QString::fromUtf8(table.nom) + " " + QString::number(table.lignes.size()));
+        // A row is kept by its name: two rows of a table cannot share one.
+        QStringList lignes;
+        for (const LigneJuge &l : table.lignes)
+            lignes << nomLigne(table, l);
+        QCOMPARE(lignes.size(), qsizetype(table.lignes.size()));
+        lignes.removeDuplicates();
+        QCOMPARE(lignes.size(), qsizetype(table.lignes.size()));
+        // Kept before the rows had names, by their number: still found.
+        const QString dernière = QString::fromUtf8(table.nom) + " " + QString::number(table.lignes.size());
+        QCOMPARE(ligneNommée(dernière).ligne, &table.lignes.back());
     }
     noms.removeDuplicates();
     QCOMPARE(qsizetype(tablesJuges().size()), noms.size());
     QCOMPARE(nomLigne(*tableJuge("HmatinHaprèsmidi"), tableJuge("HmatinHaprèsmidi")->lignes[8]),
-             QString::fromUtf8("HmatinHaprèsmidi 9"));
+             QString::fromUtf8("HmatinHaprèsmidi H,M=0"));
+    QCOMPARE(nomLigne(*tableJuge("MoinsLeQuart"), tableJuge("MoinsLeQuart")->lignes[0]),
+             QString::fromUtf8("MoinsLeQuart H+1!=T,M!=N"));
     QCOMPARE(tableJuge("Hsoir"), nullptr);
 }
 
