@@ -92,5 +92,29 @@ int main(int argc, char *argv[])
     std::printf("teacher's class view on the server, %zu children, %zu sets, %d questions: median %.1f ms over %zu "
                 "openings (max %.1f ms)\n",
                 lignes, ensembles, compter(regard), médiane(vues), vues.size(), *std::max_element(vues.begin(), vues.end()));
+
+    // A classroom computer's name list, once the classroom's password added 50,000 names of one set each.
+    QSqlQuery ajout(regard);
+    if (!ajout.exec("INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) SELECT 'j' || n, 'Intrus ' || n, "
+                    "'x', '' FROM pg_catalog.generate_series(1, 50000) n"))
+        return 1;
+    QTemporaryDir dossierSalle;
+    MagasinRésultats salle(dossierSalle.path(), OptionsServeur{a[1]});
+    salle.débuter({"salle", "Mesure", "x", QDateTime::currentDateTime(), {}, FinEnsemble::enCours, 0, {}});
+    while (salle.enAttenteServeur() > 0 || salle.serveurEnPanne())
+        QThread::msleep(10);
+    std::vector<double> listes;
+    QStringList noms;
+    for (int essai = 0; essai < 9; ++essai) {
+        QElapsedTimer chrono;
+        chrono.start();
+        noms = salle.nomsDeLaClasse();
+        listes.push_back(chrono.nsecsElapsed() / 1e6);
+    }
+    const auto enfants = std::count_if(noms.begin(), noms.end(), [](const QString &n) { return !n.startsWith("Intrus"); });
+    std::printf("classroom name list with 50,000 names added: %lld names, %lld of the class's, median %.1f ms over %zu "
+                "(max %.1f ms)\n",
+                qsizetype(noms.size()), qsizetype(enfants), médiane(listes), listes.size(),
+                *std::max_element(listes.begin(), listes.end()));
     return 0;
 }

@@ -229,10 +229,13 @@ BEGIN
         RAISE WARNING 'Some children''s names moved from the older tables are longer than 40 characters or hold '
             'control characters; they are kept, and new names are checked.';
     END;
-    -- The class list, so that a child picks her name; nothing else of the results, and never more than a
-    -- class's computer can show.
+    -- The class list, so that a child picks her name; nothing else of the results. At most the 1,000 names
+    -- with the most sets, in order: names added by the thousand with the classroom's password neither slow
+    -- every computer's list down nor push the children's own out of it.
     CREATE VIEW cadrelia.eleves AS
-        SELECT DISTINCT eleve FROM cadrelia.ensembles ORDER BY eleve LIMIT 1000;
+        SELECT eleve FROM (SELECT eleve FROM cadrelia.ensembles GROUP BY eleve
+                           ORDER BY pg_catalog.count(*) DESC, eleve LIMIT 1000) les_plus_joues
+        ORDER BY eleve;
     -- A computer closes only the sets it started and that are still open: a grant on the columns would
     -- let it change any set's score, or insert a set already closed.
     CREATE FUNCTION cadrelia.clore_ensemble(p_cle text, p_fin text, p_etat integer, p_score double precision)

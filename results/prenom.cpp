@@ -8,14 +8,36 @@
 #include <QSaveFile>
 #include <QTextBoundaryFinder>
 
+namespace {
+
+// What the school's server refuses in a name, as no one types it: control characters and the marks that
+// turn the text's direction. Line and paragraph separators are blanks, run together before.
+bool illisible(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x61c || c == 0x200e || c == 0x200f
+           || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
+} // namespace
+
 QString prénomNettoyé(const QString &saisi)
 {
-    const QString nom = saisi.simplified();
-    // Characters as a reader counts them: an accent typed apart stays with its letter.
+    QString lisible;
+    for (const char32_t c : saisi.normalized(QString::NormalizationForm_C).simplified().toUcs4())
+        if (!illisible(c))
+            lisible += QString::fromUcs4(&c, 1);
+    const QString nom = lisible.simplified();
+    // Characters as a reader counts them: an accent typed apart stays with its letter. The server counts
+    // code points, of which a character may have several.
     QTextBoundaryFinder limites(QTextBoundaryFinder::Grapheme, nom);
-    qsizetype fin = 0;
-    for (int n = 0; n < longueurPrénomMax && fin < nom.size(); ++n)
-        fin = limites.toNextBoundary();
+    qsizetype fin = 0, points = 0;
+    for (int n = 0; n < longueurPrénomMax && fin < nom.size(); ++n) {
+        const qsizetype suivante = limites.toNextBoundary();
+        points += QStringView(nom).sliced(fin, suivante - fin).toUcs4().size();
+        if (points > longueurPrénomMax)
+            break;
+        fin = suivante;
+    }
     return nom.left(fin).trimmed();
 }
 

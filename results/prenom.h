@@ -5,8 +5,9 @@
 
 constexpr int longueurPrénomMax = 40;
 
-// A first name as typed or pasted: one line, blanks trimmed at both ends and run together inside, cut to
-// 40 characters (never inside one); any letters are welcome.
+// A first name as typed or pasted: one line, blanks trimmed at both ends and run together inside, accents
+// composed, without control characters or direction marks, cut to 40 characters (never inside one, and at
+// 40 code points for the school's server); any letters are welcome.
 QString prénomNettoyé(const QString &saisi);
 
 // The name results are kept under while no child's name is chosen; never the account's, which on a

@@ -635,8 +635,19 @@ void TestResultats::firstName_data()
     QTest::newRow("any letters") << "Αλέξανδρος Ŋoa 李" << "Αλέξανδρος Ŋoa 李";
     QTest::newRow("40 kept") << QString(40, 'a') << QString(40, 'a');
     QTest::newRow("41 cut") << QString(41, 'b') << QString(40, 'b');
+    QTest::newRow("an accent typed apart is composed")
+        << QString(39, 'c') + QString::fromUtf8("e\u0301") + "d" << QString(39, 'c') + QString::fromUtf8("é");
+    // No precomposed q with an acute: two code points, one over the server's 40.
     QTest::newRow("cut never splits an accent typed apart")
-        << QString(39, 'c') + QString::fromUtf8("e\u0301") + "d" << QString(39, 'c') + QString::fromUtf8("e\u0301");
+        << QString(39, 'c') + QString::fromUtf8("q\u0301") + "d" << QString(39, 'c');
+    QTest::newRow("accents apart within 40 code points")
+        << QString(38, 'c') + QString::fromUtf8("q\u0301") + "d" << QString(38, 'c') + QString::fromUtf8("q\u0301");
+    QTest::newRow("control characters dropped") << QString::fromUtf8("Zo\u0007é\u001b[31m\u0085") << "Zoé[31m";
+    QTest::newRow("direction marks dropped")
+        << QString::fromUtf8("\u202eLou\u200f \u2067Zoé\u2069\u061c") << QString::fromUtf8("Lou Zoé");
+    QTest::newRow("a line separator is a blank") << QString::fromUtf8("Lou\u2028Zoé") << QString::fromUtf8("Lou Zoé");
+    QTest::newRow("joiners of other scripts kept")
+        << QString::fromUtf8("نرگس\u200cی") << QString::fromUtf8("نرگس\u200cی");
     QTest::newRow("cut never splits a character outside the BMP")
         << QString(39, 'e') + QString::fromUtf8("\U0001F600\U0001F600") << QString(39, 'e') + QString::fromUtf8("\U0001F600");
     QTest::newRow("blank at the cut trimmed") << QString(39, 'f') + "  g" << QString(39, 'f');

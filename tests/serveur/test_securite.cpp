@@ -7,6 +7,7 @@
 #include "pgprive.h"
 
 #include "results/magasin.h"
+#include "results/prenom.h"
 #include "results/schemaserveur.h"
 
 #include <QTemporaryDir>
@@ -83,6 +84,9 @@ private Q_SLOTS:
     void trapForTheSuperuser();
     void ownerWithAMemberStopsTheScript();
     void functionPlantedInPublicNeverRuns();
+    void nameListLimitedAndSorted();
+    void namesThisProgramKeepsPassTheCheck_data();
+    void namesThisProgramKeepsPassTheCheck();
 
 private:
     QString valeur(const QString &base, const QString &sql) const
@@ -381,6 +385,49 @@ GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO PUBLIC;
     }
     QCOMPARE(valeur(base, "SELECT count(*) FROM public.trace"), QString("0"));
     QCOMPARE(valeur(base, "SELECT string_agg(etat::text, ',') FROM cadrelia.ensembles"), QString("1,1"));
+}
+
+void TestSecurite::nameListLimitedAndSorted()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    // Two children who played, and 1,500 names of one set each added with the classroom's password.
+    QVERIFY(pg.psqlEn(poste, base, "INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) "
+                                   "SELECT 'e' || n, CASE WHEN n % 2 = 0 THEN 'Zoé' ELSE 'Ali' END, 'x', '' "
+                                   "FROM generate_series(1, 6) n; "
+                                   "INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) "
+                                   "SELECT 'j' || n, 'Intrus ' || n, 'x', '' FROM generate_series(1, 1500) n").isEmpty());
+    QString sortie;
+    QVERIFY(pg.psqlEn(poste, base, "SELECT eleve FROM cadrelia.eleves", &sortie).isEmpty());
+    const QStringList noms = sortie.split('\n');
+    QCOMPARE(noms.size(), 1000);
+    QVERIFY(noms.contains("Ali") && noms.contains(QString::fromUtf8("Zoé")));
+    QStringList triés = noms;
+    std::sort(triés.begin(), triés.end(), [](const QString &a, const QString &b) { return a.toUtf8() < b.toUtf8(); });
+    QCOMPARE(noms, triés);
+}
+
+void TestSecurite::namesThisProgramKeepsPassTheCheck_data()
+{
+    QTest::addColumn<QString>("saisi");
+    QTest::newRow("long") << QString(60, 'a');
+    QTest::newRow("accents typed apart") << QString::fromUtf8("Le\u0301a\u0300") + QString(38, 'o');
+    QTest::newRow("no precomposed form") << QString(20, 'a') + QString::fromUtf8("q\u0301").repeated(20);
+    QTest::newRow("outside the BMP") << QString::fromUtf8("\U0001F600").repeated(45);
+    QTest::newRow("a family of one emoji") << QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467").repeated(12);
+    QTest::newRow("controls and marks") << QString::fromUtf8("\u202eZo\u0007é\u001b\u0085\u200f\u2066x\u2069\u061c");
+    QTest::newRow("separators") << QString::fromUtf8("Lou\u2028Zoé\u2029\tMia\r\n");
+}
+
+void TestSecurite::namesThisProgramKeepsPassTheCheck()
+{
+    QFETCH(QString, saisi);
+    const QString base = pg.nouvelleBase(versionServeur);
+    QString nom = prénomNettoyé(saisi);
+    QVERIFY(!nom.isEmpty());
+    const QString littéral = "E'" + nom.replace('\\', "\\\\").replace('\'', "\\'") + "'";
+    const QString erreur = pg.psqlEn(poste, base, "INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) VALUES "
+                                                  "('k', " + littéral + ", 'x', '')");
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
 }
 
 QTEST_GUILESS_MAIN(TestSecurite)
