@@ -7,6 +7,7 @@
 #include "core/score.h"
 #include "reports/graphique.h"
 #include "reports/rapport.h"
+#include "reports/tableaux.h"
 #include "reports/vueclasse.h"
 #include "results/csv.h"
 #include "results/erreurs.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,8 +32,8 @@
 
 namespace {
 
-// The periods offered, the last one the default.
-const char *const périodes[] = {"Aujourd'hui", "Cette semaine", "Ce mois-ci", "Depuis le début"};
+// After the named periods, two dates of the teacher's choosing.
+const char *const datesChoisies = "Dates choisies";
 
 // The program speaks French whatever the desktop's language.
 QString date(const QDateTime &d) { return QLocale(QLocale::French).toString(d, QLocale::ShortFormat); }
@@ -68,9 +70,20 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     incidents->hide();
     choixPériode = new QComboBox;
     choixPériode->setAccessibleName(QString::fromUtf8("Période"));
-    for (const char *nom : périodes)
-        choixPériode->addItem(QString::fromUtf8(nom));
-    choixPériode->setCurrentIndex(int(std::size(périodes)) - 1);
+    for (PériodeNommée p : périodesNommées)
+        choixPériode->addItem(nomPériode(p));
+    choixPériode->addItem(QString::fromUtf8(datesChoisies));
+    choixPériode->setCurrentIndex(int(périodesNommées.size()) - 1);
+    du = new QDateEdit(QDate::currentDate().addDays(-6));
+    au = new QDateEdit(QDate::currentDate());
+    for (QDateEdit *d : {du, au}) {
+        d->setCalendarPopup(true);
+        d->setLocale(QLocale(QLocale::French, QLocale::France));
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        d->hide();
+    }
+    du->setAccessibleName(QStringLiteral("Du"));
+    au->setAccessibleName(QStringLiteral("Au"));
     actualiserMaintenant = new QPushButton(QStringLiteral("Actualiser"));
     actualiserMaintenant->setToolTip(QString::fromUtf8("Lire de nouveau les résultats (ils le sont aussi toutes les 30 "
                                                        "secondes tant que la fenêtre est ouverte)."));
@@ -87,12 +100,20 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     tableEnsembles = table({QStringLiteral("Date"), QStringLiteral("Exercice"), QString::fromUtf8("État et score sur 20")});
     tableQuestions = table({QStringLiteral("Heure"), QStringLiteral("Niveau"), QString::fromUtf8("Heure demandée"),
                             QString::fromUtf8("Réponse"), QStringLiteral("Verdict"), QStringLiteral("Juste")});
+    tableProgression = table(titresProgression());
+    tableSemaines = table(titresSemaines());
+    tableSéances = table(titresSéances());
+    // Each column as wide as its title and its cells: a stretched last one would cut its title.
+    for (QTableWidget *t : {tableProgression, tableSemaines, tableSéances})
+        t->horizontalHeader()->setStretchLastSection(false);
 
     auto *lignePériode = new QHBoxLayout;
     auto *étiquettePériode = new QLabel(QString::fromUtf8("Période :"));
     étiquettePériode->setBuddy(choixPériode);
     lignePériode->addWidget(étiquettePériode);
     lignePériode->addWidget(choixPériode);
+    lignePériode->addWidget(du);
+    lignePériode->addWidget(au);
     lignePériode->addWidget(actualiserMaintenant);
     lignePériode->addStretch();
     for (QPushButton *b : {imprimer, exporterPdf, exporterTableur})
@@ -103,15 +124,23 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     étiquette->setBuddy(choixÉlève);
     ligneÉlève->addWidget(étiquette);
     ligneÉlève->addWidget(choixÉlève, 1);
+    // The sets above, the chosen set's questions below, more room for those.
     auto *partage = new QSplitter(Qt::Vertical);
-    partage->addWidget(graphique);
     partage->addWidget(tableEnsembles);
     partage->addWidget(tableQuestions);
+    partage->setStretchFactor(0, 2);
+    partage->setStretchFactor(1, 3);
+    vuesÉlève = new QTabWidget;
+    vuesÉlève->addTab(graphique, QStringLiteral("Graphique"));
+    vuesÉlève->addTab(partage, QStringLiteral("Exercices et questions"));
+    vuesÉlève->addTab(tableProgression, QStringLiteral("Progression"));
+    vuesÉlève->addTab(tableSemaines, QStringLiteral("Semaine par semaine"));
+    vuesÉlève->addTab(tableSéances, QString::fromUtf8("Séances"));
     auto *pageÉlève = new QWidget;
     auto *colonneÉlève = new QVBoxLayout(pageÉlève);
     colonneÉlève->addLayout(ligneÉlève);
     colonneÉlève->addWidget(résumé);
-    colonneÉlève->addWidget(partage, 1);
+    colonneÉlève->addWidget(vuesÉlève, 1);
 
     classe = new VueClasse;
     onglets = new QTabWidget;
@@ -122,14 +151,24 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     colonne->addWidget(incidents);
     colonne->addLayout(lignePériode);
     colonne->addWidget(onglets, 1);
-    resize(720, 600);
+    resize(tailleDeBase());
     rééchelonner();
 
     classe->élèveChoisi = [this](const QString &élève) {
         choixÉlève->setCurrentIndex(std::max(0, choixÉlève->findText(élève)));
         onglets->setCurrentIndex(1);
     };
-    connect(choixPériode, &QComboBox::currentIndexChanged, this, [this] { actualiser(); });
+    connect(choixPériode, &QComboBox::currentIndexChanged, this, [this] {
+        const bool choisies = choixPériode->currentIndex() == int(périodesNommées.size());
+        du->setVisible(choisies);
+        au->setVisible(choisies);
+        actualiser();
+    });
+    for (QDateEdit *d : {du, au})
+        connect(d, &QDateEdit::dateChanged, this, [this] {
+            if (du->isVisible())
+                actualiser();
+        });
     connect(choixÉlève, &QComboBox::currentIndexChanged, this, [this] { montrerÉlève(); });
     connect(tableEnsembles, &QTableWidget::itemSelectionChanged, this, [this] { montrerEnsemble(); });
     connect(actualiserMaintenant, &QPushButton::clicked, this, [this] {
@@ -206,13 +245,10 @@ QString FenêtreRésultats::texteVide() const
 
 Période FenêtreRésultats::période() const
 {
-    const QDate aujourdhui = QDate::currentDate();
-    switch (choixPériode->currentIndex()) {
-    case 0: return {aujourdhui, aujourdhui};
-    case 1: return {aujourdhui.addDays(1 - aujourdhui.dayOfWeek()), aujourdhui};
-    case 2: return {QDate(aujourdhui.year(), aujourdhui.month(), 1), aujourdhui};
-    default: return {};
-    }
+    const int rang = choixPériode->currentIndex();
+    if (rang >= 0 && rang < int(périodesNommées.size()))
+        return ::période(périodesNommées[std::size_t(rang)], QDate::currentDate());
+    return {std::min(du->date(), au->date()), std::max(du->date(), au->date())};
 }
 
 bool FenêtreRésultats::vueClasse() const { return onglets->currentWidget() == classe; }
@@ -236,6 +272,11 @@ void FenêtreRésultats::rééchelonner()
 void FenêtreRésultats::montrerÉlève()
 {
     const QString élève = choixÉlève->currentText();
+    // The set looked at stays chosen when the window reads again.
+    const QModelIndexList choisies = tableEnsembles->selectionModel()->selectedRows();
+    const int choisi = choisies.isEmpty() ? -1 : choisies.front().row();
+    const QString clé = choisi >= 0 && choisi < int(ensemblesMontrés.size()) ? ensemblesMontrés[std::size_t(choisi)]->clé
+                                                                          : QString();
     // Only the child's sets of the period are read: the class's figures come from their own queries.
     relevé = élève.isEmpty() ? Relevé{} : magasin.lire(élève, période());
     const RésuméÉlève r = résumer(relevé, élève);
@@ -249,8 +290,9 @@ void FenêtreRésultats::montrerÉlève()
     std::vector<BilanEnsemble> siens;
     std::copy_if(bilans.begin(), bilans.end(), std::back_inserter(siens),
                  [&](const BilanEnsemble &b) { return b.élève == élève; });
-    graphique->setEnsembles(std::move(siens));
+    graphique->setEnsembles(siens);
 
+    remplirTablesÉlève(siens);
     ensemblesMontrés.clear();
     for (const EnsembleJoué &e : relevé)
         ensemblesMontrés.push_back(&e);
@@ -264,9 +306,37 @@ void FenêtreRésultats::montrerÉlève()
     }
     tableEnsembles->resizeColumnsToContents();
     tableEnsembles->clearSelection();
+    const auto i = std::find_if(ensemblesMontrés.begin(), ensemblesMontrés.end(),
+                                [&](const EnsembleJoué *e) { return e->clé == clé; });
     if (!ensemblesMontrés.empty())
-        tableEnsembles->selectRow(0);
+        tableEnsembles->selectRow(i == ensemblesMontrés.end() ? 0 : int(i - ensemblesMontrés.begin()));
     montrerEnsemble();
+}
+
+void FenêtreRésultats::remplirTablesÉlève(const std::vector<BilanEnsemble> &siens)
+{
+    std::vector<const BilanEnsemble *> pointés;
+    for (const BilanEnsemble &b : siens)
+        pointés.push_back(&b);
+    const auto remplir = [](QTableWidget *t, const std::vector<QStringList> &lignes) {
+        t->setRowCount(int(lignes.size()));
+        for (int i = 0; i < int(lignes.size()); ++i)
+            remplirLigne(t, i, lignes[std::size_t(i)]);
+        t->resizeColumnsToContents();
+        t->resizeRowsToContents();
+    };
+    std::vector<QStringList> lignes;
+    for (const Progression &p : progressions(siens))
+        lignes.push_back(cellulesProgression(p));
+    remplir(tableProgression, lignes);
+    lignes.clear();
+    for (const Semaine &s : semaines(pointés))
+        lignes.push_back(cellulesSemaine(s));
+    remplir(tableSemaines, lignes);
+    lignes.clear();
+    for (const Séance &s : séances(pointés))
+        lignes.push_back(cellulesSéance(s));
+    remplir(tableSéances, lignes);
 }
 
 void FenêtreRésultats::montrerEnsemble()

@@ -13,6 +13,7 @@
 class GraphiqueErreurs;
 class MagasinRésultats;
 class QComboBox;
+class QDateEdit;
 class QPagedPaintDevice;
 class QLabel;
 class QPushButton;
@@ -30,16 +31,20 @@ public:
     void rééchelonner();
 
     Période période() const;
+    // Its size at the scene's 100 %: the chart's legend, the class's columns and the questions shown whole.
+    static QSize tailleDeBase() { return {960, 720}; }
     bool vueClasse() const;
     // The report of what is shown, the class or the child, to a PDF file; the error in French, if any.
     Résultat<> écrirePdf(const QString &chemin) const;
 
     QComboBox *choixPériode, *choixÉlève;
-    QTabWidget *onglets;
+    // The dates of the last period offered, shown only when it is chosen.
+    QDateEdit *du, *au;
+    QTabWidget *onglets, *vuesÉlève;
     VueClasse *classe;
     QLabel *incidents, *résumé;
     GraphiqueErreurs *graphique;
-    QTableWidget *tableEnsembles, *tableQuestions;
+    QTableWidget *tableEnsembles, *tableQuestions, *tableProgression, *tableSemaines, *tableSéances;
     QPushButton *actualiserMaintenant, *imprimer, *exporterPdf, *exporterTableur;
     // Reads again while the window is shown, so that what is played meanwhile comes in.
     QTimer *minuterie;
@@ -57,6 +62,7 @@ private:
     void lireClasse();
     void montrerÉlève();
     void montrerEnsemble();
+    void remplirTablesÉlève(const std::vector<BilanEnsemble> &siens);
     void dessiner(QPagedPaintDevice &page) const;
     QString nomProposé(const QString &extension) const;
     void imprimer_Click();

@@ -5,22 +5,66 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Room at the bottom for the rotated labels, as a share of the height; a label is cut to fit.
-constexpr double partÉtiquettes = 0.32;
+const QString entreEntrées = QStringLiteral("     ");
 
-// The date stays whole; the set's name is cut to what is left of the room.
-QString étiquette(const BilanEnsemble &e, const QFontMetricsF &fm, double place)
+// A, B, … Z, then AA, AB…
+QString lettre(qsizetype rang)
 {
-    const QString date = QLocale(QLocale::French).toString(e.début, QStringLiteral("dd/MM")) + QString::fromUtf8(" · ");
-    return date + fm.elidedText(e.ensemble, Qt::ElideMiddle, place - fm.horizontalAdvance(date));
+    QString l;
+    for (qsizetype n = rang + 1; n > 0; n = (n - 1) / 26)
+        l.prepend(QChar('A' + char((n - 1) % 26)));
+    return l;
 }
 
 } // namespace
 
-void Graphique::setEnsembles(std::vector<BilanEnsemble> ensembles) { tous = std::move(ensembles); }
+void Graphique::setEnsembles(std::vector<BilanEnsemble> ensembles)
+{
+    tous = std::move(ensembles);
+    exercices.clear();
+    for (const BilanEnsemble &e : tous)
+        if (!exercices.contains(e.ensemble))
+            exercices << e.ensemble;
+}
+
+QString Graphique::étiquette(const BilanEnsemble &e) const
+{
+    return QLocale(QLocale::French).toString(e.début, QStringLiteral("dd/MM")) + QString::fromUtf8(" · ")
+           + lettre(exercices.indexOf(e.ensemble));
+}
+
+QStringList Graphique::légendeExercices() const
+{
+    QStringList l;
+    for (qsizetype i = 0; i < exercices.size(); ++i)
+        l << QStringLiteral("%1 : %2").arg(lettre(i), exercices[i]);
+    return l;
+}
+
+QStringList Graphique::lignesLégende(double largeur, const QFontMetricsF &fm) const
+{
+    QStringList lignes;
+    for (const QString &entrée : légendeExercices()) {
+        const QString suite = lignes.isEmpty() ? QString() : lignes.back() + entreEntrées + entrée;
+        if (!lignes.isEmpty() && fm.horizontalAdvance(suite) <= largeur)
+            lignes.back() = suite;
+        else
+            lignes << fm.elidedText(entrée, Qt::ElideRight, largeur);
+    }
+    return lignes;
+}
+
+double Graphique::largeurLégende(const QFontMetricsF &fm) const
+{
+    double x = 0;
+    for (std::size_t s = 0; s < séries; ++s)
+        x += fm.height() * 1.8 + fm.horizontalAdvance(nomSérie(s));
+    return x;
+}
 
 QColor Graphique::couleur(std::size_t série)
 {
@@ -49,8 +93,11 @@ QRectF Graphique::zone(const QRectF &cadre, const QFontMetricsF &fm) const
 {
     const double ligne = fm.height();
     const double gauche = ligne * 1.5 + fm.horizontalAdvance(QStringLiteral("100 %")) + ligne * 0.5;
-    // The legend, then a half line, at the top; the labels and the axis's title at the bottom.
-    return cadre.adjusted(gauche, ligne * 2, -ligne, -(cadre.height() * partÉtiquettes + ligne * 1.5));
+    const double étiquettes = fm.horizontalAdvance(QString::fromUtf8("00/00 · WW")) + ligne * 0.3;
+    const double légende = double(lignesLégende(cadre.width() - gauche - ligne, fm).size()) * ligne;
+    // The series' legend, then a half line, at the top; the labels, the axis's title and the exercises'
+    // legend at the bottom.
+    return cadre.adjusted(gauche, ligne * 2, -ligne, -(étiquettes + ligne * 1.5 + légende));
 }
 
 std::size_t Graphique::montrés(const QRectF &z, const QFontMetricsF &fm) const
@@ -130,7 +177,12 @@ void Graphique::dessiner(QPainter &p, const QRectF &cadre) const
     QString titreBas = QStringLiteral("Exercices, du plus ancien au plus récent");
     if (n < tous.size())
         titreBas += QString::fromUtf8(" (les %1 derniers sur %2)").arg(n).arg(tous.size());
-    p.drawText(QRectF(z.left(), cadre.bottom() - ligne * 1.2, z.width(), ligne), Qt::AlignCenter, titreBas);
+    const QStringList légende = lignesLégende(z.width(), fm);
+    const double basTitre = cadre.bottom() - ligne * double(légende.size());
+    p.drawText(QRectF(z.left(), basTitre - ligne * 1.2, z.width(), ligne), Qt::AlignCenter, titreBas);
+    for (qsizetype i = 0; i < légende.size(); ++i)
+        p.drawText(QRectF(z.left(), basTitre + ligne * double(i), z.width(), ligne), Qt::AlignLeft | Qt::AlignVCenter,
+                   légende[i]);
     if (n == 0) {
         p.drawText(z, Qt::AlignCenter, QString::fromUtf8("Aucun exercice sur cette période."));
         p.restore();
@@ -139,7 +191,6 @@ void Graphique::dessiner(QPainter &p, const QRectF &cadre) const
 
     const double colonne = z.width() / double(n);
     const double taille = std::clamp(colonne * 0.22, 3.0, ligne * 0.6);
-    const double hauteurÉtiquette = cadre.bottom() - ligne * 1.5 - z.bottom() - ligne * 0.3;
     for (std::size_t r = 0; r < n; ++r) {
         const BilanEnsemble &e = tous[tous.size() - n + r];
         const QPointF haut = point(z, n, r, 0);
@@ -148,12 +199,13 @@ void Graphique::dessiner(QPainter &p, const QRectF &cadre) const
         for (std::size_t s = 1; s < séries; ++s)
             if (valeur(e, s) > 0)
                 marque(p, s, point(z, n, r, s), taille);
-        // The label reads upwards, under its column.
+        // The label reads upwards, under its column, from the axis down.
+        const QString texte = étiquette(e);
         p.save();
         p.setPen(encre);
-        p.translate(haut.x() + fm.ascent() / 2 - fm.descent() / 2, z.bottom() + ligne * 0.3 + hauteurÉtiquette);
+        p.translate(haut.x() + fm.ascent() / 2 - fm.descent() / 2, z.bottom() + ligne * 0.3 + fm.horizontalAdvance(texte));
         p.rotate(-90);
-        p.drawText(QPointF(0, 0), étiquette(e, fm, hauteurÉtiquette));
+        p.drawText(QPointF(0, 0), texte);
         p.restore();
     }
     p.restore();
@@ -172,6 +224,14 @@ void GraphiqueErreurs::setEnsembles(std::vector<BilanEnsemble> ensembles)
 }
 
 QSize GraphiqueErreurs::sizeHint() const { return {fontMetrics().height() * 40, fontMetrics().height() * 18}; }
+
+// The series' legend whole, beside the axis's figures.
+QSize GraphiqueErreurs::minimumSizeHint() const
+{
+    const QFontMetricsF fm(font());
+    const double gauche = fm.height() * 2.5 + fm.horizontalAdvance(QStringLiteral("100 %"));
+    return {int(std::ceil(gauche + g.largeurLégende(fm) + fm.height())), minimumHeight()};
+}
 
 void GraphiqueErreurs::paintEvent(QPaintEvent *)
 {

@@ -2,7 +2,9 @@
 #pragma once
 // A child's sets side by side, each as shares of its own questions: a bar for the right answers and a
 // mark per kind of mistake, each kind at its own place in the set's column so that equal shares never hide
-// one another. Dates and names of the sets along the bottom. Drawn on the screen and on the printed page.
+// one another. Under each set its date and its exercise's short name, a letter, which a legend under the chart
+// names in full: what tells two exercises apart is the end of their names. Drawn on the screen and on the
+// printed page.
 
 #include "results/bilan.h"
 
@@ -12,6 +14,15 @@ class Graphique {
 public:
     void setEnsembles(std::vector<BilanEnsemble> ensembles);
     const std::vector<BilanEnsemble> &ensembles() const { return tous; }
+
+    // "02/03 · B", under the set's column.
+    QString étiquette(const BilanEnsemble &e) const;
+    // "A : Heures entières, de 0h à 12h", one per exercise, in the order of their letters.
+    QStringList légendeExercices() const;
+    // The legend's entries packed into lines no wider than that.
+    QStringList lignesLégende(double largeur, const QFontMetricsF &fm) const;
+    // The width the series' legend needs on one line.
+    double largeurLégende(const QFontMetricsF &fm) const;
 
     // The rectangle of the bars within a drawing of that size, once the axes, their titles and the
     // legend have their room.
@@ -34,6 +45,7 @@ private:
     void marque(QPainter &p, std::size_t série, const QPointF &centre, double taille) const;
 
     std::vector<BilanEnsemble> tous;
+    QStringList exercices; // by first appearance: the first is A
 };
 
 class GraphiqueErreurs : public QWidget {
@@ -42,6 +54,7 @@ public:
     void setEnsembles(std::vector<BilanEnsemble> ensembles);
     const Graphique &graphique() const { return g; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -95,6 +95,34 @@ QString Période::texte() const
     return QString::fromUtf8("depuis le début");
 }
 
+QString nomPériode(PériodeNommée p)
+{
+    switch (p) {
+    case PériodeNommée::aujourdhui: return QString::fromUtf8("Aujourd'hui");
+    case PériodeNommée::cetteSemaine: return QStringLiteral("Cette semaine");
+    case PériodeNommée::semaineDernière: return QString::fromUtf8("La semaine dernière");
+    case PériodeNommée::ceMois: return QStringLiteral("Ce mois-ci");
+    case PériodeNommée::depuisLaRentrée: return QString::fromUtf8("Depuis la rentrée");
+    case PériodeNommée::toujours: return QString::fromUtf8("Depuis le début");
+    }
+    return {};
+}
+
+Période période(PériodeNommée p, const QDate &aujourdhui)
+{
+    const QDate lundi = aujourdhui.addDays(1 - aujourdhui.dayOfWeek());
+    switch (p) {
+    case PériodeNommée::aujourdhui: return {aujourdhui, aujourdhui};
+    case PériodeNommée::cetteSemaine: return {lundi, aujourdhui};
+    case PériodeNommée::semaineDernière: return {lundi.addDays(-7), lundi.addDays(-1)};
+    case PériodeNommée::ceMois: return {QDate(aujourdhui.year(), aujourdhui.month(), 1), aujourdhui};
+    case PériodeNommée::depuisLaRentrée:
+        return {QDate(aujourdhui.month() >= 9 ? aujourdhui.year() : aujourdhui.year() - 1, 9, 1), aujourdhui};
+    case PériodeNommée::toujours: break;
+    }
+    return {};
+}
+
 // The dates are ISO text: bounds compare as text, the same in every database.
 QString borneDu(const Période &p)
 {

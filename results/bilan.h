@@ -18,6 +18,15 @@ struct Période {
     // "du 2 mars 2026 au 6 mars 2026", "depuis le début"…
     QString texte() const;
 };
+// The periods a teacher picks, in the order offered.
+enum class PériodeNommée { aujourdhui, cetteSemaine, semaineDernière, ceMois, depuisLaRentrée, toujours };
+constexpr std::array<PériodeNommée, 6> périodesNommées = {
+    PériodeNommée::aujourdhui, PériodeNommée::cetteSemaine, PériodeNommée::semaineDernière,
+    PériodeNommée::ceMois, PériodeNommée::depuisLaRentrée, PériodeNommée::toujours};
+QString nomPériode(PériodeNommée p);
+// Weeks from Monday; the school year from the 1st of September.
+Période période(PériodeNommée p, const QDate &aujourdhui);
+
 // Its bounds as the ISO text of the tables' dates, for SQL: from du's first instant, before the day after au.
 QString borneDu(const Période &p);
 QString borneAu(const Période &p);

@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -139,6 +141,8 @@ private Q_SLOTS:
     void classViewShowsWholeTitlesAndNames_data();
     void classViewShowsWholeTitlesAndNames();
     void clickOnAChildOpensTheirView();
+    void chartNamesEachExerciseApart();
+    void defaultSizeShowsWhatItHolds();
     void reportPdf_data();
     void reportPdf();
     void pdfThatCannotBeWrittenLeavesNothing();
@@ -293,6 +297,66 @@ void TestRapport::clickOnAChildOpensTheirView()
     QCOMPARE(f.graphique->graphique().ensembles()[0].partJustes(), 1 / 12.0);
 }
 
+// Two exercises whose names differ only at their end: each set's label says which, the legend names it.
+void TestRapport::chartNamesEachExerciseApart()
+{
+    std::vector<BilanEnsemble> b{bilan(24, 12, 0), bilan(24, 20, 0), bilan(24, 18, 0)};
+    b[1].ensemble = QString::fromUtf8("Heures et minutes, simples, de 0h à 24h");
+    b[1].début = b[0].début.addDays(1);
+    b[2].début = b[0].début.addDays(2);
+    Graphique g;
+    g.setEnsembles(b);
+    QCOMPARE(g.étiquette(b[0]), QString::fromUtf8("02/03 · A"));
+    QCOMPARE(g.étiquette(b[1]), QString::fromUtf8("03/03 · B"));
+    QCOMPARE(g.étiquette(b[2]), QString::fromUtf8("04/03 · A"));
+    QCOMPARE(g.légendeExercices(), (QStringList{QString::fromUtf8("A : Heures et minutes, simples, de 0h à 12h"),
+                                                QString::fromUtf8("B : Heures et minutes, simples, de 0h à 24h")}));
+    // Narrow, the legend takes more lines, and the bars give it room.
+    const QFontMetricsF fm(QApplication::font());
+    QCOMPARE(g.lignesLégende(2000, fm).size(), 1);
+    QCOMPARE(g.lignesLégende(fm.horizontalAdvance(g.légendeExercices()[0]) + 1, fm).size(), 2);
+    QVERIFY(g.zone(QRectF(0, 0, 300, 400), fm).bottom() < g.zone(QRectF(0, 0, 2000, 400), fm).bottom());
+
+    // Printed, the legend is read whole.
+    Classe c;
+    EnsembleJoué e;
+    c.jouer("5", QString::fromUtf8("Léa"), lundi.addDays(2), 6, 3);
+    FenêtreRésultats f(nullptr, c.magasin);
+    f.actualiser();
+    f.classe->élèveChoisi(QString::fromUtf8("Léa"));
+    QTemporaryDir dossier;
+    QVERIFY(f.écrirePdf(dossier.filePath("l.pdf")));
+    const QString texte = pagesPdf(dossier.filePath("l.pdf")).join('\n');
+    QVERIFY2(texte.contains(QString::fromUtf8("A : Heures et minutes, simples, de 0h à 12h")), qPrintable(texte));
+    QVERIFY(texte.contains(QString::fromUtf8("04/03 · A")) || texte.contains(QString::fromUtf8("04/03")));
+}
+
+// At the size the window opens with, nothing it holds is cut: the chart's legend, the class's columns, and
+// the questions of a whole set are in view.
+void TestRapport::defaultSizeShowsWhatItHolds()
+{
+    Classe c;
+    FenêtreRésultats f(nullptr, c.magasin);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.actualiser();
+    QCOMPARE(f.size(), FenêtreRésultats::tailleDeBase());
+    QApplication::processEvents();
+    QTableWidget *classe = f.classe->table;
+    QCOMPARE(classe->horizontalScrollBar()->maximum(), 0);
+    f.classe->élèveChoisi(QString::fromUtf8("Léa"));
+    QApplication::processEvents();
+    QVERIFY2(f.graphique->width() >= f.graphique->minimumSizeHint().width(),
+             qPrintable(QString("%1 < %2").arg(f.graphique->width()).arg(f.graphique->minimumSizeHint().width())));
+    f.vuesÉlève->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTableWidget *questions = f.tableQuestions;
+    QCOMPARE(questions->rowCount(), 24);
+    const int visibles = questions->viewport()->height() / questions->rowHeight(0);
+    QVERIFY2(visibles >= 10, qPrintable(QString::number(visibles)));
+    QCOMPARE(f.tableEnsembles->horizontalScrollBar()->maximum(), 0);
+}
+
 void TestRapport::reportPdf_data()
 {
     QTest::addColumn<QString>("élève"); // empty: the class
@@ -305,7 +369,8 @@ void TestRapport::reportPdf_data()
     QTest::newRow("one child") << QString::fromUtf8("Léa") << QStringList{QString::fromUtf8("Résultats de Léa")}
                                << QStringList{QString::fromUtf8("2 exercices terminés, 48 questions, 88 % de réponses justes"),
                                               "Part des questions", "Justes", "02/03/2026 09:15", "03/03/2026 09:15",
-                                              "02/03 75 %, 03/03 100 %"};
+                                              "02/03 75 %, 03/03 100 %", "Semaine par semaine", "2 mars 2026",
+                                              "88 % (48", "Séances", "lundi 2 mars 2026, 09:15", "terminé, 24 questions : 12"};
 }
 
 void TestRapport::reportPdf()
@@ -345,29 +410,50 @@ void TestRapport::reportPdf()
 void TestRapport::spreadsheetHoldsWhatIsShown_data()
 {
     QTest::addColumn<QString>("élève"); // empty: the class
-    QTest::addColumn<int>("période");   // its rank in the list: today, this week, this month, since the start
+    QTest::addColumn<QString>("période"); // as offered; "Dates choisies" with du and au
+    QTest::addColumn<QDate>("du");
+    QTest::addColumn<QDate>("au");
     QTest::addColumn<QStringList>("lignes");
+    const QDate lundi(2026, 3, 2), mardi(2026, 3, 3);
     // Set after set, oldest first.
-    QTest::newRow("class since the start") << QString() << 3
+    QTest::newRow("class since the start") << QString() << QString::fromUtf8("Depuis le début") << QDate() << QDate()
                                            << QStringList{QString::fromUtf8("Léa 24"), "Tom 12", QString::fromUtf8("Léa 24"),
                                                           QString::fromUtf8("Zoé 3"), "Tom 2"};
-    QTest::newRow("class today") << QString() << 0 << QStringList{"Tom 2"};
-    QTest::newRow("one child since the start") << QString::fromUtf8("Léa") << 3 << QStringList{QString::fromUtf8("Léa 48")};
-    QTest::newRow("one child today") << "Tom" << 0 << QStringList{"Tom 2"};
-    QTest::newRow("one child without a set today") << QString::fromUtf8("Léa") << 0 << QStringList();
+    QTest::newRow("class today") << QString() << QString::fromUtf8("Aujourd'hui") << QDate() << QDate() << QStringList{"Tom 2"};
+    QTest::newRow("class on chosen dates") << QString() << "Dates choisies" << lundi << lundi
+                                           << QStringList{QString::fromUtf8("Léa 24"), "Tom 12"};
+    QTest::newRow("class, dates the wrong way round") << QString() << "Dates choisies" << mardi << lundi
+                                                      << QStringList{QString::fromUtf8("Léa 24"), "Tom 12",
+                                                                     QString::fromUtf8("Léa 24"), QString::fromUtf8("Zoé 3")};
+    QTest::newRow("one child since the start") << QString::fromUtf8("Léa") << QString::fromUtf8("Depuis le début") << QDate()
+                                               << QDate() << QStringList{QString::fromUtf8("Léa 48")};
+    QTest::newRow("one child today") << "Tom" << QString::fromUtf8("Aujourd'hui") << QDate() << QDate() << QStringList{"Tom 2"};
+    QTest::newRow("one child without a set today") << QString::fromUtf8("Léa") << QString::fromUtf8("Aujourd'hui") << QDate()
+                                                   << QDate() << QStringList();
+    QTest::newRow("one child on a chosen day") << QString::fromUtf8("Léa") << "Dates choisies" << mardi << mardi
+                                               << QStringList{QString::fromUtf8("Léa 24")};
 }
 
 void TestRapport::spreadsheetHoldsWhatIsShown()
 {
     QFETCH(QString, élève);
-    QFETCH(int, période);
+    QFETCH(QString, période);
+    QFETCH(QDate, du);
+    QFETCH(QDate, au);
     QFETCH(QStringList, lignes);
     Classe c;
     c.jouer("5", "Tom", QDate::currentDate().startOfDay(), 2, 1);
     FenêtreRésultats f(nullptr, c.magasin);
     f.show();
     f.actualiser();
-    f.choixPériode->setCurrentIndex(période);
+    const int rang = f.choixPériode->findText(période);
+    QVERIFY(rang >= 0);
+    f.choixPériode->setCurrentIndex(rang);
+    QCOMPARE(f.du->isVisible(), du.isValid());
+    if (du.isValid()) {
+        f.du->setDate(du);
+        f.au->setDate(au);
+    }
     if (!élève.isEmpty())
         f.classe->élèveChoisi(élève);
     QTemporaryDir dossier;
@@ -380,6 +466,16 @@ void TestRapport::spreadsheetHoldsWhatIsShown()
     QCOMPARE(lignesParÉlève(chemin), lignes);
     // Other accounts of a shared computer read no child's results, though the umask would let them.
     QCOMPARE(mode(chemin), 0600);
+    // The printed report follows the same period.
+    const QString pdf = dossier.filePath("rapport.pdf");
+    QVERIFY(f.écrirePdf(pdf));
+    const QStringList pages = pagesPdf(pdf);
+    QVERIFY(!pages.isEmpty());
+    QVERIFY2(pages[0].contains(QString::fromUtf8("Période : ") + f.période().texte()), qPrintable(pages[0].left(300)));
+    QSet<QString> enfants;
+    for (const QString &l : lignes)
+        enfants << l.section(' ', 0, 0);
+    QCOMPARE(pages.join('\n').count(QString::fromUtf8("Résultats de ")), élève.isEmpty() ? 1 + enfants.size() : 1);
 }
 
 void TestRapport::pdfThatCannotBeWrittenLeavesNothing()

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 #include <csignal>
 #include <unistd.h>
@@ -118,6 +119,7 @@ private Q_SLOTS:
     void exportWritesTheSpreadsheetOrSaysWhy();
     void resultsWindowShowsSetsQuestionsAndMistakes();
     void resultsWindowOpensOnTheChildPlaying();
+    void resultsWindowReadsAgainWhileOpen();
     void damagedFileIsToldInTheResultsWindowOnly();
     void resultsWindowGrowsWithTheScene_data();
     void resultsWindowGrowsWithTheScene();
@@ -763,6 +765,33 @@ void TestResultatsFenetre::resultsWindowOpensOnTheChildPlaying()
     QCOMPARE(v->choixÉlève->currentText(), QString::fromUtf8("Zoé"));
 }
 
+// Played while the teacher looks: read again every 30 s while shown, the set looked at still chosen.
+void TestResultatsFenetre::resultsWindowReadsAgainWhileOpen()
+{
+    Fenêtre f;
+    f.w->show();
+    f.w->soirh_Click();
+    uneQuestion(*f.w);
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    f.w->voirRésultats_Click();
+    FenêtreRésultats *v = f.w->fenêtreRésultats;
+    QCOMPARE(v->minuterie->interval(), 30000);
+    QVERIFY(v->minuterie->isActive());
+    QCOMPARE(v->tableEnsembles->rowCount(), 2);
+    // The older set, below the latest.
+    v->tableEnsembles->selectRow(1);
+    QCOMPARE(v->tableQuestions->rowCount(), 1);
+    QVERIFY(v->tableEnsembles->item(1, 2)->text().startsWith(QString::fromUtf8("abandonné")));
+    v->minuterie->setInterval(50);
+    uneQuestion(*f.w);
+    QVERIFY(QTest::qWaitFor([&] { return v->tableEnsembles->item(0, 2)->text().contains("2 questions"); }, 5000));
+    QCOMPARE(v->tableEnsembles->selectionModel()->selectedRows().front().row(), 1);
+    QVERIFY(v->tableEnsembles->item(1, 2)->text().startsWith(QString::fromUtf8("abandonné")));
+    v->hide();
+    QVERIFY(!v->minuterie->isActive());
+}
+
 void TestResultatsFenetre::damagedFileIsToldInTheResultsWindowOnly()
 {
     Fenêtre f;
@@ -806,7 +835,7 @@ void TestResultatsFenetre::resultsWindowGrowsWithTheScene()
     f.w->voirRésultats_Click();
     FenêtreRésultats *v = f.w->fenêtreRésultats;
     const double échelle = échelles.back();
-    QCOMPARE(v->size(), (QSizeF(720, 600) * échelle).toSize());
+    QCOMPARE(v->size(), (QSizeF(FenêtreRésultats::tailleDeBase()) * échelle).toSize());
     const QFont nominale = QApplication::font(v);
     QCOMPARE(v->font().pointSizeF(), nominale.pointSizeF() * échelle);
     // The tables' text grows with it.

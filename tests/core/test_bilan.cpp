@@ -89,6 +89,8 @@ private Q_SLOTS:
     void trend_data();
     void trend();
     void periodAndChildBoundTheSets();
+    void namedPeriods_data();
+    void namedPeriods();
     void progressPerExercise_data();
     void progressPerExercise();
     void kindsOfTime_data();
@@ -247,6 +249,44 @@ void TestBilan::periodAndChildBoundTheSets()
     QCOMPARE(questions(f.lire(semaine, "Personne")), QList<int>{});
     QCOMPARE(semaine.texte(), QString::fromUtf8("du 2 mars 2026 au 6 mars 2026"));
     QCOMPARE((Période{QDate(2026, 3, 2), QDate(2026, 3, 2)}.texte()), QString::fromUtf8("le 2 mars 2026"));
+}
+
+void TestBilan::namedPeriods_data()
+{
+    QTest::addColumn<PériodeNommée>("nommée");
+    QTest::addColumn<QDate>("aujourdhui");
+    QTest::addColumn<QDate>("du");
+    QTest::addColumn<QDate>("au");
+    const QDate mercredi(2026, 3, 4);
+    QTest::newRow("today") << PériodeNommée::aujourdhui << mercredi << mercredi << mercredi;
+    QTest::newRow("this week, from Monday") << PériodeNommée::cetteSemaine << mercredi << QDate(2026, 3, 2) << mercredi;
+    QTest::newRow("this week on a Monday") << PériodeNommée::cetteSemaine << QDate(2026, 3, 2) << QDate(2026, 3, 2)
+                                           << QDate(2026, 3, 2);
+    QTest::newRow("last week, Monday to Sunday") << PériodeNommée::semaineDernière << mercredi << QDate(2026, 2, 23)
+                                                 << QDate(2026, 3, 1);
+    QTest::newRow("last week seen on a Sunday") << PériodeNommée::semaineDernière << QDate(2026, 3, 8)
+                                                << QDate(2026, 2, 23) << QDate(2026, 3, 1);
+    QTest::newRow("last week across the year") << PériodeNommée::semaineDernière << QDate(2027, 1, 4)
+                                               << QDate(2026, 12, 28) << QDate(2027, 1, 3);
+    QTest::newRow("this month") << PériodeNommée::ceMois << mercredi << QDate(2026, 3, 1) << mercredi;
+    QTest::newRow("since the start of the school year, in spring") << PériodeNommée::depuisLaRentrée << mercredi
+                                                                   << QDate(2025, 9, 1) << mercredi;
+    QTest::newRow("since the start of the school year, in September")
+        << PériodeNommée::depuisLaRentrée << QDate(2026, 9, 15) << QDate(2026, 9, 1) << QDate(2026, 9, 15);
+    QTest::newRow("the last day of the holidays") << PériodeNommée::depuisLaRentrée << QDate(2026, 8, 31)
+                                                  << QDate(2025, 9, 1) << QDate(2026, 8, 31);
+    QTest::newRow("since the beginning") << PériodeNommée::toujours << mercredi << QDate() << QDate();
+}
+
+void TestBilan::namedPeriods()
+{
+    QFETCH(PériodeNommée, nommée);
+    QFETCH(QDate, aujourdhui);
+    QFETCH(QDate, du);
+    QFETCH(QDate, au);
+    const Période p = période(nommée, aujourdhui);
+    QCOMPARE(p.du, du);
+    QCOMPARE(p.au, au);
 }
 
 void TestBilan::progressPerExercise_data()
