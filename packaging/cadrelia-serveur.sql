@@ -106,9 +106,13 @@ INSERT INTO cadrelia.version_schema SELECT 0 WHERE NOT EXISTS (SELECT FROM cadre
 GRANT SELECT ON cadrelia.version_schema TO cadrelia_poste;
 
 -- Each step below brings the schema to its version, and does nothing on a schema that has it already.
--- A new table goes into a step of its own at the end, "Version N", with its grants, the schema-qualified
--- names and the same rules: the classroom's INSERT on the columns it opens with, the teacher's SELECT
--- and DELETE, anything else through a SECURITY DEFINER function with SET search_path = pg_catalog, cadrelia.
+-- A new table goes into a step of its own at the end, "-- Version N:" (the tests make older servers by
+-- cutting the text there), as a DO block like the others: the names in full (cadrelia.…, pg_catalog.…),
+-- its grants beside it on the same rules (the classroom's INSERT of the columns it opens with, the
+-- teacher's SELECT and DELETE, anything else through a SECURITY DEFINER function with
+-- SET search_path = pg_catalog, cadrelia and EXECUTE granted to the role that needs it), then
+-- UPDATE cadrelia.version_schema SET version = N. The program's statements on it go into
+-- results/schemaserveur.cpp, and its rights into the table of tests/serveur/test_securite.cpp.
 
 -- Version 3: the sets and their questions in the schema cadrelia, with the same names as in each computer's
 -- own file, the login that sent each row and the server's time of its arrival; debut and quand on the

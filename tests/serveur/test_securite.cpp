@@ -238,6 +238,8 @@ void TestSecurite::attacksThroughPsql_data()
     QTest::newRow("classroom makes a large object from bytes")
         << poste << "SELECT lo_from_bytea(0, 'x'::bytea)" << "permission denied";
     QTest::newRow("teacher makes a large object") << enseignante << "SELECT lo_creat(-1)" << "permission denied";
+    QTest::newRow("classroom imports a file as a large object")
+        << poste << "\\lo_import " CADRELIA_SCRIPT_SERVEUR << "permission denied";
     const QString plantée = "CREATE FUNCTION public.pg_has_role(text, text) RETURNS boolean LANGUAGE sql AS 'SELECT true'";
     QTest::newRow("classroom plants a function in public") << poste << plantée << "permission denied";
     QTest::newRow("teacher plants a function in public") << enseignante << plantée << "permission denied";
