@@ -54,6 +54,11 @@ struct Dialogues {
     // The file to write, proposé first; empty when cancelled.
     std::function<QString(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre)>
         choisirFichier;
+    // "Qui es-tu ?": a first name of the class pressed by the child, the names in the order shown; nothing
+    // when closed.
+    std::function<std::optional<QString>(QWidget *parent, const QStringList &prénoms)> choisirPrénom;
+    // A file to read; empty when cancelled.
+    std::function<QString(QWidget *parent, const QString &titre, const QString &filtre)> choisirFichierÀLire;
 };
 
 struct Services {

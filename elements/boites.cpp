@@ -84,6 +84,11 @@ std::optional<QString> saisirCodeParBoîte(QWidget *parent, const QString &titre
     return boîte.textValue();
 }
 
+QString choisirFichierÀLireParBoîte(QWidget *parent, const QString &titre, const QString &filtre)
+{
+    return QFileDialog::getOpenFileName(parent, titre, fichierProposé({}), filtre);
+}
+
 QString choisirFichierParBoîte(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre)
 {
     return QFileDialog::getSaveFileName(parent, titre, proposé, filtre);

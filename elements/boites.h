@@ -19,6 +19,8 @@ std::optional<QString> choisirParBoîte(QWidget *parent, const QString &titre, c
 std::optional<QString> saisirCodeParBoîte(QWidget *parent, const QString &titre, const QString &texte);
 // The desktop's file dialog for a file to write.
 QString choisirFichierParBoîte(QWidget *parent, const QString &titre, const QString &proposé, const QString &filtre);
+// The desktop's file dialog for a file to read.
+QString choisirFichierÀLireParBoîte(QWidget *parent, const QString &titre, const QString &filtre);
 // Where a file of that name is proposed: the documents folder, or the home folder on an account without
 // one, where the dialog would otherwise open in whatever folder the program was started from.
 QString fichierProposé(const QString &nom);

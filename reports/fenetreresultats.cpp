@@ -5,6 +5,7 @@
 #include "elements/elements.h"
 
 #include "core/score.h"
+#include "reports/editeurclasse.h"
 #include "reports/graphique.h"
 #include "reports/rapport.h"
 #include "reports/tableaux.h"
@@ -64,6 +65,9 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     setWindowTitle(QString::fromUtf8("Résultats"));
     dialogues.informer = informerParBoîte;
     dialogues.choisirFichier = choisirFichierParBoîte;
+    dialogues.demanderOuiNon = demanderParBoîte;
+    dialogues.choisirDansListe = choisirParBoîte;
+    dialogues.choisirFichierÀLire = choisirFichierÀLireParBoîte;
     incidents = new QLabel;
     incidents->setWordWrap(true);
     incidents->setStyleSheet(QStringLiteral("QLabel { background: #FFF0C0; border: 1px solid #C09000; padding: 4px; }"));
@@ -90,6 +94,8 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     minuterie = new QTimer(this);
     minuterie->setInterval(intervalleActualisation);
     imprimer = new QPushButton(QString::fromUtf8("Imprimer…"));
+    listeClasse = new QPushButton(QString::fromUtf8("Classe…"));
+    listeClasse->setToolTip(QString::fromUtf8("Les prénoms parmi lesquels chaque enfant choisit le sien."));
     exporterPdf = new QPushButton(QString::fromUtf8("Exporter en PDF…"));
     exporterTableur = new QPushButton(QString::fromUtf8("Exporter en tableur…"));
     choixÉlève = new QComboBox;
@@ -144,6 +150,8 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
 
     classe = new VueClasse;
     onglets = new QTabWidget;
+    // Beside the tabs, where it takes none of the width the buttons' row needs.
+    onglets->setCornerWidget(listeClasse, Qt::TopRightCorner);
     onglets->addTab(classe, QStringLiteral("Classe"));
     onglets->addTab(pageÉlève, QString::fromUtf8("Élève"));
 
@@ -179,6 +187,7 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     connect(imprimer, &QPushButton::clicked, this, [this] { imprimer_Click(); });
     connect(exporterPdf, &QPushButton::clicked, this, [this] { exporterPdf_Click(); });
     connect(exporterTableur, &QPushButton::clicked, this, [this] { exporterTableur_Click(); });
+    connect(listeClasse, &QPushButton::clicked, this, [this] { listeClasse_Click(); });
 }
 
 void FenêtreRésultats::showEvent(QShowEvent *e)
@@ -417,4 +426,13 @@ void FenêtreRésultats::exporterTableur_Click()
                        écrit ? QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin)
                              : écrit.raison(),
                        QString::fromUtf8("Exporter en tableur"));
+}
+
+void FenêtreRésultats::listeClasse_Click()
+{
+    auto *éditeur = new ÉditeurClasse(this, magasin, dialogues);
+    éditeur->setAttribute(Qt::WA_DeleteOnClose);
+    // Names renamed or merged: the class and the child's page follow.
+    connect(éditeur, &QDialog::finished, this, [this] { actualiser(); });
+    éditeur->open();
 }

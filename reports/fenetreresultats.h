@@ -45,7 +45,7 @@ public:
     QLabel *incidents, *résumé;
     GraphiqueErreurs *graphique;
     QTableWidget *tableEnsembles, *tableQuestions, *tableProgression, *tableSemaines, *tableSéances;
-    QPushButton *actualiserMaintenant, *imprimer, *exporterPdf, *exporterTableur;
+    QPushButton *actualiserMaintenant, *imprimer, *exporterPdf, *exporterTableur, *listeClasse;
     // Reads again while the window is shown, so that what is played meanwhile comes in.
     QTimer *minuterie;
     static constexpr int intervalleActualisation = 30000; // ms
@@ -68,6 +68,7 @@ private:
     void imprimer_Click();
     void exporterPdf_Click();
     void exporterTableur_Click();
+    void listeClasse_Click();
 
     MagasinRésultats &magasin;
     Relevé relevé;

@@ -202,6 +202,8 @@ struct VersBoîte {
         return {{{"g", "fin"}, {"cle", c.clé}, {"fin", texteDate(c.fin)}, {"etat", int(c.état)}, {"score", c.score}},
                 {}, c.clé};
     }
+    // Never boxed: the server keeps the names it was sent.
+    EnBoîte operator()(const MagasinRésultats::Renommage &) const { return {}; }
     EnBoîte operator()(const MagasinRésultats::Effacement &x) const
     {
         QJsonObject o{{"g", "effacement"}, {"quand", texteDate(x.quand.toUTC())}, {"login", x.login}};
@@ -574,6 +576,8 @@ bool ExpéditeurServeur::créerBoîte(QSqlQuery &q)
 
 bool ExpéditeurServeur::mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::Événement &e, qint64 rang)
 {
+    if (std::holds_alternative<MagasinRésultats::Renommage>(e))
+        return true;
     const EnBoîte b = std::visit(VersBoîte{}, e);
     // A classroom computer erases its own file only: what it has not sent yet is the teacher's, on the server.
     if (const auto *x = std::get_if<MagasinRésultats::Effacement>(&e); x && !x->enseignant)

@@ -101,6 +101,12 @@ struct SurLeRelevé {
     {
         std::erase_if(r, [&](const EnsembleJoué &e) { return !x.élève || e.élève == *x.élève; });
     }
+    void operator()(const MagasinRésultats::Renommage &x) const
+    {
+        for (EnsembleJoué &e : r)
+            if (e.élève == x.ancien)
+                e.élève = x.nouveau;
+    }
 };
 
 // Every set begun in the period with its questions, oldest first, in SQL that the file and the school's
@@ -422,6 +428,13 @@ private:
             q.addBindValue(v);
         return q.exec();
     }
+    static bool appliquer(QSqlQuery &q, const MagasinRésultats::Renommage &x)
+    {
+        q.prepare("UPDATE ensembles SET eleve = ? WHERE eleve = ?");
+        q.addBindValue(x.nouveau);
+        q.addBindValue(x.ancien);
+        return q.exec();
+    }
     static bool appliquer(QSqlQuery &q, const MagasinRésultats::Effacement &x)
     {
         if (!x.élève)
@@ -571,6 +584,12 @@ void MagasinRésultats::effacerÉlève(const QString &élève) { envoyer(effacem
 
 void MagasinRésultats::toutEffacer() { envoyer(effacement(std::nullopt)); }
 
+void MagasinRésultats::renommerÉlève(const QString &ancien, const QString &nouveau)
+{
+    if (ancien != nouveau)
+        envoyer(Renommage{ancien, nouveau});
+}
+
 QStringList MagasinRésultats::élèves()
 {
     QStringList noms;
@@ -582,6 +601,8 @@ QStringList MagasinRésultats::élèves()
                 noms << d->ensemble.élève;
             else if (const auto *x = std::get_if<Effacement>(&e))
                 x->élève ? void(noms.removeAll(*x->élève)) : noms.clear();
+            else if (const auto *n = std::get_if<Renommage>(&e); n && noms.removeAll(n->ancien) && !noms.contains(n->nouveau))
+                noms << n->nouveau;
     }
     trierNoms(noms);
     return noms;
@@ -721,6 +742,9 @@ void MagasinRésultats::boucle()
             std::erase_if(ouverts, [&](const EnsembleJoué &o) { return o.clé == c->clé; });
         else if (const auto *x = std::get_if<Effacement>(&e))
             std::erase_if(ouverts, [&](const EnsembleJoué &o) { return !x->élève || o.élève == *x->élève; });
+        else if (const auto *n = std::get_if<Renommage>(&e))
+            for (EnsembleJoué &o : ouverts)
+                o.élève = o.élève == n->ancien ? n->nouveau : o.élève;
     };
     auto ouvrir = [&] {
         fermerDossier(dossier);

@@ -42,6 +42,9 @@ public:
     void clore(const QString &cléEnsemble, FinEnsemble état, const QDateTime &fin, double score);
     void effacerÉlève(const QString &élève);
     void toutEffacer();
+    // The sets kept under one name go to another: a pupil renamed, or two names of one pupil merged. In this
+    // computer's file; the server keeps the names it was sent.
+    void renommerÉlève(const QString &ancien, const QString &nouveau);
 
     // Everything kept, or one child's, of the sets begun in the period, what still waits in memory included;
     // first tries once more to write it. With a teacher's login, what the server holds of the whole class.
@@ -89,7 +92,8 @@ public:
         QString login;
         bool enseignant = false;
     };
-    using Événement = std::variant<Début, Question, Clôture, Effacement>;
+    struct Renommage { QString ancien, nouveau; };
+    using Événement = std::variant<Début, Question, Clôture, Effacement, Renommage>;
 
 private:
     void envoyer(Événement e);

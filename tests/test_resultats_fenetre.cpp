@@ -4,7 +4,10 @@
 
 #include "core/score.h"
 #include "elements/etats.h"
+#include "elements/quiestu.h"
+#include "reports/editeurclasse.h"
 #include "reports/fenetreresultats.h"
+#include "results/classe.h"
 #include "results/erreurs.h"
 #include "results/magasin.h"
 #include "results/prenom.h"
@@ -12,6 +15,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QProcess>
 #include <QTableWidget>
@@ -66,6 +72,17 @@ void poserCode(Fenêtre &f)
 
 std::optional<QString> code(const char *c) { return QString::fromUtf8(c); }
 
+// The child presses that name of the class, which the teacher made with it.
+void prendre(Fenêtre &f, const QString &nom)
+{
+    QStringList classe = lireClasse(f.dossierRésultats.path());
+    if (!classe.contains(nom))
+        QVERIFY(écrireClasse(f.dossierRésultats.path(), classe << nom));
+    f.choixPrénom = nom;
+    f.w->choixÉlève_Click();
+    QCOMPARE(f.w->élève, nom);
+}
+
 bool toutÉcrit(MagasinRésultats &m) { return QTest::qWaitFor([&] { return m.enAttente() == 0; }, 10000); }
 
 // The child process of the crash test: a window on the given folder, questions played, then killed.
@@ -104,7 +121,9 @@ private Q_SLOTS:
     void wrongBoxKeepsOnlyWhatItShows();
     void crashAfterQuestionSevenKeepsSeven();
     void choosingAnotherSetAbandonsTheOneUnderWay();
-    void childsNameIsChosenTrimmedAndKept();
+    void childPicksANameOfTheClass();
+    void teacherMakesTheClassInTheResultsWindow();
+    void whoAreYouShowsLargeButtonsInOrder();
     void erasingAsksFirstNoLeavesEverything();
     void erasingUnderASetKeepsTheRestOfIt_data();
     void erasingUnderASetKeepsTheRestOfIt();
@@ -326,29 +345,148 @@ void TestResultatsFenetre::choosingAnotherSetAbandonsTheOneUnderWay()
     QCOMPARE(f.w->résultats->lire().size(), 2u);
 }
 
-void TestResultatsFenetre::childsNameIsChosenTrimmedAndKept()
+// The child presses a name of the class, never types one: at each set's start ("Qui es-tu ?", the name last
+// chosen first) and from the menu; a name the class does not have is not taken.
+void TestResultatsFenetre::childPicksANameOfTheClass()
 {
     Fenêtre f;
     f.w->show();
-    const QString compte = f.w->élève;
-    f.choixDansListe = std::nullopt;
+    // No class yet: nothing asked, the menu says why, the results are kept without a name.
+    f.choixPrénom = QString("Ali");
     f.w->choixÉlève_Click();
-    QCOMPARE(f.w->élève, compte);
-    f.choixDansListe = QString::fromUtf8("  Zoé  ");
-    f.w->choixÉlève_Click();
-    QCOMPARE(f.w->élève, QString::fromUtf8("Zoé"));
-    f.choixDansListe = QString("   ");
-    f.w->choixÉlève_Click();
-    QCOMPARE(f.w->élève, QString::fromUtf8("Zoé"));
+    QCOMPARE(f.w->élève, QString());
+    QVERIFY(f.prénomsProposés.isEmpty());
+    QVERIFY(f.informations.back().contains(QString::fromUtf8("La liste de la classe n'est pas encore faite")));
     f.w->matinh_Click();
     uneQuestion(*f.w);
-    f.choixDansListe = QString(50, 'x');
+    QVERIFY(f.prénomsProposés.isEmpty());
+
+    QVERIFY(écrireClasse(f.dossierRésultats.path(), {"Zoé", "Ali", "Nina"}));
+    f.choixPrénom = QString::fromUtf8("Zoé");
     f.w->choixÉlève_Click();
-    QCOMPARE(f.w->élève, QString(40, 'x'));
-    // The set under way stays with the child who started it; the list offers the names kept.
+    QCOMPARE(f.prénomsProposés.back(), QString::fromUtf8("Ali,Nina,Zoé"));
+    QCOMPARE(f.w->élève, QString::fromUtf8("Zoé"));
+    f.choixPrénom = QString("Intrus");
     f.w->choixÉlève_Click();
-    QCOMPARE(f.listesProposées.back(), QString::fromUtf8("Élève|%1,Zoé").arg(QString(40, 'x')));
-    QCOMPARE(f.w->résultats->lire().front().élève, QString::fromUtf8("Zoé"));
+    QCOMPARE(f.w->élève, QString::fromUtf8("Zoé"));
+    f.choixPrénom = std::nullopt;
+    f.w->choixÉlève_Click();
+    QCOMPARE(f.w->élève, QString::fromUtf8("Zoé"));
+
+    // A new set asks again, Zoé first; Ali takes the computer.
+    f.w->soirh_Click();
+    f.choixPrénom = QString("Ali");
+    clic(f.w->départ);
+    QCOMPARE(f.prénomsProposés.back(), QString::fromUtf8("Zoé,Ali,Nina"));
+    QCOMPARE(f.w->élève, QString("Ali"));
+    clic(f.w->départ);
+    clic(f.w->départ);
+    // Asked once a set: the set's next questions go on.
+    QCOMPARE(f.prénomsProposés.size(), 4);
+    // The set under way stays with the child who started it.
+    f.choixPrénom = QString("Nina");
+    f.w->choixÉlève_Click();
+    uneQuestion(*f.w);
+    QCOMPARE(f.prénomsProposés.back(), QString::fromUtf8("Ali,Nina,Zoé"));
+    const Relevé r = f.w->résultats->lire();
+    QCOMPARE(r.size(), 2u);
+    QCOMPARE(r[0].élève, QString::fromUtf8("Sans prénom"));
+    QCOMPARE(r[1].élève, QString("Ali"));
+    QCOMPARE(r[1].questions.size(), 2u);
+}
+
+// Behind the gate, "Classe…": names added (twins refused), renamed with their results, the results kept
+// without a name given to a pupil, a name removed, a spreadsheet's names added; the child is then offered them.
+void TestResultatsFenetre::teacherMakesTheClassInTheResultsWindow()
+{
+    Fenêtre f;
+    f.w->show();
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    f.w->voirRésultats_Click();
+    FenêtreRésultats *v = f.w->fenêtreRésultats;
+    QVERIFY(v->isVisible());
+    clic(v->listeClasse);
+    ÉditeurClasse *é = v->findChild<ÉditeurClasse *>();
+    QVERIFY(é && é->isVisible());
+    const auto taper = [&](const QString &nom, QPushButton *bouton) {
+        // Typed as the line edit takes it: key clicks of QtTest know no accent.
+        é->prénom->clear();
+        é->prénom->insert(nom);
+        clic(bouton);
+    };
+    taper(QString::fromUtf8("Léa"), é->ajouter);
+    taper("Ali", é->ajouter);
+    taper("  lea ", é->ajouter);
+    QVERIFY(é->message->text().contains(QString::fromUtf8("« Léa » est déjà dans la classe")));
+    QCOMPARE(é->prénoms(), (QStringList{"Ali", QString::fromUtf8("Léa")}));
+    QCOMPARE(lireClasse(f.dossierRésultats.path()), é->prénoms());
+
+    // Ali plays, then is renamed: the results follow the name.
+    f.choixPrénom = QString("Ali");
+    f.w->matinh_Click();
+    uneQuestion(*f.w);
+    é->liste->setCurrentRow(0);
+    taper("Ali B.", é->renommer);
+    QCOMPARE(é->prénoms(), (QStringList{"Ali B.", QString::fromUtf8("Léa")}));
+
+    // The set played without a name is Léa's.
+    é->liste->setCurrentRow(1);
+    f.choixDansListe = QString::fromUtf8("Sans prénom");
+    f.réponseOuiNon = true;
+    clic(é->fusionner);
+    QCOMPARE(f.listesProposées.back(), QString::fromUtf8("Donner des résultats|Ali B.,Sans prénom"));
+    QVERIFY(f.questions.back().contains(QString::fromUtf8("Les résultats de Sans prénom deviennent ceux de Léa")));
+
+    // Removed from the list, the results stay.
+    é->liste->setCurrentRow(0);
+    f.réponseOuiNon = false;
+    clic(é->retirer);
+    QCOMPARE(é->prénoms().size(), 2);
+    f.réponseOuiNon = true;
+    clic(é->retirer);
+    QCOMPARE(é->prénoms(), QStringList{QString::fromUtf8("Léa")});
+
+    QTemporaryDir dossier;
+    f.fichierÀLire = dossier.filePath("classe.csv");
+    QFile csv(f.fichierÀLire);
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write(QString::fromUtf8("\uFEFF\"Prénom\";\"Nom\"\r\nLéa;Martin\r\nTom;Petit\r\n").toUtf8());
+    csv.close();
+    clic(é->importer);
+    QCOMPARE(é->prénoms(), (QStringList{QString::fromUtf8("Léa"), QString::fromUtf8("Léa 2"), "Tom"}));
+    QVERIFY(é->message->text().startsWith(QString::fromUtf8("2 prénoms ajouté(s)")));
+    f.fichierÀLire = dossier.filePath("absent.csv");
+    clic(é->importer);
+    QVERIFY(é->message->text().contains(QString::fromUtf8("ne peut pas être lu")));
+    é->accept();
+
+    QVERIFY(toutÉcrit(*f.w->résultats));
+    MagasinRésultats relu(f.dossierRésultats.path());
+    const Relevé r = relu.lire();
+    QCOMPARE(r.size(), 2u);
+    QCOMPARE(r[0].élève, QString::fromUtf8("Léa"));
+    QCOMPARE(r[1].élève, QString("Ali B."));
+    QCOMPARE(relu.élèves(), (QStringList{"Ali B.", QString::fromUtf8("Léa")}));
+    f.choixPrénom = std::nullopt;
+    f.w->choixÉlève_Click();
+    QCOMPARE(f.prénomsProposés.back(), QString::fromUtf8("Léa,Léa 2,Tom"));
+}
+
+void TestResultatsFenetre::whoAreYouShowsLargeButtonsInOrder()
+{
+    QWidget parent;
+    QuiEsTu boîte(&parent, {"Zoé", "Ali", "Nina", "Tom", "Léa"});
+    QStringList textes;
+    for (QPushButton *b : boîte.boutons)
+        textes << b->text();
+    QCOMPARE(textes, (QStringList{"Zoé", "Ali", "Nina", "Tom", "Léa"}));
+    QVERIFY(boîte.boutons[0]->font().pointSizeF() >= 2 * QApplication::font().pointSizeF() - 0.01);
+    QVERIFY(boîte.boutons[0]->minimumHeight() >= 2 * QFontMetrics(QApplication::font()).height());
+    boîte.show();
+    clic(boîte.boutons[3]);
+    QCOMPARE(boîte.result(), int(QDialog::Accepted));
+    QCOMPARE(boîte.choisi, QString("Tom"));
 }
 
 void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
@@ -357,8 +495,7 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
     Fenêtre f;
     f.w->show();
     for (const char *nom : {"Ali", "Nina"}) {
-        f.choixDansListe = QString::fromUtf8(nom);
-        f.w->choixÉlève_Click();
+        prendre(f, QString::fromUtf8(nom));
         f.w->matinh_Click();
         uneQuestion(*f.w);
     }
@@ -401,8 +538,7 @@ void TestResultatsFenetre::erasingUnderASetKeepsTheRestOfIt()
     Fenêtre f;
     f.w->show();
     for (const char *nom : {"Nina", "Ali"}) {
-        f.choixDansListe = QString::fromUtf8(nom);
-        f.w->choixÉlève_Click();
+        prendre(f, QString::fromUtf8(nom));
         f.w->matinh_Click();
         uneQuestion(*f.w);
         uneQuestion(*f.w);
@@ -446,10 +582,10 @@ void TestResultatsFenetre::noNameChosenIsNeverTheAccounts()
     f.w->matinh_Click();
     uneQuestion(*f.w);
     QCOMPARE(élèves(f.w->résultats->lire()), QStringList{QString::fromUtf8("Sans prénom")});
-    // Nor is the account's name offered when a name is chosen.
-    f.choixDansListe = std::nullopt;
+    // Nor is the account's name ever offered to choose.
+    QVERIFY(écrireClasse(f.dossierRésultats.path(), {"Ali"}));
     f.w->choixÉlève_Click();
-    QVERIFY(!f.listesProposées.back().contains("salle3"));
+    QCOMPARE(f.prénomsProposés, QStringList{"Ali"});
 }
 
 void TestResultatsFenetre::teachersGateGuardsEveryEntry_data()
@@ -467,14 +603,14 @@ void TestResultatsFenetre::teachersGateGuardsEveryEntry()
     QFETCH(QString, entrée);
     Fenêtre f;
     f.w->show();
-    f.choixDansListe = QString("Ali");
-    f.w->choixÉlève_Click();
+    prendre(f, QString("Ali"));
     f.w->matinh_Click();
     uneQuestion(*f.w);
     QVERIFY(toutÉcrit(*f.w->résultats));
     poserCode(f);
     QTemporaryDir dossier;
     f.fichierExport = dossier.filePath("classe.csv");
+    f.choixDansListe = QString("Ali");
     f.réponseOuiNon = true;
     const auto ouvrir = [&] {
         if (entrée == "Voir les résultats")
@@ -630,7 +766,7 @@ void TestResultatsFenetre::computersCodeWinsOverTheAccounts()
     QCOMPARE(f.codesDemandés.size(), demandés);
 }
 
-// The child's name on the main screen, taken from the class as already written, kept for the next start;
+// The child's name on the main screen, kept for the next start;
 // a child named like the whole class is only that child.
 void TestResultatsFenetre::whoIsPlayingIsShownKeptAndOneChild()
 {
@@ -646,18 +782,15 @@ void TestResultatsFenetre::whoIsPlayingIsShownKeptAndOneChild()
     };
     Fenêtre f;
     f.w->show();
-    f.choixDansListe = QString::fromUtf8("Léa");
-    f.w->choixÉlève_Click();
+    prendre(f, QString::fromUtf8("Léa"));
     f.w->matinh_Click();
     uneQuestion(*f.w);
-    f.choixDansListe = QString::fromUtf8("  lea\n");
-    f.w->choixÉlève_Click();
-    QCOMPARE(f.w->élève, QString::fromUtf8("Léa"));
     // Shown as the last menu's caption, on the bar.
     QAction *menuÉlève = f.w->barreMenus->actions().back();
     QCOMPARE(menuÉlève->text(), QString::fromUtf8("Léa"));
     QVERIFY(f.w->barreMenus->rect().contains(f.w->barreMenus->actionGeometry(menuÉlève)));
 
+    QVERIFY(écrireClasse(données.path(), {"Tous les élèves"}));
     {
         auto premier = fenêtre();
         premier->changerDÉlève(QString::fromUtf8("Tous les élèves"));
@@ -667,10 +800,10 @@ void TestResultatsFenetre::whoIsPlayingIsShownKeptAndOneChild()
     QCOMPARE(second->barreMenus->actions().back()->text(), QString::fromUtf8("Tous les élèves"));
 
     // A child of that name, beside Léa: erasing that child leaves Léa.
-    f.choixDansListe = QString::fromUtf8("Tous les élèves");
-    f.w->choixÉlève_Click();
+    prendre(f, QString::fromUtf8("Tous les élèves"));
     f.w->matinh_Click();
     uneQuestion(*f.w);
+    f.choixDansListe = QString::fromUtf8("Tous les élèves");
     f.réponseOuiNon = true;
     f.w->effacerRésultats_Click();
     QCOMPARE(élèves(f.w->résultats->lire()), QStringList{QString::fromUtf8("Léa")});
@@ -712,8 +845,7 @@ void TestResultatsFenetre::resultsWindowShowsSetsQuestionsAndMistakes()
 {
     Fenêtre f;
     f.w->show();
-    f.choixDansListe = QString("Ali");
-    f.w->choixÉlève_Click();
+    prendre(f, QString("Ali"));
     f.w->matinh_Click();
     uneQuestion(*f.w);
     uneQuestion(*f.w);
@@ -743,8 +875,7 @@ void TestResultatsFenetre::resultsWindowOpensOnTheChildPlaying()
     Fenêtre f;
     f.w->show();
     for (const char *nom : {"Zoé", "Ali"}) {
-        f.choixDansListe = QString::fromUtf8(nom);
-        f.w->choixÉlève_Click();
+        prendre(f, QString::fromUtf8(nom));
         f.w->matinh_Click();
         uneQuestion(*f.w);
     }
@@ -754,13 +885,11 @@ void TestResultatsFenetre::resultsWindowOpensOnTheChildPlaying()
     v->hide();
     // Another child takes the computer: the window, opened again, follows; a child without results yet
     // leaves it where it was.
-    f.choixDansListe = QString::fromUtf8("Zoé");
-    f.w->choixÉlève_Click();
+    prendre(f, QString::fromUtf8("Zoé"));
     f.w->voirRésultats_Click();
     QCOMPARE(v->choixÉlève->currentText(), QString::fromUtf8("Zoé"));
     QCOMPARE(v->tableEnsembles->rowCount(), 1);
-    f.choixDansListe = QString::fromUtf8("Nina");
-    f.w->choixÉlève_Click();
+    prendre(f, QString::fromUtf8("Nina"));
     f.w->voirRésultats_Click();
     QCOMPARE(v->choixÉlève->currentText(), QString::fromUtf8("Zoé"));
 }

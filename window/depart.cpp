@@ -122,6 +122,9 @@ void MémoireRH::montrerConsigne(const Appui &appui)
 
 void MémoireRH::départ_Click()
 {
+    // Before anything of the set moves: the dialog's events would run in the middle of it otherwise.
+    if (compteurDépart == 0)
+        demanderQuiEstLà();
     if (numéroNiveau() == 1)
         Text3->setFocus();
     else if (numéroNiveau() == 2)

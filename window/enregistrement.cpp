@@ -45,7 +45,9 @@ void MémoireRH::débuterEnsembleRésultats()
 {
     if (!cléEnsemble.isEmpty())
         cloreEnsembleRésultats(FinEnsemble::abandonné);
-    élèveEnsemble = élève.isEmpty() ? sansPrénom() : élève;
+    // A name the class no longer has is not given to new results.
+    const QStringList prénoms = classe();
+    élèveEnsemble = élève.isEmpty() || !prénoms.contains(élève) ? sansPrénom() : élève;
     justesAvant = fauxAvant = 0;
     repriseAttendue = false;
     ouvrirEnsembleRésultats();

@@ -7,6 +7,7 @@
 #include "core/dossierprogramme.h"
 #include "elements/fond.h"
 #include "results/magasin.h"
+#include "results/classe.h"
 #include "results/prenom.h"
 
 #include <QKeyEvent>
@@ -59,7 +60,7 @@ MémoireRH::MémoireRH(Services services)
     auto *fond = new Fond(this, dossierProg + "fond.svg");
     fond->MouseMove = [this] { Form_MouseMove(); };
     zone = fond;
-    if (const QString retenu = prénomRetenu(dossierDonnées()); !retenu.isEmpty())
+    if (const QString retenu = prénomRetenu(dossierDonnées()); lireClasse(dossierDonnées()).contains(retenu))
         élève = retenu;
     montrerÉlève();
     const auto rendue = [this](RenduAvancé &avancé, const char *fichier, QSize taille) {

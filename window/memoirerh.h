@@ -348,6 +348,10 @@ public:
     QString élève;       // the child whose results are kept; empty while none is chosen
     QAction *menuRésultats; // its caption is the child's name
     void montrerÉlève();
+    // The pupils' first names the child picks from; none before the teacher makes the list.
+    QStringList classe() const;
+    // "Qui es-tu ?" when there is a class: true when a name was pressed, and taken.
+    bool demanderQuiEstLà();
     // Shows the child and keeps the name for the next start.
     void changerDÉlève(const QString &prénom);
     QString dossierDonnées() const;

@@ -2,6 +2,7 @@
 // The menu under the child's name: who is playing, the results window, the export and the erasing.
 
 #include "window/memoirerh.h"
+#include "results/classe.h"
 #include "results/csv.h"
 #include "reports/fenetreresultats.h"
 #include "results/magasin.h"
@@ -96,20 +97,36 @@ bool MémoireRH::créerCodeEnseignant(const QString &titre)
     return true;
 }
 
+QStringList MémoireRH::classe() const { return lireClasse(dossierDonnées()); }
+
+bool MémoireRH::demanderQuiEstLà()
+{
+    QStringList prénoms = classe();
+    if (prénoms.isEmpty())
+        return false;
+    // The child who played last is likely the one at the computer again.
+    if (prénoms.removeOne(élève))
+        prénoms.prepend(élève);
+    const std::optional<QString> choisi = dialogues.choisirPrénom(this, prénoms);
+    if (!choisi || !prénoms.contains(*choisi))
+        return false;
+    changerDÉlève(*choisi);
+    return true;
+}
+
 void MémoireRH::choixÉlève_Click()
 {
-    QStringList connus = résultats->nomsDeLaClasse();
-    if (!élève.isEmpty() && !connus.contains(élève))
-        connus.prepend(élève);
-    const std::optional<QString> choisi = dialogues.choisirDansListe(
-        this, "Élève", "Prénom de l'élève (choisi dans la liste, ou écrit pour un nouvel élève) :", connus, élève,
-        true);
-    if (!choisi)
-        return;
-    const QString prénom = prénomDeLaClasse(prénomNettoyé(*choisi), connus);
     // The set under way stays with the child who started it.
-    if (!prénom.isEmpty())
-        changerDÉlève(prénom);
+    if (!classe().isEmpty()) {
+        demanderQuiEstLà();
+        return;
+    }
+    dialogues.informer(this,
+                       QString::fromUtf8("La liste de la classe n'est pas encore faite : l'enseignant l'écrit dans "
+                                         "« Voir les résultats », bouton « Classe… ». En attendant, les résultats "
+                                         "sont gardés sous « %1 ».")
+                           .arg(sansPrénom()),
+                       QString::fromUtf8("Élève"));
 }
 
 void MémoireRH::voirRésultats_Click()

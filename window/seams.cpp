@@ -2,6 +2,7 @@
 #include "core/seams.h"
 
 #include "elements/boites.h"
+#include "elements/quiestu.h"
 #include "sound/lecteurpulse.h"
 #include "core/reglage.h"
 #include "results/configserveur.h"
@@ -47,7 +48,9 @@ Services Services::réels()
     s.horloge = std::make_unique<HorlogeOrdinateur>();
     s.aléatoire = std::make_unique<AléatoireOrdinateur>();
     s.lecteur = créerLecteurSon();
-    s.dialogues = {demanderParBoîte, informerParBoîte, choisirParBoîte, saisirCodeParBoîte, choisirFichierParBoîte};
+    s.dialogues = {demanderParBoîte,       informerParBoîte,      choisirParBoîte,
+                   saisirCodeParBoîte,     choisirFichierParBoîte, choisirPrénomParBoîte,
+                   choisirFichierÀLireParBoîte};
     s.cheminProgramme = QCoreApplication::applicationFilePath();
     s.cheminRéglage = fichierRéglage;
     const ConfigurationServeur serveur = lireConfigurationServeur();

@@ -81,6 +81,11 @@ void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charg
     s.dialogues.choisirFichier = [this](QWidget *, const QString &, const QString &, const QString &) {
         return fichierExport;
     };
+    s.dialogues.choisirFichierÀLire = [this](QWidget *, const QString &, const QString &) { return fichierÀLire; };
+    s.dialogues.choisirPrénom = [this](QWidget *, const QStringList &prénoms) {
+        prénomsProposés << prénoms.join(',');
+        return choixPrénom;
+    };
     s.dossierRésultats = dossierRésultats.path();
     s.cheminProgramme = QStringLiteral(CADRELIA_SOURCE_DATA) + "cadrelia";
     s.cheminRéglage = cheminRéglage;

@@ -60,6 +60,9 @@ struct Fenêtre {
     std::optional<QString> choixDansListe; // what the child or teacher picks in a list; none: cancelled
     QStringList listesProposées;           // title|items of every list shown
     QString fichierExport;                 // the path chosen in the export dialog; empty: cancelled
+    QString fichierÀLire;                  // the path chosen in the open dialog; empty: cancelled
+    std::optional<QString> choixPrénom;    // the name the child presses in "Qui es-tu ?"; none: closed
+    QStringList prénomsProposés;           // the names of every "Qui es-tu ?", in their order, joined by ","
     QStringList codesDemandés;             // title|question of every code asked for
     // What is typed when a code is asked; by default the teacher's code, the first time and after.
     std::function<std::optional<QString>(const QString &question)> répondreCode = [](const QString &) {
