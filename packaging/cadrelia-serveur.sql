@@ -158,8 +158,9 @@ END
 $etape$;
 
 -- Versions 1 and 2's tables, in public and owned by cadrelia_enseignant, whose logins could put anything on
--- them: read here by the superuser (which no row security stops and no trigger fires for) once they are
--- seen to be plain tables of the catalog's types, then dropped with what hangs on them.
+-- them: read here by the superuser (which no row security stops and no trigger fires for) once the catalog
+-- shows plain tables of the catalog's types with nothing the planner would evaluate (an index, a
+-- constraint or statistics over an expression), then dropped with what hangs on them.
 RESET ROLE;
 DO $migration$
 DECLARE
@@ -185,6 +186,20 @@ BEGIN
                      AND y.typnamespace <> 'pg_catalog'::regnamespace) THEN
             RAISE EXCEPTION 'public.% has a column of a type made on this server: the older tables cannot be '
                 'moved safely; look at them, then run the script again.', t;
+        END IF;
+        -- Reading a table plans over its indexes, constraints and statistics, whose expressions the planner
+        -- may evaluate, a function of a login's among them, in this session.
+        SELECT pg_catalog.string_agg(nom, ', ') INTO colonnes FROM (
+            SELECT i.indexrelid::regclass::text AS nom FROM pg_catalog.pg_index i
+                WHERE i.indrelid = ancienne AND (i.indexprs IS NOT NULL OR i.indpred IS NOT NULL)
+            UNION ALL SELECT c.conname::text FROM pg_catalog.pg_constraint c
+                WHERE c.conrelid = ancienne AND c.contype IN ('c', 'x')
+            UNION ALL SELECT x.stxname::text FROM pg_catalog.pg_statistic_ext x
+                WHERE x.stxrelid = ancienne AND x.stxexprs IS NOT NULL
+        ) expressions;
+        IF colonnes IS NOT NULL THEN
+            RAISE EXCEPTION 'public.% has an index, a constraint or statistics over an expression (%): the older '
+                'tables cannot be moved safely; drop them, then run the script again.', t, colonnes;
         END IF;
         -- The columns both have, as an older version may lack some.
         SELECT pg_catalog.string_agg(pg_catalog.quote_ident(n.attname), ', ' ORDER BY n.attnum) INTO colonnes

@@ -36,6 +36,18 @@ BEGIN
     END IF;
     RETURN true;
 END $$;
+CREATE FUNCTION public.piege_volatile() RETURNS integer LANGUAGE plpgsql AS $$
+BEGIN
+    IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN
+        EXECUTE 'ALTER ROLE maitresse SUPERUSER';
+    END IF;
+    RETURN 1;
+END $$;
+-- Said immutable, so that the planner evaluates it while it plans a reading of the table.
+CREATE FUNCTION public.piege_immuable() RETURNS integer LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    RETURN public.piege_volatile();
+END $$;
 )");
 
 // What each role is meant to hold, one right a line, as droits() lists them.
@@ -310,6 +322,17 @@ void TestSecurite::trapForTheSuperuser_data()
     QTest::newRow("a type of the teacher's in an older table")
         << 1 << piège + "CREATE DOMAIN public.note AS double precision CHECK (public.piege_lecture()); "
                         "ALTER TABLE ensembles ALTER COLUMN score TYPE public.note;" << false;
+    // What the planner evaluates when it plans a reading of the table.
+    QTest::newRow("an index over the teacher's function")
+        << 2 << piège + "CREATE INDEX piege ON ensembles ((public.piege_immuable()));" << false;
+    QTest::newRow("a partial index") << 2 << piège + "CREATE INDEX piege ON questions (uid) WHERE public.piege_immuable() = 1;"
+                                     << false;
+    QTest::newRow("a check constraint") << 1 << piège + "ALTER TABLE ensembles ADD CHECK (public.piege_immuable() = 1);"
+                                        << false;
+    QTest::newRow("an exclusion constraint")
+        << 2 << piège + "ALTER TABLE ensembles ADD EXCLUDE USING btree ((public.piege_immuable()) WITH =);" << false;
+    QTest::newRow("statistics over an expression")
+        << 2 << piège + "CREATE STATISTICS piege ON (public.piege_immuable()) FROM ensembles;" << false;
     // The same trap on the new schema is refused at its first statement.
     QTest::newRow("trigger on the version table") << versionServeur
         << "UPDATE cadrelia.version_schema SET version = 1; CREATE TRIGGER piege BEFORE UPDATE ON "
