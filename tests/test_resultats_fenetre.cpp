@@ -491,7 +491,7 @@ void TestResultatsFenetre::whoAreYouShowsLargeButtonsInOrder()
 
 void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
 {
-    const QString tous = QString::fromUtf8("Tous les élèves : toute la classe à la fois");
+    const QString tous = QString::fromUtf8("Tous les élèves : toute la classe, sur cet ordinateur");
     Fenêtre f;
     f.w->show();
     for (const char *nom : {"Ali", "Nina"}) {
@@ -502,9 +502,12 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
     f.choixDansListe = QString("Ali");
     f.réponseOuiNon = false;
     f.w->effacerRésultats_Click();
-    QCOMPARE(f.listesProposées.back(), QString::fromUtf8("Effacer les résultats|%1,Ali,Nina").arg(tous));
-    QCOMPARE(f.questions.back(), QString::fromUtf8("Effacer les résultats|Effacer les résultats de Ali ? Ils ne "
-                                                   "pourront pas être retrouvés."));
+    // The whole class last, the child playing chosen: never everyone at a press of OK.
+    QCOMPARE(f.listesProposées.back(), QString::fromUtf8("Effacer les résultats|Ali,Nina,%1").arg(tous));
+    QCOMPARE(f.préchoisis.back(), QString("Nina"));
+    QCOMPARE(f.textesListes.back(), QString::fromUtf8("Effacer, sur cet ordinateur, les résultats de :"));
+    QCOMPARE(f.questions.back(), QString::fromUtf8("Effacer les résultats|Effacer les résultats de Ali, sur cet "
+                                                   "ordinateur ? Ils ne pourront pas être retrouvés."));
     QCOMPARE(élèves(f.w->résultats->lire()), (QStringList{"Ali", "Nina"}));
 
     f.réponseOuiNon = true;
@@ -514,9 +517,15 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
     uneQuestion(*f.w);
     QCOMPARE(f.w->résultats->lire().front().questions.size(), 2u);
 
+    // With no name chosen, the first child is.
+    f.w->changerDÉlève({});
+    f.réponseOuiNon = false;
+    f.w->effacerRésultats_Click();
+    QCOMPARE(f.préchoisis.back(), QString("Nina"));
+    f.réponseOuiNon = true;
     f.choixDansListe = tous;
     f.w->effacerRésultats_Click();
-    QVERIFY(f.questions.back().contains("de tous les élèves"));
+    QVERIFY(f.questions.back().contains("de tous les élèves, sur cet ordinateur"));
     QVERIFY(f.w->résultats->lire().empty());
 }
 
@@ -525,7 +534,7 @@ void TestResultatsFenetre::erasingUnderASetKeepsTheRestOfIt_data()
     QTest::addColumn<QString>("effacé");
     QTest::addColumn<bool>("repris");
     QTest::newRow("the child playing") << "Ali" << true;
-    QTest::newRow("the whole class") << "Tous les élèves : toute la classe à la fois" << true;
+    QTest::newRow("the whole class") << "Tous les élèves : toute la classe, sur cet ordinateur" << true;
     QTest::newRow("another child") << "Nina" << false;
 }
 

@@ -13,8 +13,38 @@
 
 namespace {
 
-// Longer than a first name can be (40 characters), so that no child's name reads as the whole class.
-const char *const tousLesÉlèves = "Tous les élèves : toute la classe à la fois";
+// Every child at once, and where: longer than a first name can be (40 characters), so that no child's name
+// reads as the whole class.
+QString tousLesÉlèves(MagasinRésultats::Source où)
+{
+    using Source = MagasinRésultats::Source;
+    switch (où) {
+    case Source::fichier: return QString::fromUtf8("Tous les élèves : toute la classe, sur cet ordinateur");
+    case Source::fichierDuPoste:
+        return QString::fromUtf8("Tous les élèves, sur cet ordinateur seulement (le serveur de l'école garde les siens)");
+    case Source::classe: case Source::classeIllisible:
+        return QString::fromUtf8("Tous les élèves de la classe, sur le serveur de l'école");
+    }
+    return {};
+}
+
+// Where an erase of those results takes them from, said before it is confirmed.
+QString oùEffacer(MagasinRésultats::Source où)
+{
+    using Source = MagasinRésultats::Source;
+    switch (où) {
+    case Source::fichier: return QString::fromUtf8("sur cet ordinateur");
+    case Source::fichierDuPoste:
+        return QString::fromUtf8("sur cet ordinateur seulement : ceux que le serveur de l'école a reçus y restent, et "
+                                 "seul le compte de l'enseignant peut les effacer");
+    case Source::classe:
+        return QString::fromUtf8("sur le serveur de l'école (chaque ordinateur de la classe garde sa propre copie)");
+    case Source::classeIllisible:
+        return QString::fromUtf8("sur le serveur de l'école dès qu'il répondra (chaque ordinateur de la classe garde sa "
+                                 "propre copie)");
+    }
+    return {};
+}
 
 } // namespace
 
@@ -162,20 +192,19 @@ void MémoireRH::effacerRésultats_Click()
 {
     if (!porteEnseignant("Effacer les résultats"))
         return;
-    const QString tous = QString::fromUtf8(tousLesÉlèves);
-    const QStringList proposés = QStringList{tous} + résultats->élèves();
+    const MagasinRésultats::Source où = résultats->source();
+    const QString tous = tousLesÉlèves(où);
+    // The whole class comes last and is never the one chosen already: OK, Yes would erase everyone.
+    const QStringList enfants = résultats->élèves();
+    const QStringList proposés = enfants + QStringList{tous};
     const std::optional<QString> qui = dialogues.choisirDansListe(
-        this, "Effacer les résultats", "Effacer les résultats de :", proposés, proposés.contains(élève) ? élève : tous,
-        false);
+        this, "Effacer les résultats", QString::fromUtf8("Effacer, %1, les résultats de :").arg(oùEffacer(où)), proposés,
+        enfants.contains(élève) ? élève : enfants.value(0), false);
     if (!qui || !proposés.contains(*qui))
         return;
     const bool toutEffacer = *qui == tous;
-    const QString question = toutEffacer
-                                 ? QString::fromUtf8("Effacer les résultats de tous les élèves ? Ils ne pourront pas "
-                                                     "être retrouvés.")
-                                 : QString::fromUtf8("Effacer les résultats de %1 ? Ils ne pourront pas être "
-                                                     "retrouvés.")
-                                       .arg(*qui);
+    const QString question = QString::fromUtf8("Effacer les résultats de %1, %2 ? Ils ne pourront pas être retrouvés.")
+                                 .arg(toutEffacer ? QString::fromUtf8("tous les élèves") : *qui, oùEffacer(où));
     if (!dialogues.demanderOuiNon(this, question, QString::fromUtf8("Effacer les résultats")))
         return;
     if (!cléEnsemble.isEmpty() && (toutEffacer || *qui == élèveEnsemble))

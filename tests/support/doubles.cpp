@@ -68,9 +68,11 @@ void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charg
     s.dialogues.informer = [this](QWidget *, const QString &texte, const QString &titre) {
         informations << titre + "|" + texte;
     };
-    s.dialogues.choisirDansListe = [this](QWidget *, const QString &titre, const QString &, const QStringList &items,
-                                          const QString &, bool) {
+    s.dialogues.choisirDansListe = [this](QWidget *, const QString &titre, const QString &texte, const QStringList &items,
+                                          const QString &actuel, bool) {
         listesProposées << titre + "|" + items.join(',');
+        textesListes << texte;
+        préchoisis << actuel;
         return choixDansListe;
     };
     s.dialogues.saisirCode = [this](QWidget *, const QString &titre, const QString &texte) -> std::optional<QString> {

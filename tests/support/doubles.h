@@ -59,6 +59,7 @@ struct Fenêtre {
     QStringList informations;
     std::optional<QString> choixDansListe; // what the child or teacher picks in a list; none: cancelled
     QStringList listesProposées;           // title|items of every list shown
+    QStringList textesListes, préchoisis;  // what each list said, and the item it had chosen
     QString fichierExport;                 // the path chosen in the export dialog; empty: cancelled
     QString fichierÀLire;                  // the path chosen in the open dialog; empty: cancelled
     std::optional<QString> choixPrénom;    // the name the child presses in "Qui es-tu ?"; none: closed
