@@ -4,6 +4,8 @@
 #include "elements/elements.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QToolButton>
@@ -68,15 +70,19 @@ void installerAccessibilitéÉtiquettes()
 
 void rendreMenusAccessiblesAuClavier(QMenuBar *barre)
 {
-    // Alt alone is the style's own; F10 opens the first menu, from which the arrows reach every item.
+    // Alt alone is the style's own: the bar takes the keys, its first item marked, the arrows go along it and
+    // Escape gives the keys back. F10 does the same by telling the bar that Alt went down and up alone; making an
+    // item active from here would leave the keys where they were, to turn the hands.
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), barre->window());
     f10->setContext(Qt::WindowShortcut);
     QObject::connect(f10, &QShortcut::activated, barre, [barre] {
-        for (QAction *action : barre->actions())
-            if (action->isEnabled() && action->isVisible()) {
-                barre->setActiveAction(action);
-                return;
-            }
+        if (barre->activeAction())
+            return;
+        QKeyEvent annoncé(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier),
+            appuyé(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier),
+            relâché(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        for (QKeyEvent *e : {&annoncé, &appuyé, &relâché})
+            QCoreApplication::sendEvent(barre->window(), e);
     });
     // Qt's button for the menus that do not fit, when the score's longer caption pushes the last one out.
     if (auto *suite = barre->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button")))

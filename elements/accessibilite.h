@@ -8,6 +8,6 @@ class QMenuBar;
 // Installed once for the program; later calls do nothing.
 void installerAccessibilitéÉtiquettes();
 
-// The menu bar is reached from the keyboard with F10 as well as with Alt pressed and released alone.
+// The menu bar is reached from the keyboard with F10 as well as with Alt pressed and released alone, alike.
 // The captions keep their exact texts: no access key is added to them.
 void rendreMenusAccessiblesAuClavier(QMenuBar *barre);

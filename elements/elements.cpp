@@ -149,6 +149,20 @@ void Cellule::setCaption(double nombre) { setCaption(texteNombre(nombre)); }
 
 double Cellule::valeur() const { return valeurTexte(texte); }
 
+// --- Marque du clavier
+
+double épaisseurMarqueClavier() { return std::max(2.0, std::round(2 * échelleCourante)); }
+
+QColor couleurMarqueClavier(QColor fond) { return fond.lightness() >= 128 ? Qt::black : Qt::white; }
+
+void peindreMarqueClavier(QWidget *w, QColor couleur)
+{
+    QPainter p(w);
+    const double trait = épaisseurMarqueClavier(), retrait = trait / 2 + 1;
+    p.setPen(QPen(couleur, trait, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(QRectF(w->rect()).adjusted(retrait, retrait, -retrait, -retrait));
+}
+
 // --- Étiquette
 
 Étiquette::Étiquette(QWidget *parent) : QLabel(parent), Place(this)
@@ -346,11 +360,9 @@ void Étiquette::keyPressEvent(QKeyEvent *e)
 void Étiquette::paintEvent(QPaintEvent *e)
 {
     QLabel::paintEvent(e);
-    if (!hasFocus())
-        return;
-    QPainter p(this);
-    p.setPen(QPen(encre, 1, Qt::DotLine));
-    p.drawRect(rect().adjusted(2, 2, -3, -3));
+    // A label without a ground of its own lies on a scene its ink was chosen to be read on.
+    if (hasFocus())
+        peindreMarqueClavier(this, transparent ? encre : couleurMarqueClavier(fond));
 }
 
 // --- Ligne
@@ -630,16 +642,74 @@ void Bouton::setImages(const QString &auRepos, const QString &appuyé)
 void Bouton::setParDéfaut(bool oui)
 {
     setDefault(oui);
+    parDéfaut = oui;
     // Outside a dialog Qt gives the default button no key of its own: watch Enter for the whole window.
     if (oui)
         qApp->installEventFilter(this);
-    else
+    else if (!toucheTenue)
         qApp->removeEventFilter(this);
+}
+
+namespace {
+
+bool touchePresse(int touche) { return touche == Qt::Key_Space || touche == Qt::Key_Return || touche == Qt::Key_Enter; }
+
+} // namespace
+
+void Bouton::keyPressEvent(QKeyEvent *e)
+{
+    if (!touchePresse(e->key()) || e->modifiers() & ~Qt::KeypadModifier) {
+        QPushButton::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (e->isAutoRepeat() || toucheTenue)
+        return;
+    // The press may send the focus elsewhere (the arrows give it to the arrow keys' box): the key's release is
+    // watched for the whole application.
+    toucheTenue = e->key();
+    qApp->installEventFilter(this);
+    setDown(true);
+    appliquerImage();
+    if (MouseDown)
+        MouseDown();
+}
+
+void Bouton::focusOutEvent(QFocusEvent *e)
+{
+    QPushButton::focusOutEvent(e);
+    // Held by a key whose press sent the focus elsewhere: still down until the key comes up.
+    if (toucheTenue)
+        setDown(true);
+}
+
+void Bouton::relâcherTouche(bool clic)
+{
+    toucheTenue = 0;
+    if (!parDéfaut)
+        qApp->removeEventFilter(this);
+    if (MouseUp)
+        MouseUp();
+    setDown(false);
+    appliquerImage();
+    if (clic)
+        click();
 }
 
 bool Bouton::eventFilter(QObject *cible, QEvent *e)
 {
-    if (e->type() != QEvent::KeyPress)
+    if (toucheTenue) {
+        const auto *touche = static_cast<QKeyEvent *>(e);
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && touche->key() == toucheTenue) {
+            if (e->type() == QEvent::KeyRelease && !touche->isAutoRepeat())
+                relâcherTouche(isEnabled() && isVisible());
+            return true;
+        }
+        // The window left while the key is down: the press ends there, as a mouse's outside the button.
+        if (e->type() == QEvent::WindowDeactivate && cible == window())
+            relâcherTouche(false);
+    }
+    if (!parDéfaut || e->type() != QEvent::KeyPress)
         return false;
     const int touche = static_cast<QKeyEvent *>(e)->key();
     auto *reçoit = qobject_cast<QWidget *>(cible);
@@ -686,6 +756,13 @@ void Bouton::resizeEvent(QResizeEvent *e)
 {
     QPushButton::resizeEvent(e);
     appliquerImage();
+}
+
+void Bouton::paintEvent(QPaintEvent *e)
+{
+    QPushButton::paintEvent(e);
+    if (hasFocus())
+        peindreMarqueClavier(this, couleurMarqueClavier(palette().color(QPalette::Button)));
 }
 
 // --- ListeDéroulante

@@ -69,6 +69,13 @@ protected:
     double gauche = 0, haut = 0, largeur = 0, hauteur = 0;
 };
 
+// The mark of what has the keys: a line 2 pixels wide at 100 %, black on a light ground and white on a dark
+// one, so that a child sees it on every colour of the window.
+double épaisseurMarqueClavier();
+QColor couleurMarqueClavier(QColor fond);
+// Drawn in that colour just inside the widget's edge.
+void peindreMarqueClavier(QWidget *w, QColor couleur);
+
 // Mouse events of an element, as handlers.
 struct Souris {
     Gestionnaire Click, MouseDown, MouseUp, MouseMove;
@@ -274,11 +281,18 @@ protected:
     bool eventFilter(QObject *cible, QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    // Space, Return and Enter press it as the mouse does: down while the key is, a click when it comes up.
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     void appliquerImage();
+    void relâcherTouche(bool clic);
     QString imageRepos, imageAppui;
+    bool parDéfaut = false;
+    int toucheTenue = 0; // the key that holds it down, watched wherever the focus goes meanwhile
 };
 
 // A drop-down list with an edit field. Its line edit, completer and items are made when it is first shown, used, or sent the child's

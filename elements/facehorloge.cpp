@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QPainter>
 #include <QPointingDevice>
 #include <QTabletEvent>
 #include <cstdlib>
@@ -75,6 +76,29 @@ FaceHorloge::FaceHorloge(QWidget *parent, Ligne *aiguilleMinutes, Ligne *aiguill
 
 FaceHorloge::~FaceHorloge() { qApp->removeEventFilter(this); }
 
+void FaceHorloge::revoirMarque()
+{
+    const bool m = AuxTouches && AuxTouches();
+    if (m == marqueClavier)
+        return;
+    marqueClavier = m;
+    update();
+}
+
+void FaceHorloge::paintEvent(QPaintEvent *)
+{
+    if (!marqueClavier)
+        return;
+    // A ring around the dial, black inside white, so that it does not pass for one of the dial's own circles.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double trait = épaisseurMarqueClavier();
+    for (const auto &[couleur, retrait] : {std::pair{QColor(Qt::white), trait / 2}, {QColor(Qt::black), trait * 1.5}}) {
+        p.setPen(QPen(couleur, trait));
+        p.drawEllipse(QRectF(rect()).adjusted(retrait, retrait, -retrait, -retrait));
+    }
+}
+
 void FaceHorloge::faireUnPas(bool enAvant)
 {
     if (!permis())
@@ -133,6 +157,11 @@ bool FaceHorloge::eventFilter(QObject *objet, QEvent *e)
         // The arrows may have gone, or come back, under a pointer that does not move.
         if (survolée)
             survoler(QCursor::pos());
+        revoirMarque();
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        revoirMarque();
         break;
     default:
         break;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock face as a child's hand meets it: a hand taken with the mouse, a finger or a pen and turned mark
-// by mark, and the whole face as one element for screen readers. It lies over the dial, draws nothing and lets
-// the pointer through. The presses that take a hand it catches for the whole application, before the widget
-// under them sees them, and it finds the hands from their lines' end points, whatever draws them.
+// by mark, and the whole face as one element for screen readers. It lies over the dial, draws only the ring of
+// the keys' mark while the arrow keys turn the hands, and lets the pointer through. The presses that take a
+// hand it catches for the whole application, before the widget under them sees them, and it finds the hands
+// from their lines' end points, whatever draws them.
 
 #include "core/tourmanuel.h"
 #include "elements/elements.h"
@@ -18,6 +19,11 @@ public:
     Gestionnaire Prise;              // a hand has been taken, or a screen reader makes a step
     Gestionnaire Avance, Recule;     // one step of five minutes
     std::function<QString()> Valeur; // the time on the face, as the program words it
+    std::function<bool()> AuxTouches; // whether the arrow keys turn the hands now: the face is then marked
+
+    // Whether the face shows the keys' mark, looked at again: the focus moved, or the arrows came or went.
+    void revoirMarque();
+    bool marquée() const { return marqueClavier; }
 
     bool tourne() const { return prise != AiguillePrise::aucune; }
     // One step asked by a screen reader, where the hands may be turned.
@@ -25,6 +31,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     enum class Source { souris, toucher, stylet };
@@ -49,4 +56,5 @@ private:
     Tour tour;
     bool survolée = false; // the pointer rests over a hand that can be taken
     bool enPas = false;
+    bool marqueClavier = false;
 };

@@ -252,10 +252,12 @@ void TestAccessibilite::menuBarWithF10()
     QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
     QTest::keyClick(f.w.get(), Qt::Key_F10);
     QCOMPARE(f.w->barreMenus->activeAction(), f.w->choix->qaction());
+    // As with Alt, the bar has the keys and its first menu opens with Down, on its first item.
+    QCOMPARE(QApplication::focusWidget(), f.w->barreMenus);
+    QTest::keyClick(f.w->barreMenus, Qt::Key_Down);
     QMenu *choix = f.w->choix->qaction()->menu();
     QTRY_VERIFY(choix->isVisible());
-    // Down to the first set through the submenus, and Enter chooses it.
-    QTest::keyClick(choix, Qt::Key_Down);
+    // Through the submenus to the first set, and Enter chooses it.
     QTest::keyClick(choix, Qt::Key_Right);
     QMenu *heures = f.w->heurestotales->qaction()->menu();
     QTRY_VERIFY(heures->isVisible());

@@ -409,7 +409,8 @@ void TestTour::heldHandDrawnOnTopAndOutlined()
     const Ligne *tenue = c.aiguille(heures);
     // On the hand's line, and just beyond its width.
     const double longueur = 0.4 * longueurAiguilleHeures;
-    const QPoint dessus = c.sur(tenue, longueur, 0), àCôté = c.sur(tenue, longueur, 0, (demiLargeur + 1.5) * twipsParPixel);
+    const QPoint dessus = c.sur(tenue, longueur, 0),
+                 àCôté = c.sur(tenue, longueur, 0, (demiLargeur + 1.5) * twipsParPixel);
     const auto couleur = [&c](QPoint p) { return c.w.grab().toImage().pixelColor(p); };
     const QColor auRepos = couleur(dessus), fond = couleur(àCôté);
     QVERIFY2(auRepos.blue() > 200 && auRepos.red() < 80, qPrintable(auRepos.name()));

@@ -7,6 +7,7 @@
 #include "core/periode.h"
 #include "core/score.h"
 
+#include <QApplication>
 #include <QLocale>
 
 void MémoireRH::calculFleurs()
@@ -88,6 +89,16 @@ void MémoireRH::OkScore()
     choix->setEnabled(true);
     Frame1->setVisible(numéroNiveau() == 2 && !ensembleDifficile());
     départ->setEnabled(true);
+    // Closed from the keyboard, the score's OK has the keys: they go on to what the child does next before
+    // it hides, or Space would press the hidden button again.
+    if (Picture1->isAncestorOf(QApplication::focusWidget())) {
+        if (!départ->isHidden())
+            départ->setFocus(Qt::OtherFocusReason);
+        else if (!Command2->isHidden() && Text3->isEnabled())
+            Text3->setFocus(Qt::OtherFocusReason);
+        else
+            setFocus(Qt::OtherFocusReason);
+    }
     Picture1->hide();
     Command2->setEnabled(true);
     Command3->setEnabled(true);

@@ -135,6 +135,7 @@ void MémoireRH::relierGestionnaires()
     faceHorloge->Avance = [this] { avaiguilles(); };
     faceHorloge->Recule = [this] { reaiguilles(); };
     faceHorloge->Valeur = [this] { return heureLue(); };
+    faceHorloge->AuxTouches = [this] { return Text3->hasFocus() && flèchesActives(); };
     Text3->KeyDown = [this](int touche) { Text3_KeyDown(touche); };
 
     départ->souris.Click = [this] { départ_Click(); };
