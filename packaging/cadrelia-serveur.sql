@@ -274,4 +274,44 @@ BEGIN
 END
 $etape$;
 
+-- Version 4: the sets a teacher makes for the class and the class's review setting, each the text of its
+-- file (NAME.exercice, revisions.conf) with its key, the teacher's login that wrote it and when. A teacher's
+-- login writes them through ecrire_exercice and ecrire_reglage, which stamp the login and the server's time,
+-- and erases them; a classroom computer's login only reads them. An older program never names these tables.
+DO $etape$
+BEGIN
+    IF (SELECT version FROM cadrelia.version_schema) >= 4 THEN
+        RETURN;
+    END IF;
+    CREATE TABLE cadrelia.exercices_classe (
+        cle text PRIMARY KEY CHECK (cle ~ '^[A-Za-z0-9_.-]{1,64}$'),
+        texte text NOT NULL CHECK (pg_catalog.octet_length(texte) <= 65536),
+        auteur text NOT NULL DEFAULT session_user,
+        quand timestamptz NOT NULL DEFAULT pg_catalog.now());
+    CREATE TABLE cadrelia.reglages_classe (
+        nom text PRIMARY KEY CHECK (nom = 'revisions'),
+        texte text NOT NULL CHECK (pg_catalog.octet_length(texte) <= 65536),
+        auteur text NOT NULL DEFAULT session_user,
+        quand timestamptz NOT NULL DEFAULT pg_catalog.now());
+    CREATE FUNCTION cadrelia.ecrire_exercice(p_cle text, p_texte text)
+        RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$ INSERT INTO cadrelia.exercices_classe (cle, texte, auteur, quand)
+                   VALUES (p_cle, p_texte, session_user, pg_catalog.now())
+               ON CONFLICT (cle) DO UPDATE SET texte = excluded.texte, auteur = excluded.auteur,
+                   quand = excluded.quand $f$;
+    CREATE FUNCTION cadrelia.ecrire_reglage(p_nom text, p_texte text)
+        RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$ INSERT INTO cadrelia.reglages_classe (nom, texte, auteur, quand)
+                   VALUES (p_nom, p_texte, session_user, pg_catalog.now())
+               ON CONFLICT (nom) DO UPDATE SET texte = excluded.texte, auteur = excluded.auteur,
+                   quand = excluded.quand $f$;
+    REVOKE ALL ON FUNCTION cadrelia.ecrire_exercice(text, text), cadrelia.ecrire_reglage(text, text) FROM PUBLIC;
+    GRANT EXECUTE ON FUNCTION cadrelia.ecrire_exercice(text, text), cadrelia.ecrire_reglage(text, text)
+        TO cadrelia_enseignant;
+    GRANT SELECT ON cadrelia.exercices_classe, cadrelia.reglages_classe TO cadrelia_poste;
+    GRANT DELETE ON cadrelia.exercices_classe, cadrelia.reglages_classe TO cadrelia_enseignant;
+    UPDATE cadrelia.version_schema SET version = 4;
+END
+$etape$;
+
 COMMIT;

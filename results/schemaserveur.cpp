@@ -38,5 +38,15 @@ InstructionsServeur instructionsServeur(int)
                                 "ON CONFLICT DO NOTHING");
     // cadrelia.eleves
     i.noms = QStringLiteral("SELECT eleve FROM cadrelia.eleves");
+    // cadrelia.exercices_classe and cadrelia.reglages_classe: written through the functions that stamp the
+    // teacher's login and the server's time.
+    i.exercices = QStringLiteral("SELECT cle, texte, auteur, quand FROM cadrelia.exercices_classe ORDER BY cle");
+    i.réglageRévisions = QStringLiteral("SELECT texte FROM cadrelia.reglages_classe "
+                                        "WHERE nom OPERATOR(pg_catalog.=) 'revisions'::pg_catalog.text");
+    i.écrireExercice = QStringLiteral("SELECT cadrelia.ecrire_exercice(?::pg_catalog.text, ?::pg_catalog.text)");
+    i.supprimerExercice = QStringLiteral("DELETE FROM cadrelia.exercices_classe "
+                                         "WHERE cle OPERATOR(pg_catalog.=) ?::pg_catalog.text");
+    i.écrireRévisions = QStringLiteral("SELECT cadrelia.ecrire_reglage('revisions'::pg_catalog.text, "
+                                       "?::pg_catalog.text)");
     return i;
 }

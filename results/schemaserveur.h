@@ -9,8 +9,8 @@
 
 // The version lives in the table cadrelia.version_schema. Versions 1 and 2 lived in the schema public and
 // are moved by the script.
-constexpr int versionServeur = 3;
-// The oldest version this program writes to.
+constexpr int versionServeur = 4;
+// The oldest version this program writes results to; the class sets' tables came with version 4.
 constexpr int versionServeurMin = 3;
 
 // A session's first statement: names resolve in the catalog, then the schema, never in public.
@@ -31,5 +31,12 @@ struct InstructionsServeur {
     QString effacerÉlève, effacerTout;
     // The names a classroom computer offers: the server limits and sorts them.
     QString noms;
+    // From version 4, the class's own sets and review setting, read by every login, written and erased by a
+    // teacher's: cle, texte, auteur, quand; the setting's texte.
+    QString exercices, réglageRévisions;
+    QString écrireExercice;   // cle, texte
+    QString supprimerExercice; // cle
+    QString écrireRévisions;  // texte
 };
+constexpr int versionExercicesClasse = 4;
 InstructionsServeur instructionsServeur(int version);

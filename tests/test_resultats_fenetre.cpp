@@ -156,6 +156,7 @@ void TestResultatsFenetre::resultsMenuComesLastWithItsItems()
         if (!a->isSeparator())
             articles << a->text();
     QCOMPARE(articles, (QStringList{QString::fromUtf8("Élève…"), "Voir les résultats", QString::fromUtf8("Exporter…"),
+                                    QString::fromUtf8("Exercices de la classe…"),
                                     QString::fromUtf8("Effacer les résultats…")}));
     // The menus before it are left as they were.
     QCOMPARE(racines[racines.size() - 2]->text(), QString("A propos de"));

@@ -444,12 +444,13 @@ void MémoireRH::construireMenus()
     choixÉlève = article(résultatsÉlève, "Élève…");
     voirRésultats = article(résultatsÉlève, "Voir les résultats");
     exporterRésultats = article(résultatsÉlève, "Exporter…");
+    exercicesClasse = article(résultatsÉlève, "Exercices de la classe…");
     résultatsÉlève->addSeparator();
     effacerRésultats = article(résultatsÉlève, "Effacer les résultats…");
     // Containers are not items that carry a check mark.
     for (ÉlémentMenu *m : {choix, heurestotales, hetmin, hminsimple, hmindifficile, UdeH, Hactive, montrer, score,
                            aide, apropos, optionLettres, quitter, choixÉlève, voirRésultats, exporterRésultats,
-                           effacerRésultats})
+                           exercicesClasse, effacerRésultats})
         m->qaction()->setCheckable(false);
 }
 

@@ -35,6 +35,7 @@ MémoireRH::MémoireRH(Services services)
     icône.lancer(dossierProg + "icone.svg", QSize(64, 64), 1.0);
     pointeur.lancer(dossierProg + "pointeur.svg", QSize(32, 32), 1.0);
     fichierAffichage = std::move(services.fichierAffichage);
+    connexionServeur = services.connexionServeur;
     if (!services.erreurConfigurationServeur.isEmpty())
         résultats->noterIncident(services.erreurConfigurationServeur);
     // The school's server is tried again as soon as the network comes back, not after its pause.
@@ -104,6 +105,7 @@ void MémoireRH::relierGestionnaires()
         {choixÉlève, &MémoireRH::choixÉlève_Click},
         {voirRésultats, &MémoireRH::voirRésultats_Click},
         {exporterRésultats, &MémoireRH::exporterRésultats_Click},
+        {exercicesClasse, &MémoireRH::exercicesClasse_Click},
         {effacerRésultats, &MémoireRH::effacerRésultats_Click},
     };
     for (auto [menu, gestionnaire] : menus)

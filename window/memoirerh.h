@@ -27,6 +27,7 @@
 #include <span>
 #include <vector>
 
+class FenêtreEnsembles;
 class FenêtreRésultats;
 class QLabel;
 class MagasinRésultats;
@@ -51,7 +52,7 @@ public:
     void Form_MouseMove();
 
     // Menus.
-    ÉlémentMenu *choixÉlève, *voirRésultats, *exporterRésultats, *effacerRésultats;
+    ÉlémentMenu *choixÉlève, *voirRésultats, *exporterRésultats, *exercicesClasse, *effacerRésultats;
     ÉlémentMenu *choix, *heurestotales, *matinh, *soirh, *matinsoirh, *hetmin, *hminsimple, *matinmin, *soirmin,
         *matinsoirmin, *hmindifficile, *quartdemiepositive, *hnégatives, *optionLettres, *quitter, *UdeH, *Hactive,
         *montrer, *score, *aide, *apropos;
@@ -343,6 +344,7 @@ public:
     void choixÉlève_Click();
     void voirRésultats_Click();
     void exporterRésultats_Click();
+    void exercicesClasse_Click();
     void effacerRésultats_Click();
     std::unique_ptr<MagasinRésultats> résultats;
     QString élève;       // the child whose results are kept; empty while none is chosen
@@ -360,6 +362,9 @@ public:
     // the first time. The title names what is asked for.
     bool porteEnseignant(const char *titre);
     FenêtreRésultats *fenêtreRésultats = nullptr;
+    // The class sets' list and editor, and the school's server they may be kept on.
+    FenêtreEnsembles *fenêtreEnsembles = nullptr;
+    QString connexionServeur;
 
 protected:
     void changeEvent(QEvent *e) override;

@@ -4,6 +4,8 @@
 #include "window/memoirerh.h"
 #include "results/classe.h"
 #include "results/csv.h"
+#include "core/copieclasse.h"
+#include "reports/fenetreensembles.h"
 #include "reports/fenetreresultats.h"
 #include "results/magasin.h"
 #include "results/prenom.h"
@@ -186,6 +188,24 @@ void MémoireRH::exporterRésultats_Click()
     const Résultat<> écrit = écrireFichier(chemin, csvRésultats(résultats->lire()));
     const QString fait = QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin);
     dialogues.informer(this, écrit ? fait : écrit.raison(), "Exporter");
+}
+
+void MémoireRH::exercicesClasse_Click()
+{
+    if (!porteEnseignant("Exercices de la classe"))
+        return;
+    if (!fenêtreEnsembles) {
+        const QStringList dossiers = dossiersEnsemblesClasse();
+        fenêtreEnsembles = new FenêtreEnsembles(
+            this, {dossiers.value(0), dossiers.value(1), connexionServeur, fichierCopieClasse()}, *aléatoire,
+            Op2->Value());
+        fenêtreEnsembles->dialogues = dialogues;
+    } else {
+        fenêtreEnsembles->actualiser();
+    }
+    fenêtreEnsembles->show();
+    fenêtreEnsembles->raise();
+    fenêtreEnsembles->activateWindow();
 }
 
 void MémoireRH::effacerRésultats_Click()
