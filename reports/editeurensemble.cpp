@@ -68,6 +68,14 @@ const std::array<const char *, 6> ÉditeurEnsemble::clésChamps = {"nom", "heure
         else if (QLineEdit *c = champ(e.clé.toUtf8().constData()); c && c->text().isEmpty())
             c->setText(e.valeur);
     }
+    // Counts that are the default for the set's hours and minutes stay unwritten, so that they follow them.
+    if (const std::optional<Ensemble> tel = validerEnsemble(définition()).ensemble) {
+        const QString questions = champ("questions")->text();
+        champ("questions")->clear();
+        const std::optional<Ensemble> parDéfaut = validerEnsemble(définition()).ensemble;
+        if (!parDéfaut || parDéfaut->plan.nombres != tel->plan.nombres)
+            champ("questions")->setText(questions);
+    }
     messageGénéral = new QLabel;
     styleRefus(messageGénéral);
     auto *lieu = new QLabel(tr8("Enregistré %1.").arg(où));

@@ -84,9 +84,9 @@ std::vector<QuestionPosée> questionsExemple(const Ensemble &e, GénérateurAlé
     const int total = e.plan.total();
     std::vector<QuestionPosée> questions;
     for (const int rang : {0, total / 2, total - 1}) {
-        int niveau = 1;
-        for (int avant = e.plan.nombres[0]; niveau < 3 && rang >= avant; avant += e.plan.nombres[std::size_t(niveau)])
-            ++niveau;
+        int niveau = 1, avant = e.plan.nombres[0];
+        while (niveau < 3 && rang >= avant)
+            avant += e.plan.nombres[std::size_t(niveau++)];
         QuestionPosée q = tirerQuestion(e, niveau, aléa);
         if (q.genre == Question::choix)
             tirerRéponses(e, q, aléa);

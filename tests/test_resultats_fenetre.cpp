@@ -6,6 +6,7 @@
 #include "elements/etats.h"
 #include "elements/quiestu.h"
 #include "reports/editeurclasse.h"
+#include "reports/fenetreensembles.h"
 #include "reports/fenetreresultats.h"
 #include "results/classe.h"
 #include "results/erreurs.h"
@@ -604,6 +605,7 @@ void TestResultatsFenetre::teachersGateGuardsEveryEntry_data()
     QTest::newRow("Voir les résultats") << "Voir les résultats";
     QTest::newRow("Exporter") << "Exporter les résultats";
     QTest::newRow("Effacer") << "Effacer les résultats";
+    QTest::newRow("Exercices de la classe") << "Exercices de la classe";
 }
 
 // Each of the teacher's entries asks the code before anything else, and does nothing on a wrong one; the
@@ -627,6 +629,8 @@ void TestResultatsFenetre::teachersGateGuardsEveryEntry()
             f.w->voirRésultats_Click();
         else if (entrée == "Exporter les résultats")
             f.w->exporterRésultats_Click();
+        else if (entrée == "Exercices de la classe")
+            f.w->exercicesClasse_Click();
         else
             f.w->effacerRésultats_Click();
     };
@@ -635,6 +639,8 @@ void TestResultatsFenetre::teachersGateGuardsEveryEntry()
             return f.w->fenêtreRésultats->isVisible();
         if (entrée == "Exporter les résultats")
             return QFile::exists(f.fichierExport);
+        if (entrée == "Exercices de la classe")
+            return f.w->fenêtreEnsembles && f.w->fenêtreEnsembles->isVisible();
         return f.w->résultats->lire().empty();
     };
     const qsizetype listes = f.listesProposées.size();

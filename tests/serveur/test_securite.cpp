@@ -58,6 +58,8 @@ QStringList droitsVoulus(const QString &rôle)
     if (rôle == QLatin1String("cadrelia_poste")) {
         QStringList d{"EXECUTE cadrelia.clore_ensemble(text,text,integer,double precision)",
                       "SELECT cadrelia.eleves",
+                      "SELECT cadrelia.exercices_classe",
+                      "SELECT cadrelia.reglages_classe",
                       "SELECT cadrelia.version_schema",
                       "USAGE cadrelia.questions_id_seq",
                       "USAGE schema cadrelia",
@@ -73,8 +75,17 @@ QStringList droitsVoulus(const QString &rôle)
         return d;
     }
     if (rôle == QLatin1String("cadrelia_enseignant"))
-        return {"DELETE cadrelia.ensembles", "DELETE cadrelia.questions", "SELECT cadrelia.ensembles",
-                "SELECT cadrelia.questions", "USAGE schema cadrelia", "attributes nologin", "member of cadrelia_poste",
+        return {"DELETE cadrelia.ensembles",
+                "DELETE cadrelia.exercices_classe",
+                "DELETE cadrelia.questions",
+                "DELETE cadrelia.reglages_classe",
+                "EXECUTE cadrelia.ecrire_exercice(text,text)",
+                "EXECUTE cadrelia.ecrire_reglage(text,text)",
+                "SELECT cadrelia.ensembles",
+                "SELECT cadrelia.questions",
+                "USAGE schema cadrelia",
+                "attributes nologin",
+                "member of cadrelia_poste",
                 "owns 0"};
     // PUBLIC, that is every login: connecting, and the schema public's names without creating any there.
     return {"CONNECT database", "USAGE schema public"};
