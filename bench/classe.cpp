@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
     const double première = chrono([&] { fenêtre.actualiser(); });
     std::printf("%-44s %8.1f ms\n", "first opening, the file opened and checked", première);
 
-    std::vector<double> classe, requêtes, lecture, élève, pdf, mois, moisAvant, noms, nomsAvant;
+    std::vector<double> classe, requêtes, détaillées, lecture, élève, pdf, mois, moisAvant, noms, nomsAvant;
     // The class's last month: its first nine days, 18 sets a child.
     const Période décembre{QDate(2026, 12, 1), QDate(2026, 12, 31)};
     for (int i = 0; i < essais; ++i) {
@@ -134,6 +134,9 @@ int main(int argc, char *argv[])
             QApplication::processEvents();
         }));
         requêtes.push_back(chrono([&] {
+            magasin.consulter([](QSqlDatabase &base) { bilanClasse(bilanEnsembles(base, {}, {}, false)); });
+        }));
+        détaillées.push_back(chrono([&] {
             magasin.consulter([](QSqlDatabase &base) { bilanClasse(bilanEnsembles(base, {})); });
         }));
         lecture.push_back(chrono([&] { magasin.lire(); }));
@@ -164,6 +167,7 @@ int main(int argc, char *argv[])
     std::printf("Medians over %d runs, %d children:\n", essais, enfants);
     ligne("class view (the window read again, drawn)", classe, 300);
     ligne("  of which the class's queries", requêtes, 300);
+    ligne("  the same with each level's and kind's counts", détaillées, 300);
     ligne("child view (a click on a child, drawn)", élève, 100);
     ligne("class PDF written", pdf, 2000);
     ligne("whole record read, as for the spreadsheet", lecture, 2000);

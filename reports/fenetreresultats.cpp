@@ -262,7 +262,7 @@ Période FenêtreRésultats::période() const
 
 bool FenêtreRésultats::vueClasse() const { return onglets->currentWidget() == classe; }
 
-void FenêtreRésultats::lireClasse() { bilans = magasin.bilans(période()); }
+void FenêtreRésultats::lireClasse() { bilans = magasin.bilans(période(), {}, false); }
 
 void FenêtreRésultats::rééchelonner()
 {
@@ -296,11 +296,9 @@ void FenêtreRésultats::montrerÉlève()
                                     : QString::fromUtf8("%1, dont %2. %3.")
                                           .arg(combien(r.questions, "question"), combien(r.fausses, "fausse"),
                                                genres.join(QStringLiteral(" ; "))));
-    std::vector<BilanEnsemble> siens;
-    std::copy_if(bilans.begin(), bilans.end(), std::back_inserter(siens),
-                 [&](const BilanEnsemble &b) { return b.élève == élève; });
+    // Counted from the sets just read, with what the class's figures leave out.
+    siens = bilanEnsembles(relevé);
     graphique->setEnsembles(siens);
-
     remplirTablesÉlève(siens);
     ensemblesMontrés.clear();
     for (const EnsembleJoué &e : relevé)
@@ -322,10 +320,10 @@ void FenêtreRésultats::montrerÉlève()
     montrerEnsemble();
 }
 
-void FenêtreRésultats::remplirTablesÉlève(const std::vector<BilanEnsemble> &siens)
+void FenêtreRésultats::remplirTablesÉlève(const std::vector<BilanEnsemble> &sesEnsembles)
 {
     std::vector<const BilanEnsemble *> pointés;
-    for (const BilanEnsemble &b : siens)
+    for (const BilanEnsemble &b : sesEnsembles)
         pointés.push_back(&b);
     const auto remplir = [](QTableWidget *t, const std::vector<QStringList> &lignes) {
         t->setRowCount(int(lignes.size()));
@@ -335,7 +333,7 @@ void FenêtreRésultats::remplirTablesÉlève(const std::vector<BilanEnsemble> &
         t->resizeRowsToContents();
     };
     std::vector<QStringList> lignes;
-    for (const Progression &p : progressions(siens))
+    for (const Progression &p : progressions(sesEnsembles))
         lignes.push_back(cellulesProgression(p));
     remplir(tableProgression, lignes);
     lignes.clear();
@@ -370,14 +368,11 @@ void FenêtreRésultats::montrerEnsemble()
 
 void FenêtreRésultats::dessiner(QPagedPaintDevice &page) const
 {
-    if (vueClasse()) {
-        rapportClasse(page, période(), bilans);
-        return;
-    }
-    std::vector<BilanEnsemble> siens;
-    std::copy_if(bilans.begin(), bilans.end(), std::back_inserter(siens),
-                 [&](const BilanEnsemble &b) { return b.élève == choixÉlève->currentText(); });
-    rapportÉlève(page, période(), choixÉlève->currentText(), siens);
+    // The class's report prints each child's tables too: its figures read whole.
+    if (vueClasse())
+        rapportClasse(page, période(), magasin.bilans(période()));
+    else
+        rapportÉlève(page, période(), choixÉlève->currentText(), siens);
 }
 
 Résultat<> FenêtreRésultats::écrirePdf(const QString &chemin) const

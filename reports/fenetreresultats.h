@@ -62,7 +62,7 @@ private:
     void lireClasse();
     void montrerÉlève();
     void montrerEnsemble();
-    void remplirTablesÉlève(const std::vector<BilanEnsemble> &siens);
+    void remplirTablesÉlève(const std::vector<BilanEnsemble> &sesEnsembles);
     void dessiner(QPagedPaintDevice &page) const;
     QString nomProposé(const QString &extension) const;
     void imprimer_Click();
@@ -72,7 +72,8 @@ private:
 
     MagasinRésultats &magasin;
     Relevé relevé;
-    std::vector<BilanEnsemble> bilans; // every child's sets of the period
+    std::vector<BilanEnsemble> bilans; // every child's sets of the period, as the class's lines need them
+    std::vector<BilanEnsemble> siens;  // the child's, whole
     std::vector<const EnsembleJoué *> ensemblesMontrés;
     QStringList incidentsVus;
     double échelleMontrée = 1.0;

@@ -138,7 +138,8 @@ double BilanEnsemble::partJustes() const { return questions ? double(justes) / q
 
 double BilanEnsemble::part(std::size_t genre) const { return questions ? double(erreurs[genre]) / questions : 0; }
 
-std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période, const QString &élève)
+std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période, const QString &élève,
+                                          bool détaillés)
 {
     // The kinds of each wrong answer are the bits of its row's erreurs, counted kind by kind.
     QString genres;
@@ -150,14 +151,17 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
             .arg(condition);
     };
     QString comptes;
-    for (int n = 1; n <= niveauxJeu; ++n)
-        comptes += compte(QStringLiteral("q.niveau = %1").arg(n));
-    for (SorteHeure sorte : sortesHeure)
-        comptes += compte(QString::fromUtf8(définition(sorte).sql));
+    if (détaillés) {
+        comptes = QStringLiteral(", MAX(q.quand)");
+        for (int n = 1; n <= niveauxJeu; ++n)
+            comptes += compte(QStringLiteral("q.niveau = %1").arg(n));
+        for (SorteHeure sorte : sortesHeure)
+            comptes += compte(QString::fromUtf8(définition(sorte).sql));
+    }
     QSqlQuery q(base);
     q.setForwardOnly(true);
     q.prepare("SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, MAX(q.niveau), COUNT(*), "
-              "SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END)" + genres + ", e.score, MAX(q.quand)" + comptes
+              "SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END)" + genres + ", e.score" + comptes
               + " FROM ensembles e JOIN questions q ON q.ensemble = e.cle"
               // Grouped by the key alone: both databases read the set's other columns from it.
               + filtre(élève) + " GROUP BY e.cle ORDER BY e.debut, e.cle");
@@ -179,10 +183,12 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
         for (std::size_t g = 0; g < genresErreur.size(); ++g)
             b.erreurs[g] = q.value(c++).toInt();
         b.score = q.value(c++).toDouble();
-        b.dernière = dateLue(q.value(c++));
-        for (Compte *k : comptesLus(b)) {
-            k->questions = q.value(c++).toInt();
-            k->justes = q.value(c++).toInt();
+        if (détaillés) {
+            b.dernière = dateLue(q.value(c++));
+            for (Compte *k : comptesLus(b)) {
+                k->questions = q.value(c++).toInt();
+                k->justes = q.value(c++).toInt();
+            }
         }
         bilans.push_back(std::move(b));
     }

@@ -71,7 +71,10 @@ struct BilanEnsemble {
 
 // The sets that have questions, oldest first; every child's when élève is empty. Nothing when the
 // reading fails.
-std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période, const QString &élève = {});
+// Without détaillés, parNiveau, parSorte and dernière are left empty: the class's lines need none of them,
+// and counting them takes twice as long.
+std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période, const QString &élève = {},
+                                          bool détaillés = true);
 // The same figures counted from sets already read, for those that are in no table yet.
 std::vector<BilanEnsemble> bilanEnsembles(const Relevé &relevé);
 

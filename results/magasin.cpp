@@ -661,13 +661,13 @@ Relevé MagasinRésultats::lire(const std::optional<QString> &élève, const Pé
     return lu.get();
 }
 
-std::vector<BilanEnsemble> MagasinRésultats::bilans(const Période &période)
+std::vector<BilanEnsemble> MagasinRésultats::bilans(const Période &période, const QString &élève, bool détaillés)
 {
     // What waits in memory is in no table yet: counted from the sets read with it.
     if (enAttente() > 0 && !serveurEnseignant())
-        return bilanEnsembles(lire(std::nullopt, période));
+        return bilanEnsembles(lire(élève.isEmpty() ? std::nullopt : std::optional(élève), période));
     std::vector<BilanEnsemble> b;
-    consulter([&](QSqlDatabase &base) { b = bilanEnsembles(base, période); });
+    consulter([&](QSqlDatabase &base) { b = bilanEnsembles(base, période, élève, détaillés); });
     return b;
 }
 

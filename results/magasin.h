@@ -50,7 +50,8 @@ public:
     // first tries once more to write it. With a teacher's login, what the server holds of the whole class.
     Relevé lire(const std::optional<QString> &élève = std::nullopt, const Période &période = {});
     // Each set's figures for the period, every child's, what still waits in memory included.
-    std::vector<BilanEnsemble> bilans(const Période &période);
+    // Without détaillés, only what the class's lines need (results/bilan.h); one child's when élève is named.
+    std::vector<BilanEnsemble> bilans(const Période &période, const QString &élève = {}, bool détaillés = true);
     // The children with a set kept or waiting in memory, in the French order of the names.
     QStringList élèves();
     // Runs a reading of the file's tables on the writer's own connection, once what was sent before is
