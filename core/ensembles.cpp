@@ -102,6 +102,22 @@ const std::vector<Ensemble> &ensembles()
 
 std::span<const Ensemble> catalogueEnsembles() { return ensembles(); }
 
+QStringList titresGroupe(GroupeMenu groupe)
+{
+    switch (groupe) {
+    case heuresEntières: return {QString::fromUtf8("Heures entières")};
+    case heuresMinutesSimples: return {QStringLiteral("Heures et minutes"), QStringLiteral("simples")};
+    case heuresMinutesDifficiles: return {QStringLiteral("Heures et minutes"), QStringLiteral("difficiles")};
+    case classe: return {QStringLiteral("Exercices de la classe")};
+    }
+    return {};
+}
+
+QString cheminEnsemble(const Ensemble &ensemble)
+{
+    return (titresGroupe(ensemble.groupe) << ensemble.légende.trimmed()).join(QStringLiteral(", "));
+}
+
 const Ensemble *ensembleDeClé(std::span<const Ensemble> catalogue, QStringView clé)
 {
     for (const Ensemble &e : catalogue)

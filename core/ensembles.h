@@ -111,6 +111,11 @@ struct Ensemble {
     int nombreDHeures() const { return heures.nombre * int(minutes.size()); }
 };
 
+// The titles of the submenus that lead to a set's item, from "Choix de l'exercice" down.
+QStringList titresGroupe(GroupeMenu groupe);
+// The menus and the item, "Heures et minutes, simples, de 0h à 12h": how the results name a set for a teacher.
+QString cheminEnsemble(const Ensemble &ensemble);
+
 // The program's sets, in menu order.
 std::span<const Ensemble> catalogueEnsembles();
 // The set of that key; none when the catalogue has no such set.

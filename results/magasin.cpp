@@ -110,8 +110,9 @@ struct SurLeRelevé {
 };
 
 // Every set begun in the period with its questions, oldest first, in SQL that the file and the school's
-// server both read.
-Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève, const Période &période)
+// server both read; the server keeps no set keys yet.
+enum class Clés { lues, absentes };
+Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève, const Période &période, Clés clés)
 {
     Relevé r;
     QSqlQuery q(base);
@@ -124,7 +125,9 @@ Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève, c
             q.addBindValue(*élève);
     };
     // Two sets started in the same millisecond keep the order of their questions, in either database.
-    q.prepare("SELECT cle, eleve, ensemble, debut, fin, etat, score FROM ensembles e" + filtre
+    const QString colonnesClés = clés == Clés::lues ? QStringLiteral("exercice, definition")
+                                                    : QStringLiteral("'', ''");
+    q.prepare("SELECT cle, eleve, ensemble, debut, fin, etat, score, " + colonnesClés + " FROM ensembles e" + filtre
               + " ORDER BY debut, (SELECT MIN(id) FROM questions WHERE ensemble = e.cle), cle");
     lier();
     if (!q.exec())
@@ -133,7 +136,8 @@ Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève, c
     while (q.next()) {
         rang.insert(q.value(0).toString(), r.size());
         r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), dateLue(q.value(3)),
-                     dateLue(q.value(4)), FinEnsemble(q.value(5).toInt()), q.value(6).toDouble(), {}});
+                     dateLue(q.value(4)), FinEnsemble(q.value(5).toInt()), q.value(6).toDouble(), {},
+                     q.value(7).toString(), q.value(8).toString()});
     }
     q.prepare("SELECT q.ensemble, " + colonnesQuestion("q.") + " FROM ensembles e CROSS JOIN questions q" + filtre
               + " AND q.ensemble = e.cle ORDER BY q.id");
@@ -244,7 +248,7 @@ public:
     Relevé lire(const std::optional<QString> &élève, const Période &période)
     {
         QSqlDatabase base = QSqlDatabase::database(nom, false);
-        return base.isOpen() ? lireRelevé(base, élève, période) : Relevé();
+        return base.isOpen() ? lireRelevé(base, élève, période, Clés::lues) : Relevé();
     }
 
     bool consulter(const std::function<void(QSqlDatabase &)> &lecture)
@@ -398,10 +402,11 @@ private:
     bool appliquer(QSqlQuery &q, const MagasinRésultats::Début &d) const
     {
         const EnsembleJoué &e = d.ensemble;
-        q.prepare("INSERT OR IGNORE INTO ensembles (cle, eleve, ensemble, debut, etat, score, envoye) "
-                  "VALUES (?, ?, ?, ?, ?, ?, ?)");
+        q.prepare("INSERT OR IGNORE INTO ensembles (cle, eleve, ensemble, debut, etat, score, envoye, exercice, "
+                  "definition) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const QVariant &v : {texte(e.clé), texte(e.élève), texte(e.ensemble), QVariant(texteDate(e.début)),
-                                  QVariant(int(e.état)), QVariant(e.score), QVariant(boîte ? 0 : 2)})
+                                  QVariant(int(e.état)), QVariant(e.score), QVariant(boîte ? 0 : 2),
+                                  texte(e.exercice), texte(e.définition)})
             q.addBindValue(v);
         return q.exec();
     }
@@ -649,7 +654,7 @@ Relevé MagasinRésultats::lire(const std::optional<QString> &élève, const Pé
 {
     // A teacher's login reads the whole class from the server, a classroom computer its own file.
     Relevé r;
-    if (const std::optional<bool> lue = consulterServeur([&](QSqlDatabase &base) { r = lireRelevé(base, élève, période); }))
+    if (const std::optional<bool> lue = consulterServeur([&](QSqlDatabase &base) { r = lireRelevé(base, élève, période, Clés::absentes); }))
         return *lue ? r : Relevé();
     std::future<Relevé> lu;
     {

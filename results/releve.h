@@ -30,6 +30,8 @@ struct EnsembleJoué {
     FinEnsemble état = FinEnsemble::enCours;
     double score = 0; // out of 20, as shown to the child
     std::vector<QuestionJugée> questions;
+    QString exercice = {};   // the set's stable key, "matinsoirmin" or a class set's own; empty when kept before keys
+    QString définition = {}; // a class set's file as it was played, so that it reads right once changed or removed
 };
 
 // Every set kept, oldest first.

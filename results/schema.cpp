@@ -2,6 +2,7 @@
 #include "results/schema.h"
 
 #include "results/erreurs.h"
+#include "core/ensembles.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -39,6 +40,12 @@ const QStringList étapes[] = {
         "CREATE UNIQUE INDEX questions_uid ON questions(uid)",
         "ALTER TABLE questions ADD COLUMN envoyee INTEGER NOT NULL DEFAULT 1",
         "ALTER TABLE ensembles ADD COLUMN envoye INTEGER NOT NULL DEFAULT 2",
+    },
+    // 5: the set by its stable key beside the menu path it was shown under, and a class set's definition as
+    // it was played. The sets kept before get the key of their menu path.
+    {
+        "ALTER TABLE ensembles ADD COLUMN exercice TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE ensembles ADD COLUMN definition TEXT NOT NULL DEFAULT ''",
     },
 };
 
@@ -110,7 +117,20 @@ QSqlError récrireQuestions(QSqlDatabase &base)
 }
 
 // What a step does besides its SQL, the rows it must read and write again; none for most.
-QSqlError (*const récritures[])(QSqlDatabase &) = {nullptr, nullptr, récrireQuestions, nullptr};
+QSqlError donnerClésEnsembles(QSqlDatabase &base)
+{
+    QSqlQuery q(base);
+    q.prepare("UPDATE ensembles SET exercice = ? WHERE ensemble = ?");
+    for (const Ensemble &e : catalogueEnsembles()) {
+        q.addBindValue(e.clé);
+        q.addBindValue(cheminEnsemble(e));
+        if (!q.exec())
+            return q.lastError();
+    }
+    return {};
+}
+
+QSqlError (*const récritures[])(QSqlDatabase &) = {nullptr, nullptr, récrireQuestions, nullptr, donnerClésEnsembles};
 static_assert(std::size(récritures) == std::size(étapes));
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "window/memoirerh.h"
 #include "elements/etats.h"
 #include "core/ensembles.h"
+#include "core/ensemblesclasse.h"
 #include "core/score.h"
 #include "core/lignesjuges.h"
 #include "elements/etats.h"
@@ -12,7 +13,6 @@
 #include "results/magasin.h"
 #include "results/prenom.h"
 
-#include <QMenu>
 #include <QUuid>
 
 namespace {
@@ -29,16 +29,8 @@ std::optional<int> nombre(const QString &texte)
 // The menus that lead to the set's item, "Heures et minutes, simples, de 0h à 12h".
 QString MémoireRH::nomEnsemble() const
 {
-    for (ÉlémentMenu *ensemble : ensembles()) {
-        if (!ensemble->Checked())
-            continue;
-        QStringList chemin{ensemble->Caption().trimmed()};
-        for (auto *menu = qobject_cast<QMenu *>(ensemble->qaction()->parent());
-             menu && menu->menuAction() != choix->qaction(); menu = qobject_cast<QMenu *>(menu->parent()))
-            chemin.prepend(menu->title());
-        return chemin.join(QStringLiteral(", "));
-    }
-    return {};
+    const Ensemble *ensemble = ensembleCourant();
+    return ensemble ? cheminEnsemble(*ensemble) : QString();
 }
 
 void MémoireRH::débuterEnsembleRésultats()
@@ -75,6 +67,11 @@ void MémoireRH::ouvrirEnsembleRésultats()
     e.clé = cléEnsemble;
     e.élève = élèveEnsemble;
     e.ensemble = nomEnsemble();
+    if (const Ensemble *ensemble = ensembleCourant()) {
+        e.exercice = ensemble->clé;
+        if (ensemble->deClasse())
+            e.définition = texteEnsemble(*ensemble);
+    }
     e.début = QDateTime::currentDateTime();
     résultats->débuter(e);
 }
@@ -90,23 +87,14 @@ void MémoireRH::cloreEnsembleRésultats(FinEnsemble fin)
     cléEnsemble.clear();
 }
 
-// The question on screen, its target and level; the answer is the judge's to fill in.
+// The question on screen, its target and level, as drawn; the answer is the judge's to fill in.
 QuestionJugée MémoireRH::questionJugée() const
 {
     QuestionJugée q;
     q.quand = QDateTime::currentDateTime();
-    q.niveau = niveau.Caption().toInt();
-    if (ensembleDifficile() || niveau.Caption() == "1") {
-        // A time said with "moins" is set an hour before the hour written.
-        const PhraseQuart *phrase = phraseQuart(minhasard->Caption());
-        const bool heureÔtée = cibleCochée(Cible::heuresNégatives) || (cibleCochée(Cible::quartsEtDemies) && phrase && phrase->heureÔtée);
-        const QString minute = ensembleDifficile() ? Mrenvoi.Caption() : minhasard->Caption();
-        q.heureCible = ((nombre(hhasard->Caption()).value_or(0) - (heureÔtée ? 1 : 0)) % 24 + 24) % 24;
-        q.minutesCible = nombre(minute).value_or(0);
-    } else {
-        q.heureCible = nombre(renvoiH.Caption()).value_or(0);
-        q.minutesCible = nombre(renvoiM.Caption()).value_or(0);
-    }
+    q.niveau = questionPosée.niveau;
+    q.heureCible = questionPosée.heure;
+    q.minutesCible = questionPosée.minutes;
     return q;
 }
 
@@ -123,7 +111,9 @@ void MémoireRH::noterQuestion(const TableJuge &table, const LigneJuge &ligne, c
     if (const std::optional<int> H = nombre(jugée.H))
         q.heureRéponse = heureComprise(table.lignes, *H);
     // The whole hours sets ask no minutes from the lists.
-    q.minutesRéponse = nombre(niveau.Caption() == "2" && !ensembleHeuresMinutes() ? renvoiM.Caption() : jugée.M);
+    q.minutesRéponse = nombre(questionPosée.genre == Question::listes && questionPosée.cible == Cible::heures
+                                  ? renvoiM.Caption()
+                                  : jugée.M);
     q.réponse = q.heureRéponse && q.minutesRéponse ? texteHeure(*q.heureRéponse, *q.minutesRéponse)
                                                    : jugée.H.trimmed() + " h " + jugée.M.trimmed();
     résultats->noter(cléEnsemble, q);
@@ -135,19 +125,15 @@ void MémoireRH::noterChoix(bool juste)
         return;
     QuestionJugée q = questionJugée();
     // The whole hours boxes show no minutes: none are kept.
-    const bool avecMinutes = ensembleHeuresMinutes();
-    auto écrite = [&](std::size_t i) {
-        return HeureÉcrite{nombre(mémoires.MémoireRH[i].Caption()).value_or(0),
-                           avecMinutes ? nombre(mémoires.MémoireRM[i].Caption()).value_or(0) : 0};
-    };
+    const bool avecMinutes = questionPosée.cible == Cible::heuresMinutes;
+    auto écrite = [&](const HeureProposée &p) { return HeureÉcrite{p.heure, avecMinutes ? p.minutes : 0}; };
     std::vector<HeureÉcrite> choisies;
-    HeureÉcrite bonne{q.heureCible, avecMinutes ? q.minutesCible : 0};
-    for (std::size_t i = 0; i < réponse.size(); ++i) {
-        if (mémoires.MémoireRH[i].BackColor == marqueJuste)
-            bonne = écrite(i);
+    const HeureÉcrite bonne = questionPosée.bonneRéponse < 0
+                                  ? écrite({questionPosée.heure, questionPosée.minutes})
+                                  : écrite(questionPosée.réponses[std::size_t(questionPosée.bonneRéponse)]);
+    for (std::size_t i = 0; i < réponse.size(); ++i)
         if (réponse[i]->BackColor() == caseChoisie)
-            choisies.push_back(écrite(i));
-    }
+            choisies.push_back(écrite(questionPosée.réponses[i]));
     const VerdictChoix v = jugerChoix(bonne, choisies, avecMinutes);
     QStringList textes;
     for (const HeureÉcrite &c : choisies)
@@ -158,7 +144,7 @@ void MémoireRH::noterChoix(bool juste)
         q.minutesRéponse = choisies.front().minutes;
     }
     q.juste = juste;
-    q.verdict = q.juste ? QStringLiteral("Niveau3 1") : QStringLiteral("Niveau3 2");
+    q.verdict = q.juste ? QStringLiteral("Niveau3 juste") : QStringLiteral("Niveau3 faux");
     q.message = v.message;
     q.erreurs = v.genres;
     résultats->noter(cléEnsemble, q);

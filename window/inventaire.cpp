@@ -407,18 +407,20 @@ void MémoireRH::placerAide()
 void MémoireRH::construireMenus()
 {
     barreMenus = new BarreMenus(this);
-    auto sousMenu = [](QMenu *menu, const char *légende, ÉlémentMenu *&élément) {
-        QMenu *m = menu->addMenu(QString::fromUtf8(légende));
+    auto sousMenu = [](QMenu *menu, const QString &légende, ÉlémentMenu *&élément) {
+        QMenu *m = menu->addMenu(légende);
         élément = new ÉlémentMenu(m->menuAction());
         return m;
     };
     auto article = [](QMenu *menu, const QString &légende) { return new ÉlémentMenu(menu->addAction(légende)); };
     QMenu *menuChoix = barreMenus->addMenu("Choix de l'exercice");
     choix = new ÉlémentMenu(menuChoix->menuAction());
-    QMenu *menuHeures = sousMenu(menuChoix, "Heures entières", heurestotales);
-    QMenu *menuHMin = sousMenu(menuChoix, "Heures et minutes", hetmin);
-    QMenu *menuSimples = sousMenu(menuHMin, "simples", hminsimple);
-    QMenu *menuDifficiles = sousMenu(menuHMin, "difficiles", hmindifficile);
+    const QStringList simples = titresGroupe(GroupeMenu::heuresMinutesSimples),
+                      difficiles = titresGroupe(GroupeMenu::heuresMinutesDifficiles);
+    QMenu *menuHeures = sousMenu(menuChoix, titresGroupe(GroupeMenu::heuresEntières).front(), heurestotales);
+    QMenu *menuHMin = sousMenu(menuChoix, simples.front(), hetmin);
+    QMenu *menuSimples = sousMenu(menuHMin, simples.back(), hminsimple);
+    QMenu *menuDifficiles = sousMenu(menuHMin, difficiles.back(), hmindifficile);
     for (const Ensemble &ensemble : catalogue) {
         QMenu *groupe = ensemble.groupe == GroupeMenu::heuresEntières         ? menuHeures
                         : ensemble.groupe == GroupeMenu::heuresMinutesSimples ? menuSimples

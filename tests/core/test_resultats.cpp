@@ -166,7 +166,10 @@ void TestResultats::setsAndQuestionsComeBackAsWritten()
     {
         MagasinRésultats m(dossier.path());
         jouer(m, "a", QString::fromUtf8("Zoé"));
-        m.débuter(ensemble("b", QString::fromUtf8("Zoé"), lundi.addDays(1)));
+        EnsembleJoué b = ensemble("b", QString::fromUtf8("Zoé"), lundi.addDays(1));
+        b.exercice = QStringLiteral("3f2a");
+        b.définition = QString::fromUtf8("clé=3f2a\nnom=Demies\nheures=8-11\nminutes=0,30\n");
+        m.débuter(b);
         QuestionJugée sansMessage = question(1, false, 19, 30);
         sansMessage.message = QString(); // an empty text stays one
         m.noter("b", sansMessage);
@@ -191,6 +194,9 @@ void TestResultats::setsAndQuestionsComeBackAsWritten()
     QCOMPARE(q.erreurs, unsigned(minutesFausses));
     QVERIFY(!q.juste);
     QCOMPARE(r[1].état, FinEnsemble::abandonné);
+    // A class set keeps its key and its definition as played.
+    QCOMPARE(r[1].exercice, QString("3f2a"));
+    QCOMPARE(r[1].définition, QString::fromUtf8("clé=3f2a\nnom=Demies\nheures=8-11\nminutes=0,30\n"));
     QCOMPARE(r[1].questions.size(), 1u);
     QCOMPARE(r[1].questions.front().heureRéponse, std::optional(19));
 
@@ -600,6 +606,9 @@ void TestResultats::migrationFromTheFirstVersionKeepsTheRows()
     const Relevé r = m.lire();
     QCOMPARE(r.size(), 2u);
     QCOMPARE(r[0].score, 17.5);
+    // Kept under their menu paths, the sets get their keys.
+    QCOMPARE(r[0].exercice, QString("matinh"));
+    QCOMPARE(r[1].exercice, QString("soirmin"));
     QCOMPARE(r[0].questions.size(), 2u);
     const QuestionJugée &matin = r[0].questions[0];
     QCOMPARE(matin.verdict, QString("Hmatin 2"));
