@@ -255,12 +255,12 @@ BEGIN
         SELECT eleve FROM (SELECT eleve FROM cadrelia.ensembles GROUP BY eleve
                            ORDER BY pg_catalog.count(*) DESC, eleve LIMIT 1000) les_plus_joues
         ORDER BY eleve;
-    -- A computer closes only the sets it started and that are still open: a grant on the columns would
-    -- let it change any set's score, or insert a set already closed.
+    -- A computer closes only the sets it started and that are still open, once: a grant on the columns
+    -- would let it change any set's score, or insert a set already closed.
     CREATE FUNCTION cadrelia.clore_ensemble(p_cle text, p_fin text, p_etat integer, p_score double precision)
         RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, cadrelia
         AS $f$ UPDATE cadrelia.ensembles SET fin = p_fin, etat = p_etat, score = p_score
-               WHERE cle = p_cle AND poste = session_user AND etat = 0 $f$;
+               WHERE cle = p_cle AND poste = session_user AND etat = 0 AND p_etat <> 0 $f$;
     REVOKE ALL ON FUNCTION cadrelia.clore_ensemble(text, text, integer, double precision) FROM PUBLIC;
     GRANT EXECUTE ON FUNCTION cadrelia.clore_ensemble(text, text, integer, double precision) TO cadrelia_poste;
     GRANT SELECT ON cadrelia.eleves TO cadrelia_poste;

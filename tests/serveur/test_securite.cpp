@@ -103,6 +103,8 @@ private Q_SLOTS:
     void eachRoleHoldsItsRightsOnly();
     void attacksThroughPsql_data();
     void attacksThroughPsql();
+    void closingOnlyOwnOpenSetsOnce_data();
+    void closingOnlyOwnOpenSetsOnce();
     void trapForTheSuperuser_data();
     void trapForTheSuperuser();
     void ownerWithAMemberStopsTheScript();
@@ -308,6 +310,31 @@ void TestSecurite::attacksThroughPsql()
     // Closing goes through the one function, and only for the login's own open sets.
     QVERIFY(pg.psqlEn(poste, base, "SELECT cadrelia.clore_ensemble('k1', 'x', 1, 20)").isEmpty());
     QCOMPARE(valeur(base, "SELECT count(*) FROM cadrelia.ensembles WHERE score = 20"), QString("0"));
+}
+
+void TestSecurite::closingOnlyOwnOpenSetsOnce_data()
+{
+    QTest::addColumn<QString>("avant"); // as the superuser, on the classroom's open set k
+    QTest::addColumn<int>("etat");
+    QTest::addColumn<QString>("après"); // etat and score of k
+    QTest::newRow("its own open set") << "" << 1 << "1 20";
+    QTest::newRow("another computer's set") << "UPDATE cadrelia.ensembles SET poste = 'salle2'" << 1 << "0 0";
+    QTest::newRow("a set already closed") << "UPDATE cadrelia.ensembles SET etat = 2" << 1 << "2 0";
+    QTest::newRow("closed as still under way") << "" << 0 << "0 0";
+}
+
+void TestSecurite::closingOnlyOwnOpenSetsOnce()
+{
+    QFETCH(QString, avant);
+    QFETCH(int, etat);
+    QFETCH(QString, après);
+    const QString base = pg.nouvelleBase(versionServeur);
+    QVERIFY(pg.psqlEn(poste, base, "INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) "
+                                   "VALUES ('k', 'Lou', 'x', '')").isEmpty());
+    if (!avant.isEmpty())
+        QVERIFY(pg.psql(base, avant).isEmpty());
+    QVERIFY(pg.psqlEn(poste, base, QStringLiteral("SELECT cadrelia.clore_ensemble('k', 'x', %1, 20)").arg(etat)).isEmpty());
+    QCOMPARE(valeur(base, "SELECT etat || ' ' || score FROM cadrelia.ensembles"), après);
 }
 
 void TestSecurite::trapForTheSuperuser_data()
