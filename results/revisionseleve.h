@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A child's review read from the results kept: that child's judged questions, each with the kind of
+// question it was asked in, and nobody else's.
+
+#include "core/revisions.h"
+#include "results/releve.h"
+
+#include <map>
+#include <optional>
+
+struct Ensemble;
+
+// The kind of question a kept question was asked in: from the judge that judged it where its table tells
+// (the hands of a set of whole hours, of minutes, of quarters, of "moins"; the lists), else from the set as
+// it was played; none when neither tells.
+std::optional<FaçonDeDemander> façonJugée(const QuestionJugée &question, const Ensemble *joué);
+
+// The set as it was played: one of the program's, or the class set kept with the results.
+std::optional<Ensemble> ensembleJoué(const EnsembleJoué &ensemble);
+
+// The answers of that child, in the order given; questions whose kind is unknown are left out.
+std::vector<RéponseDonnée> réponsesDeLÉlève(const Relevé &relevé, const QString &élève);
+// Each child's missed times, from that child's answers alone.
+std::map<QString, std::vector<HeureManquée>> heuresManquéesParÉlève(const Relevé &relevé);
+// How many of the times are due now.
+int nombreÀRevoir(const std::vector<HeureManquée> &heures, const QDateTime &maintenant);
+
+// Where a time stands, as the teacher reads it: "à revoir", "acquise", "revenue".
+QString texteStatut(Statut statut);

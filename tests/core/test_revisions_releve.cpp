@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A child's review read from the results kept: the kind of each question, and that child's questions only.
+
+#include "core/ensemblesclasse.h"
+#include "results/revisionseleve.h"
+
+#include <QtTest>
+
+namespace {
+
+const QDateTime hier(QDate(2027, 1, 3), QTime(10, 0), Qt::UTC);
+
+QuestionJugée question(int heure, int minutes, int niveau, const QString &verdict, bool juste = false)
+{
+    QuestionJugée q;
+    q.quand = hier.addSecs(heure * 60 + minutes);
+    q.heureCible = heure;
+    q.minutesCible = minutes;
+    q.niveau = niveau;
+    q.verdict = verdict;
+    q.juste = juste;
+    return q;
+}
+
+EnsembleJoué ensemble(const QString &élève, const QString &exercice, std::vector<QuestionJugée> questions)
+{
+    EnsembleJoué e;
+    e.clé = QUuid::createUuid().toString();
+    e.élève = élève;
+    e.exercice = exercice;
+    e.début = hier;
+    e.questions = std::move(questions);
+    return e;
+}
+
+QString décrire(const RéponseDonnée &r)
+{
+    static const char *tournures[] = {"chiffres", "quarts", "moins"};
+    return QString::asprintf("%02d:%02d n%d %s%s", r.heure, r.minutes, r.façon.niveau,
+                             tournures[int(r.façon.tournure)], r.façon.avecMinutes ? "" : " sans minutes");
+}
+
+} // namespace
+
+class TestRevisionsReleve : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void kindOfEachQuestion_data();
+    void kindOfEachQuestion();
+    void nobodyElsesMistakes();
+};
+
+void TestRevisionsReleve::kindOfEachQuestion_data()
+{
+    QTest::addColumn<QString>("exercice");
+    QTest::addColumn<QString>("définition");
+    QTest::addColumn<int>("heure");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("lue"); // empty: left out
+
+    QTest::newRow("the hands of a whole hours set") << "soirh" << "" << 14 << 0 << 1 << "Haprèsmidi 3"
+                                                    << "14:00 n1 chiffres sans minutes";
+    QTest::newRow("the lists of a minutes set") << "matinsoirmin" << "" << 14 << 45 << 2 << "ChoixHeuresMinutes 2"
+                                                << "14:45 n2 chiffres";
+    QTest::newRow("the boxes: the set tells") << "matinh" << "" << 9 << 0 << 3 << "Niveau3 2"
+                                              << "09:00 n3 chiffres sans minutes";
+    QTest::newRow("a quarter set's moins le quart") << "quartdemiepositive" << "" << 14 << 45 << 1
+                                                    << "MoinsLeQuart 4" << "14:45 n1 quarts";
+    QTest::newRow("a moins set") << "hnégatives" << "" << 7 << 40 << 1 << "HeuresNégatives 2" << "07:40 n1 moins";
+    // Kept before sets had keys: the judge's table still tells.
+    QTest::newRow("an older row without key") << "" << "" << 8 << 15 << 1 << "HmatinetMinutes 5" << "08:15 n1 chiffres";
+    QTest::newRow("a class set since deleted, read from its kept definition")
+        << "4b7c0c5e-class" << "clé=4b7c0c5e-class\nnom=Les quarts\nheures=13-17\nminutes=quarts\n" << 15 << 15 << 1
+        << "" << "15:15 n1 quarts";
+    QTest::newRow("no judge, no set: left out") << "inconnu" << "" << 8 << 0 << 3 << "" << "";
+    QTest::newRow("a time the kind cannot ask is kept here, refused by the rules")
+        << "hnégatives" << "" << 7 << 15 << 1 << "HeuresNégatives 2" << "07:15 n1 moins";
+}
+
+void TestRevisionsReleve::kindOfEachQuestion()
+{
+    QFETCH(QString, exercice);
+    QFETCH(QString, définition);
+    QFETCH(int, heure);
+    QFETCH(int, minutes);
+    QFETCH(int, niveau);
+    QFETCH(QString, verdict);
+    QFETCH(QString, lue);
+    EnsembleJoué e = ensemble("Léa", exercice, {question(heure, minutes, niveau, verdict)});
+    e.définition = définition;
+    const std::vector<RéponseDonnée> r = réponsesDeLÉlève({e}, "Léa");
+    QCOMPARE(r.empty() ? QString() : décrire(r.front()), lue);
+}
+
+void TestRevisionsReleve::nobodyElsesMistakes()
+{
+    const Relevé relevé{
+        ensemble("Léa", "matinsoirmin", {question(14, 45, 1, "HmatinsoirMinutes 2"), question(9, 5, 1, "HmatinsoirMinutes 2")}),
+        ensemble("Tom", "matinsoirmin", {question(2, 45, 1, "HmatinsoirMinutes 2"), question(9, 5, 1, "HmatinsoirMinutes 1", true)}),
+        ensemble("Léa", "matinsoirmin", {question(14, 45, 1, "HmatinsoirMinutes 1", true)}),
+    };
+    const auto parÉlève = heuresManquéesParÉlève(relevé);
+    QCOMPARE(parÉlève.size(), std::size_t(2));
+    const std::vector<HeureManquée> &léa = parÉlève.at("Léa");
+    QCOMPARE(léa.size(), std::size_t(2));
+    for (const HeureManquée &h : léa)
+        QVERIFY(!(h.heure == 2 && h.minutes == 45));
+    // Tom's right answer at 9 h 05 does not count for Léa.
+    const auto neufHeures = std::ranges::find_if(léa, [](const HeureManquée &h) { return h.heure == 9; });
+    QCOMPARE(neufHeures->statut, Statut::àRevoir);
+    QCOMPARE(parÉlève.at("Tom").size(), std::size_t(1));
+    QCOMPARE(nombreÀRevoir(léa, hier.addDays(1)), 2);
+}
+
+QTEST_APPLESS_MAIN(TestRevisionsReleve)
+#include "test_revisions_releve.moc"
