@@ -4,6 +4,7 @@
 #include "core/journal.h"
 #include "core/score.h"
 #include "results/erreurs.h"
+#include "results/revisionseleve.h"
 
 #include <QLocale>
 #include <QSaveFile>
@@ -15,6 +16,7 @@ const char *const enTêtes[] = {
     "Heure demandée", "Réponse", "Verdict", "Juste", "Erreurs",
     // Added last, so that the columns before keep their places in the teachers' sheets.
     "Questions de l'exercice",
+    "Cette heure pour l'élève",
 };
 
 QString dateCsv(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString(); }
@@ -58,13 +60,22 @@ QByteArray csvRésultats(const Relevé &relevé)
     for (const char *t : enTêtes)
         têtes << QString::fromUtf8(t);
     csv += ligne(têtes);
+    // Where each time a child missed stands in that child's review, from the results exported.
+    std::map<std::pair<QString, int>, Statut> statuts;
+    for (const auto &[élève, heures] : heuresManquéesParÉlève(relevé))
+        for (const HeureManquée &h : heures)
+            statuts[{élève, h.heure * 60 + h.minutes}] = h.statut;
+    const auto statut = [&](const QString &élève, const QuestionJugée &q) {
+        const auto s = statuts.find({élève, q.heureCible * 60 + q.minutesCible});
+        return s == statuts.end() ? QString() : texteStatut(s->second);
+    };
     for (const EnsembleJoué &e : relevé)
         for (const QuestionJugée &q : e.questions)
             csv += ligne({e.élève, e.ensemble, dateCsv(e.début), dateCsv(e.fin), texteÉtat(e.état),
                           texteNoteSur20(noteSur20(e), français), dateCsv(q.quand), QString::number(q.niveau),
                           texteHeure(q.heureCible, q.minutesCible), q.réponse, q.message,
                           q.juste ? QStringLiteral("oui") : QStringLiteral("non"),
-                          erreursCsv(q), QString::number(e.questions.size())});
+                          erreursCsv(q), QString::number(e.questions.size()), statut(e.élève, q)});
     return csv;
 }
 

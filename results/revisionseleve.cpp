@@ -51,6 +51,11 @@ std::optional<Ensemble> ensembleJoué(const EnsembleJoué &ensemble)
 {
     if (const Ensemble *programme = ensembleDeClé(catalogueEnsembles(), ensemble.exercice))
         return *programme;
+    // Kept without a key (the school's server keeps the menu path alone): one of the program's sets by its path.
+    if (ensemble.exercice.isEmpty())
+        for (const Ensemble &programme : catalogueEnsembles())
+            if (cheminEnsemble(programme) == ensemble.ensemble)
+                return programme;
     if (ensemble.définition.isEmpty())
         return std::nullopt;
     return validerEnsemble(lireDéfinition(QString(), ensemble.définition.toUtf8())).ensemble;

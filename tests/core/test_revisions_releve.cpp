@@ -74,6 +74,8 @@ void TestRevisionsReleve::kindOfEachQuestion_data()
     QTest::newRow("a class set since deleted, read from its kept definition")
         << "4b7c0c5e-class" << "clé=4b7c0c5e-class\nnom=Les quarts\nheures=13-17\nminutes=quarts\n" << 15 << 15 << 1
         << "" << "15:15 n1 quarts";
+    QTest::newRow("the boxes of a set kept by its menu path alone")
+        << "" << "" << 9 << 5 << 3 << "Niveau3 faux" << "09:05 n3 chiffres";
     QTest::newRow("no judge, no set: left out") << "inconnu" << "" << 8 << 0 << 3 << "" << "";
     QTest::newRow("a time the kind cannot ask is kept here, refused by the rules")
         << "hnégatives" << "" << 7 << 15 << 1 << "HeuresNégatives 2" << "07:15 n1 moins";
@@ -90,6 +92,7 @@ void TestRevisionsReleve::kindOfEachQuestion()
     QFETCH(QString, lue);
     EnsembleJoué e = ensemble("Léa", exercice, {question(heure, minutes, niveau, verdict)});
     e.définition = définition;
+    e.ensemble = QString::fromUtf8("Heures et minutes, simples, de 0h à 24h");
     const std::vector<RéponseDonnée> r = réponsesDeLÉlève({e}, "Léa");
     QCOMPARE(r.empty() ? QString() : décrire(r.front()), lue);
 }
