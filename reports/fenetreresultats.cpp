@@ -109,8 +109,9 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     tableProgression = table(titresProgression());
     tableSemaines = table(titresSemaines());
     tableSéances = table(titresSéances());
+    tableManquées = table(titresManquées());
     // Each column as wide as its title and its cells: a stretched last one would cut its title.
-    for (QTableWidget *t : {tableProgression, tableSemaines, tableSéances})
+    for (QTableWidget *t : {tableProgression, tableSemaines, tableSéances, tableManquées})
         t->horizontalHeader()->setStretchLastSection(false);
 
     auto *lignePériode = new QHBoxLayout;
@@ -142,6 +143,7 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     vuesÉlève->addTab(tableProgression, QStringLiteral("Progression"));
     vuesÉlève->addTab(tableSemaines, QStringLiteral("Semaine par semaine"));
     vuesÉlève->addTab(tableSéances, QString::fromUtf8("Séances"));
+    vuesÉlève->addTab(tableManquées, QString::fromUtf8("Heures les plus manquées"));
     auto *pageÉlève = new QWidget;
     auto *colonneÉlève = new QVBoxLayout(pageÉlève);
     colonneÉlève->addLayout(ligneÉlève);
@@ -228,7 +230,9 @@ void FenêtreRésultats::actualiser(const QString &enVue)
         choixÉlève->addItems(noms);
         choixÉlève->setCurrentIndex(std::max(0, choixÉlève->findText(avant)));
     }
-    classe->setLignes(bilanClasse(bilans), texteVide());
+    std::vector<LigneClasse> lignesClasse = bilanClasse(bilans);
+    àRevoirParÉlève(lignesClasse);
+    classe->setLignes(lignesClasse, texteVide());
     montrerÉlève();
 }
 
@@ -262,7 +266,18 @@ Période FenêtreRésultats::période() const
 
 bool FenêtreRésultats::vueClasse() const { return onglets->currentWidget() == classe; }
 
-void FenêtreRésultats::lireClasse() { bilans = magasin.bilans(période(), {}, false); }
+void FenêtreRésultats::lireClasse()
+{
+    bilans = magasin.bilans(période(), {}, false);
+    manquées = heuresManquéesParÉlève(magasin.lire());
+}
+
+void FenêtreRésultats::àRevoirParÉlève(std::vector<LigneClasse> &lignes) const
+{
+    const QDateTime maintenant = QDateTime::currentDateTimeUtc();
+    for (LigneClasse &l : lignes)
+        l.àRevoir = nombreÀRevoir(heuresDe(manquées, l.élève), maintenant);
+}
 
 void FenêtreRésultats::rééchelonner()
 {
@@ -344,6 +359,11 @@ void FenêtreRésultats::remplirTablesÉlève(const std::vector<BilanEnsemble> &
     for (const Séance &s : séances(pointés))
         lignes.push_back(cellulesSéance(s));
     remplir(tableSéances, lignes);
+    lignes.clear();
+    const QDateTime maintenant = QDateTime::currentDateTimeUtc();
+    for (const HeureManquée &h : plusManquées(heuresDe(manquées, choixÉlève->currentText()), heuresLesPlusManquées))
+        lignes.push_back(cellulesManquée(h, maintenant));
+    remplir(tableManquées, lignes);
 }
 
 void FenêtreRésultats::montrerEnsemble()
@@ -370,9 +390,9 @@ void FenêtreRésultats::dessiner(QPagedPaintDevice &page) const
 {
     // The class's report prints each child's tables too: its figures read whole.
     if (vueClasse())
-        rapportClasse(page, période(), magasin.bilans(période()));
+        rapportClasse(page, période(), magasin.bilans(période()), manquées);
     else
-        rapportÉlève(page, période(), choixÉlève->currentText(), siens);
+        rapportÉlève(page, période(), choixÉlève->currentText(), siens, heuresDe(manquées, choixÉlève->currentText()));
 }
 
 Résultat<> FenêtreRésultats::écrirePdf(const QString &chemin) const

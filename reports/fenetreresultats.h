@@ -7,6 +7,7 @@
 #include "core/resultat.h"
 #include "core/seams.h"
 #include "results/bilan.h"
+#include "results/revisionseleve.h"
 
 #include <QDialog>
 
@@ -44,7 +45,7 @@ public:
     VueClasse *classe;
     QLabel *incidents, *résumé;
     GraphiqueErreurs *graphique;
-    QTableWidget *tableEnsembles, *tableQuestions, *tableProgression, *tableSemaines, *tableSéances;
+    QTableWidget *tableEnsembles, *tableQuestions, *tableProgression, *tableSemaines, *tableSéances, *tableManquées;
     QPushButton *actualiserMaintenant, *imprimer, *exporterPdf, *exporterTableur, *listeClasse;
     // Reads again while the window is shown, so that what is played meanwhile comes in.
     QTimer *minuterie;
@@ -60,6 +61,7 @@ private:
     // Why the class or the child shows nothing: nothing recorded, or nothing that could be read.
     QString texteVide() const;
     void lireClasse();
+    void àRevoirParÉlève(std::vector<LigneClasse> &lignes) const;
     void montrerÉlève();
     void montrerEnsemble();
     void remplirTablesÉlève(const std::vector<BilanEnsemble> &sesEnsembles);
@@ -73,6 +75,8 @@ private:
     MagasinRésultats &magasin;
     Relevé relevé;
     std::vector<BilanEnsemble> bilans; // every child's sets of the period, as the class's lines need them
+    // Every child's missed times, from the whole of their results: a review knows no period.
+    HeuresManquées manquées;
     std::vector<BilanEnsemble> siens;  // the child's, whole
     std::vector<const EnsembleJoué *> ensemblesMontrés;
     QStringList incidentsVus;

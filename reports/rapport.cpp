@@ -142,7 +142,8 @@ private:
 
 QString date(const QDateTime &d) { return français.toString(d, QStringLiteral("dd/MM/yyyy HH:mm")); }
 
-void écrireÉlève(Rédaction &r, const Période &période, const QString &élève, const std::vector<BilanEnsemble> &siens)
+void écrireÉlève(Rédaction &r, const Période &période, const QString &élève, const std::vector<BilanEnsemble> &siens,
+                 const std::vector<HeureManquée> &manquées)
 {
     r.texte(QString::fromUtf8("Résultats de %1").arg(élève), 16, true);
     r.texte(QString::fromUtf8("Période : %1. Imprimé le %2.")
@@ -181,6 +182,13 @@ void écrireÉlève(Rédaction &r, const Période &période, const QString &él�
         parSéance.push_back(cellulesSéance(s));
     r.tableau(titresSéances(), {0.25, 0.2, 0.15, 0.15, 0.25}, parSéance);
 
+    r.texte(QString::fromUtf8("Heures les plus manquées"), 12, true);
+    const QDateTime maintenant = QDateTime::currentDateTimeUtc();
+    std::vector<QStringList> parHeure;
+    for (const HeureManquée &h : plusManquées(manquées, heuresLesPlusManquées))
+        parHeure.push_back(cellulesManquée(h, maintenant));
+    r.tableau(titresManquées(), {0.15, 0.15, 0.3, 0.4}, parHeure);
+
     r.texte(QStringLiteral("Exercices"), 12, true);
     std::vector<QStringList> lignes;
     for (const BilanEnsemble &b : siens)
@@ -200,29 +208,33 @@ void mettreEnPage(QPagedPaintDevice &page)
 }
 
 void rapportÉlève(QPagedPaintDevice &page, const Période &période, const QString &élève,
-                  const std::vector<BilanEnsemble> &siens)
+                  const std::vector<BilanEnsemble> &siens, const std::vector<HeureManquée> &manquées)
 {
     Rédaction r(page);
-    écrireÉlève(r, période, élève, siens);
+    écrireÉlève(r, période, élève, siens, manquées);
 }
 
-void rapportClasse(QPagedPaintDevice &page, const Période &période, const std::vector<BilanEnsemble> &tous)
+void rapportClasse(QPagedPaintDevice &page, const Période &période, const std::vector<BilanEnsemble> &tous,
+                   const HeuresManquées &manquées)
 {
     Rédaction r(page);
     r.texte(QString::fromUtf8("Résultats de la classe"), 16, true);
     r.texte(QString::fromUtf8("Période : %1. Imprimé le %2.")
                 .arg(période.texte(), français.toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"))));
     r.espace(2);
+    const QDateTime maintenant = QDateTime::currentDateTimeUtc();
     std::vector<QStringList> lignes;
-    for (const LigneClasse &l : bilanClasse(tous))
+    for (LigneClasse l : bilanClasse(tous)) {
+        l.àRevoir = nombreÀRevoir(heuresDe(manquées, l.élève), maintenant);
         lignes.push_back(VueClasse::cellules(l));
-    r.tableau(VueClasse::titres(), {0.14, 0.14, 0.12, 0.1, 0.12, 0.18, 0.2}, lignes);
+    }
+    r.tableau(VueClasse::titres(), {0.12, 0.16, 0.1, 0.09, 0.1, 0.15, 0.15, 0.13}, lignes);
     std::map<QString, std::vector<BilanEnsemble>> parÉlève;
     for (const BilanEnsemble &b : tous)
         parÉlève[b.élève].push_back(b);
     for (const LigneClasse &l : bilanClasse(tous)) {
         r.nouvellePage();
-        écrireÉlève(r, période, l.élève, parÉlève[l.élève]);
+        écrireÉlève(r, période, l.élève, parÉlève[l.élève], heuresDe(manquées, l.élève));
     }
 }
 

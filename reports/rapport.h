@@ -6,14 +6,16 @@
 
 #include "core/resultat.h"
 #include "results/bilan.h"
+#include "results/revisionseleve.h"
 
 class QPagedPaintDevice;
 
 // Prepares the device for the report: A4, upright, margins.
 void mettreEnPage(QPagedPaintDevice &page);
 void rapportÉlève(QPagedPaintDevice &page, const Période &période, const QString &élève,
-                  const std::vector<BilanEnsemble> &siens);
-void rapportClasse(QPagedPaintDevice &page, const Période &période, const std::vector<BilanEnsemble> &tous);
+                  const std::vector<BilanEnsemble> &siens, const std::vector<HeureManquée> &manquées);
+void rapportClasse(QPagedPaintDevice &page, const Période &période, const std::vector<BilanEnsemble> &tous,
+                   const HeuresManquées &manquées);
 
 // Writes a report to a PDF file, whole or not at all. On failure the reason, in French, for the teacher.
 Résultat<> écrirePdf(const QString &chemin, const std::function<void(QPagedPaintDevice &)> &rapport);

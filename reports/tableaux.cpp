@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/tableaux.h"
+#include "results/revisionseleve.h"
 
 #include <QLocale>
 
@@ -56,4 +57,20 @@ QStringList cellulesSéance(const Séance &s)
 {
     return {français.toString(s.début, QStringLiteral("dddd d MMMM yyyy, HH:mm")), texteDurée(s.secondes()),
             QString::number(s.ensembles), QString::number(s.compte.questions), pourCent(s.compte.part())};
+}
+
+QStringList titresManquées()
+{
+    return {QStringLiteral("Heure"), QString::fromUtf8("Manquée"), QStringLiteral("Dernière fois"),
+            QStringLiteral("Où elle en est")};
+}
+
+QStringList cellulesManquée(const HeureManquée &h, const QDateTime &maintenant)
+{
+    QString statut = texteStatut(h.statut);
+    // A time back in the review waits its days before it is asked again.
+    if (h.statut == Statut::revenue && !h.due(maintenant))
+        statut += QString::fromUtf8(", à revoir le %1").arg(français.toString(h.àReposerLe, QStringLiteral("dd/MM")));
+    return {texteHeure(h.heure, h.minutes), QString::number(h.manquée) + QStringLiteral(" fois"),
+            français.toString(h.dernierManque.toLocalTime(), QStringLiteral("dd/MM/yyyy HH:mm")), statut};
 }

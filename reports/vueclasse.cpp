@@ -42,7 +42,7 @@ QStringList VueClasse::titres()
 {
     return {QString::fromUtf8("Élève"), QStringLiteral("Date du dernier exercice"), QString::fromUtf8("Exercices terminés"),
             QStringLiteral("Questions"), QStringLiteral("Réponses justes"), QString::fromUtf8("Erreur la plus fréquente"),
-            QStringLiteral("Tendance")};
+            QStringLiteral("Tendance"), QString::fromUtf8("Heures à revoir")};
 }
 
 QStringList VueClasse::cellules(const LigneClasse &l)
@@ -53,7 +53,8 @@ QStringList VueClasse::cellules(const LigneClasse &l)
             QString::number(l.questions),
             pourCent(l.partJustes()),
             l.plusFréquente ? nomGenre(*l.plusFréquente) : QStringLiteral("aucune"),
-            texteTendance(l.tendance)};
+            texteTendance(l.tendance),
+            QString::number(l.àRevoir)};
 }
 
 VueClasse::VueClasse(QWidget *parent) : QWidget(parent)
@@ -96,7 +97,7 @@ void VueClasse::setLignes(const std::vector<LigneClasse> &lignes, const QString 
         const QStringList textes = cellules(l);
         // The trends in their order: unknown, better, steady, worse.
         const QVariantList clés = {i, l.dernièreFois, l.terminés, l.questions, l.partJustes(), textes[5],
-                                   int(l.tendance)};
+                                   int(l.tendance), l.àRevoir};
         for (int c = 0; c < textes.size(); ++c)
             table->setItem(i, c, new Cellule(textes[c], clés[c]));
     }

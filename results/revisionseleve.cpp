@@ -82,15 +82,22 @@ std::vector<RéponseDonnée> réponsesDeLÉlève(const Relevé &relevé, const Q
     return réponses;
 }
 
-std::map<QString, std::vector<HeureManquée>> heuresManquéesParÉlève(const Relevé &relevé)
+HeuresManquées heuresManquéesParÉlève(const Relevé &relevé)
 {
     std::map<QString, std::vector<RéponseDonnée>> réponses;
     for (const EnsembleJoué &e : relevé)
         ajouterRéponses(réponses[e.élève], e);
-    std::map<QString, std::vector<HeureManquée>> heures;
+    HeuresManquées heures;
     for (auto &[élève, siennes] : réponses)
         heures[élève] = heuresManquées(std::move(siennes));
     return heures;
+}
+
+const std::vector<HeureManquée> &heuresDe(const HeuresManquées &manquées, const QString &élève)
+{
+    static const std::vector<HeureManquée> aucune;
+    const auto m = manquées.find(élève);
+    return m == manquées.end() ? aucune : m->second;
 }
 
 int nombreÀRevoir(const std::vector<HeureManquée> &heures, const QDateTime &maintenant)

@@ -21,8 +21,11 @@ std::optional<Ensemble> ensembleJoué(const EnsembleJoué &ensemble);
 
 // The answers of that child, in the order given; questions whose kind is unknown are left out.
 std::vector<RéponseDonnée> réponsesDeLÉlève(const Relevé &relevé, const QString &élève);
-// Each child's missed times, from that child's answers alone.
-std::map<QString, std::vector<HeureManquée>> heuresManquéesParÉlève(const Relevé &relevé);
+// Each child's missed times, by name, from that child's answers alone.
+using HeuresManquées = std::map<QString, std::vector<HeureManquée>>;
+HeuresManquées heuresManquéesParÉlève(const Relevé &relevé);
+// That child's; none for a child who never missed.
+const std::vector<HeureManquée> &heuresDe(const HeuresManquées &manquées, const QString &élève);
 // How many of the times are due now.
 int nombreÀRevoir(const std::vector<HeureManquée> &heures, const QDateTime &maintenant);
 

@@ -146,6 +146,8 @@ private Q_SLOTS:
     void reportPdf_data();
     void reportPdf();
     void pdfThatCannotBeWrittenLeavesNothing();
+    void missedTimesShownAndPrinted_data();
+    void missedTimesShownAndPrinted();
     void spreadsheetHoldsWhatIsShown_data();
     void spreadsheetHoldsWhatIsShown();
     void exportProposedInTheDocumentsOrHome_data();
@@ -405,6 +407,48 @@ void TestRapport::reportPdf()
     info.start("pdfinfo", {chemin});
     QVERIFY(info.waitForFinished(20000));
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains("(A4)"));
+}
+
+// Léa missed 7 h 30 six times, then answered it right 24 times; Tom missed it 11 times; Zoé never.
+void TestRapport::missedTimesShownAndPrinted_data()
+{
+    QTest::addColumn<QString>("élève");
+    QTest::addColumn<QString>("àRevoir");
+    QTest::addColumn<QStringList>("manquée");
+
+    QTest::newRow("learnt") << QString::fromUtf8("Léa") << "0" << QStringList{"7 h 30", "6 fois", "02/03/2026", "acquise"};
+    QTest::newRow("due") << "Tom" << "1" << QStringList{"7 h 30", "11 fois", "02/03/2026", QString::fromUtf8("à revoir")};
+    QTest::newRow("never missed") << QString::fromUtf8("Zoé") << "0" << QStringList{};
+}
+
+void TestRapport::missedTimesShownAndPrinted()
+{
+    QFETCH(QString, élève);
+    QFETCH(QString, àRevoir);
+    QFETCH(QStringList, manquée);
+    Classe c;
+    FenêtreRésultats f(nullptr, c.magasin);
+    f.actualiser();
+    QTableWidget *t = f.classe->table;
+    const int colonneÀRevoir = int(VueClasse::titres().indexOf(QString::fromUtf8("Heures à revoir")));
+    QVERIFY(colonneÀRevoir >= 0);
+    const int ligne = int(colonne(t, 0).indexOf(élève));
+    QVERIFY(ligne >= 0);
+    QCOMPARE(t->item(ligne, colonneÀRevoir)->text(), àRevoir);
+
+    f.classe->élèveChoisi(élève);
+    QCOMPARE(f.tableManquées->rowCount(), manquée.isEmpty() ? 0 : 1);
+    for (int i = 0; i < manquée.size(); ++i)
+        QVERIFY2(f.tableManquées->item(0, i)->text().startsWith(manquée[i]), qPrintable(f.tableManquées->item(0, i)->text()));
+
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("rapport.pdf");
+    QVERIFY(f.écrirePdf(chemin));
+    const QString texte = pagesPdf(chemin).join('\n');
+    QVERIFY(texte.contains(QString::fromUtf8("Heures les plus manquées")));
+    const QString ligneImprimée = texte.section(QString::fromUtf8("Heures les plus manquées"), 1).section("Exercices", 0, 0);
+    for (const QString &m : manquée)
+        QVERIFY2(ligneImprimée.contains(m), qPrintable(m + " not in:\n" + ligneImprimée));
 }
 
 void TestRapport::spreadsheetHoldsWhatIsShown_data()
