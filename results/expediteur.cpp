@@ -731,6 +731,18 @@ bool ExpéditeurServeur::consulter(const std::function<void(QSqlDatabase &)> &le
     return lue && !refusée;
 }
 
+QStringList ExpéditeurServeur::derniersNoms()
+{
+    QStringList noms;
+    {
+        std::lock_guard l(verrou);
+        noms = nomsLus;
+        nomsDemandés = true;
+    }
+    réveil.notify_all();
+    return noms;
+}
+
 QString ExpéditeurServeur::lectureImpossible() const
 {
     std::lock_guard l(const_cast<std::mutex &>(verrou));
@@ -753,7 +765,8 @@ void ExpéditeurServeur::boucle()
     bool retourSignalé = false, finale = false;
     std::unique_lock l(verrou);
     for (;;) {
-        const auto prêt = [&] { return arrêt || maintenant || consultations.enAttente() || (!enAttenteDEssai && nouveau);
+        const auto prêt = [&] {
+            return arrêt || maintenant || nomsDemandés || consultations.enAttente() || (!enAttenteDEssai && nouveau);
         };
         if (enAttenteDEssai)
             réveil.wait_until(l, prochainEssai, prêt);
@@ -830,6 +843,25 @@ void ExpéditeurServeur::boucle()
         // Connected again by a reading: what waited is sent now, not after the pause.
         if (reconnectée && panne)
             maintenant = true;
+        // The names for the window, which never waits for the server: read here, shown at its next look. A failing
+        // server is left alone until its next try.
+        if (std::exchange(nomsDemandés, false) && (liaison.estConnecté() || !enAttenteDEssai)) {
+            l.unlock();
+            QStringList lus;
+            bool lue = false;
+            liaison.consulter(
+                [&](QSqlDatabase &base) {
+                    QSqlQuery q(base);
+                    q.setForwardOnly(true);
+                    if (q.exec(instructionsServeur(versionServeur).noms))
+                        while (q.next())
+                            lus << q.value(0).toString();
+                },
+                lue);
+            l.lock();
+            if (lue)
+                nomsLus = std::move(lus);
+        }
     }
     consultations.refuserTout();
 }

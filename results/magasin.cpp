@@ -512,9 +512,12 @@ QString texteIncident(Panne p, const QString &chemin, const Connexion &connexion
 QStringList élèves(const Relevé &relevé)
 {
     QStringList noms;
+    QSet<QString> vus;
     for (const EnsembleJoué &e : relevé)
-        if (!noms.contains(e.élève))
+        if (!vus.contains(e.élève)) {
+            vus.insert(e.élève);
             noms << e.élève;
+        }
     noms.sort(Qt::CaseInsensitive);
     return noms;
 }
@@ -599,18 +602,21 @@ QStringList MagasinRésultats::élèves()
 {
     QStringList noms;
     consulter([&](QSqlDatabase &base) { noms = élèvesInscrits(base); });
-    {
-        std::lock_guard l(verrou);
-        for (const Événement &e : file)
-            if (const auto *d = std::get_if<Début>(&e); d && !noms.contains(d->ensemble.élève))
-                noms << d->ensemble.élève;
-            else if (const auto *x = std::get_if<Effacement>(&e))
-                x->élève ? void(noms.removeAll(*x->élève)) : noms.clear();
-            else if (const auto *n = std::get_if<Renommage>(&e); n && noms.removeAll(n->ancien) && !noms.contains(n->nouveau))
-                noms << n->nouveau;
-    }
+    ajouterEnMémoire(noms);
     trierNoms(noms);
     return noms;
+}
+
+void MagasinRésultats::ajouterEnMémoire(QStringList &noms)
+{
+    std::lock_guard l(verrou);
+    for (const Événement &e : file)
+        if (const auto *d = std::get_if<Début>(&e); d && !noms.contains(d->ensemble.élève))
+            noms << d->ensemble.élève;
+        else if (const auto *x = std::get_if<Effacement>(&e))
+            x->élève ? void(noms.removeAll(*x->élève)) : noms.clear();
+        else if (const auto *n = std::get_if<Renommage>(&e); n && noms.removeAll(n->ancien) && !noms.contains(n->nouveau))
+            noms << n->nouveau;
 }
 
 std::optional<bool> MagasinRésultats::consulterServeur(const std::function<void(QSqlDatabase &)> &lecture)
@@ -702,21 +708,18 @@ bool MagasinRésultats::serveurEnseignant() const { return expéditeur && expéd
 
 QStringList MagasinRésultats::nomsDeLaClasse()
 {
-    QStringList noms = élèves();
-    if (expéditeur)
-        expéditeur->consulter(
-            [&](QSqlDatabase &base) {
-                QSet<QString> connus(noms.cbegin(), noms.cend());
-                QSqlQuery q(base);
-                q.setForwardOnly(true);
-                if (q.exec(instructionsServeur(versionServeur).noms))
-                    while (q.next())
-                        if (QString nom = q.value(0).toString(); !connus.contains(nom)) {
-                            connus.insert(nom);
-                            noms << nom;
-                        }
-            },
-            true);
+    // This computer's file, and the server's names as last read: the server is never waited for here.
+    QStringList noms;
+    consultations.demander([&](QSqlDatabase &base) { noms = élèvesInscrits(base); });
+    ajouterEnMémoire(noms);
+    if (expéditeur) {
+        QSet<QString> connus(noms.cbegin(), noms.cend());
+        for (const QString &nom : expéditeur->derniersNoms())
+            if (!connus.contains(nom)) {
+                connus.insert(nom);
+                noms << nom;
+            }
+    }
     noms.sort(Qt::CaseInsensitive);
     return noms;
 }

@@ -77,7 +77,8 @@ public:
     bool serveurEnPanne() const;
     // Connected with a teacher's login: the server holds the whole class.
     bool serveurEnseignant() const;
-    // The children's names of this computer and, with a server, of the whole class.
+    // The children's names of this computer and, with a server, of the whole class as last read from it: the
+    // server is read again in the background, never waited for.
     QStringList nomsDeLaClasse();
     // The network is back: the server is tried at once.
     void réessayerServeur();
@@ -98,6 +99,8 @@ public:
 
 private:
     void envoyer(Événement e);
+    // The children of the sets waiting in memory added, those erased there taken away.
+    void ajouterEnMémoire(QStringList &noms);
     Effacement effacement(std::optional<QString> élève) const;
     // A reading run on the server, for a teacher's login: none when the reading belongs to the file.
     std::optional<bool> consulterServeur(const std::function<void(QSqlDatabase &)> &lecture);

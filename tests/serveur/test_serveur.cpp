@@ -602,7 +602,7 @@ void TestServeur::teacherSeesTheWholeClass()
         QVERIFY(toutEnvoyé(salle));
         // A classroom computer shows what it holds, and offers the class's names.
         QCOMPARE(élèves(salle.lire()), QStringList{enfants[i]});
-        QCOMPARE(salle.nomsDeLaClasse(), enfants.mid(0, i + 1));
+        QTRY_COMPARE(salle.nomsDeLaClasse(), enfants.mid(0, i + 1));
     }
     MagasinRésultats maîtresse(dossier.filePath("maitresse"), OptionsServeur{pg.connexion(enseignante, base)});
     QVERIFY(QTest::qWaitFor([&] { return maîtresse.serveurEnseignant(); }, 20000));

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The window's paints while the path to the school's server freezes: a private PostgreSQL with a class's
+# names, a proxy in between (coupure.py) stopped with SIGSTOP for 10 s while the window plays and opens the
+# name list, for a classroom login and a teacher's.
+# Usage: bench/gel_bench.sh [build folder]   (after building it, e.g. build-dev)
+set -eu
+racine=$(cd "$(dirname "$0")/.." && pwd)
+construction=$(cd "${1:-$racine/build-dev}" && pwd)
+etat=$(mktemp)
+temp=$(mktemp -d)
+proxy=
+trap '[ -z "$proxy" ] || { kill -CONT "$proxy"; kill "$proxy"; } 2>/dev/null; "$racine/tests/serveur/pg_arreter.sh" "$etat"; rm -rf "$temp" "$etat"' EXIT
+"$racine/tests/serveur/pg_demarrer.sh" "$etat"
+. "$etat"
+su_psql() { psql -X -q -A -t -v ON_ERROR_STOP=1 -h "$PG_DOSSIER" -p "$PG_PORT" -U postgres "$@"; }
+su_psql -d postgres -c "CREATE DATABASE cadrelia"
+su_psql -d cadrelia -f "$racine/packaging/cadrelia-serveur.sql"
+su_psql -d cadrelia -c "CREATE ROLE salle LOGIN PASSWORD 'craie' IN ROLE cadrelia_poste;
+                        CREATE ROLE maitresse LOGIN PASSWORD 'tableau' IN ROLE cadrelia_enseignant;
+                        INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut)
+                        SELECT 'k' || i, 'Enfant ' || i, 'x', '2026-03-02' FROM generate_series(1, 30) i;"
+printf '127.0.0.1:*:*:salle:craie\n127.0.0.1:*:*:maitresse:tableau\n' >"$temp/pgpass"
+chmod 600 "$temp/pgpass"
+export PGPASSFILE=$temp/pgpass
+port_proxy=$((PG_PORT + 1))
+python3 "$racine/bench/coupure.py" "$port_proxy" "$PG_PORT" & proxy=$!
+sleep 0.5
+for login in salle maitresse; do
+  echo "== $login"
+  HOME=$temp QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+    "$construction/bench/gel" "host=127.0.0.1 port=$port_proxy dbname=cadrelia user=$login" "$proxy" 10
+done
