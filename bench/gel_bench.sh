@@ -29,5 +29,5 @@ sleep 0.5
 for login in salle maitresse; do
   echo "== $login"
   HOME=$temp QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
-    "$construction/bench/gel" "host=127.0.0.1 port=$port_proxy dbname=cadrelia user=$login" "$proxy" 10
+    "$construction/bench/gel" "host=127.0.0.1 port=$port_proxy dbname=cadrelia user=$login" "$proxy" ${GEL_SECONDES:-10}
 done

@@ -126,12 +126,12 @@ Période période(PériodeNommée p, const QDate &aujourdhui)
 // The dates are ISO text: bounds compare as text, the same in every database.
 QString borneDu(const Période &p)
 {
-    return p.du.isValid() ? p.du.startOfDay().toString(Qt::ISODateWithMs) : QStringLiteral("0000");
+    return p.du.isValid() ? texteDate(p.du.startOfDay()) : QStringLiteral("0000");
 }
 
 QString borneAu(const Période &p)
 {
-    return p.au.isValid() ? p.au.addDays(1).startOfDay().toString(Qt::ISODateWithMs) : QStringLiteral("9999");
+    return p.au.isValid() ? texteDate(p.au.addDays(1).startOfDay()) : QStringLiteral("9999");
 }
 
 double BilanEnsemble::partJustes() const { return questions ? double(justes) / questions : 0; }

@@ -169,7 +169,6 @@ void retenirRôle(const QString &cheminBase, const QString &connexion, bool ense
 }
 
 
-QString texteDate(const QDateTime &d) { return d.isValid() ? d.toString(Qt::ISODateWithMs) : QString(); }
 
 // What the outbox keeps of an event, enough to send it again.
 struct EnBoîte {
@@ -179,6 +178,16 @@ struct EnBoîte {
 };
 
 struct VersBoîte {
+    EnBoîte operator()(const MagasinRésultats::Événement &e) const
+    {
+        EnBoîte b = std::visit(*this, e);
+        std::visit([&](const auto &x) {
+            if constexpr (requires { x.correction; })
+                if (x.correction)
+                    b.contenu.insert("correction", double(*x.correction));
+        }, e);
+        return b;
+    }
     EnBoîte operator()(const MagasinRésultats::Début &d) const
     {
         const EnsembleJoué &e = d.ensemble;
@@ -206,7 +215,7 @@ struct VersBoîte {
     EnBoîte operator()(const MagasinRésultats::Renommage &) const { return {}; }
     EnBoîte operator()(const MagasinRésultats::Effacement &x) const
     {
-        QJsonObject o{{"g", "effacement"}, {"quand", texteDate(x.quand.toUTC())}, {"login", x.login}};
+        QJsonObject o{{"g", "effacement"}, {"quand", texteDate(x.quand)}, {"login", x.login}};
         if (x.élève)
             o.insert("eleve", *x.élève);
         return {o, x.élève.value_or(QString()), {}};
@@ -291,6 +300,7 @@ public:
 
     bool enseignant = false;
     QString login;
+    std::optional<ExpéditeurServeur::Mesure> mesure; // the last of the clocks
 
 private:
     // What the file refused: sent even when the file cannot be opened, after what its outbox holds.
@@ -417,7 +427,11 @@ private:
             return v.isNull() || v.isUndefined() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(v.toInt());
         };
         const auto texte = [&](const char *champ) { return QVariant(o.value(QLatin1String(champ)).toString()); };
-        const auto heure = [&](const char *champ) { return QVariant(corrigée(o.value(QLatin1String(champ)).toString())); };
+        // The correction known when the row was made, else the one measured now.
+        const qint64 écart = o.contains("correction") ? o.value("correction").toInteger() : décalage;
+        const auto heure = [&](const char *champ) {
+            return QVariant(corrigée(o.value(QLatin1String(champ)).toString(), écart));
+        };
         if (g == QLatin1String("debut"))
             return lier(début, {texte("cle"), texte("eleve"), texte("ensemble"), heure("debut"), texte("debut")});
         if (g == QLatin1String("question"))
@@ -437,11 +451,11 @@ private:
         return nullptr;
     }
 
-    QString corrigée(const QString &texte) const
+    static QString corrigée(const QString &texte, qint64 écart)
     {
-        if (décalage == 0 || texte.isEmpty())
+        if (écart == 0 || texte.isEmpty())
             return texte;
-        return texteDate(QDateTime::fromString(texte, Qt::ISODateWithMs).addMSecs(décalage));
+        return texteDate(QDateTime::fromString(texte, Qt::ISODateWithMs).addMSecs(écart));
     }
 
     Issue connecter()
@@ -496,6 +510,7 @@ private:
             return;
         const QDateTime après = options.horloge();
         const qint64 écart = avant.addMSecs(avant.msecsTo(après) / 2).msecsTo(q.value(0).toDateTime());
+        mesure = ExpéditeurServeur::Mesure{q.value(0).toDateTime(), std::chrono::steady_clock::now()};
         décalage = std::abs(écart) < écartToléré ? 0 : écart;
         if (décalage)
             qCWarning(journalRésultats) << "this computer's clock is" << -décalage / 1000
@@ -562,6 +577,20 @@ int compterBoîte(const QString &cheminBase)
 
 } // namespace
 
+std::optional<qint64> ExpéditeurServeur::correction() const
+{
+    std::optional<Mesure> m;
+    {
+        std::lock_guard l(verrouIdentité);
+        m = mesure;
+    }
+    if (!m)
+        return std::nullopt;
+    const auto écoulé = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m->quand);
+    const qint64 écart = options.horloge().msecsTo(m->serveur.addMSecs(écoulé.count()));
+    return std::abs(écart) < écartToléré ? 0 : écart;
+}
+
 ExpéditeurServeur::Identité ExpéditeurServeur::identité() const
 {
     std::lock_guard l(verrouIdentité);
@@ -578,7 +607,7 @@ bool ExpéditeurServeur::mettreEnBoîte(QSqlQuery &q, const MagasinRésultats::�
 {
     if (std::holds_alternative<MagasinRésultats::Renommage>(e))
         return true;
-    const EnBoîte b = std::visit(VersBoîte{}, e);
+    const EnBoîte b = VersBoîte{}(e);
     // A classroom computer erases its own file only: what it has not sent yet is the teacher's, on the server.
     if (const auto *x = std::get_if<MagasinRésultats::Effacement>(&e); x && !x->enseignant)
         return true;
@@ -679,12 +708,13 @@ int ExpéditeurServeur::arrêter(qint64 depuis)
 
 void ExpéditeurServeur::garder(qint64 numéro, const MagasinRésultats::Événement &e)
 {
-    // As in the outbox: a classroom computer's erase stays on it.
-    if (const auto *x = std::get_if<MagasinRésultats::Effacement>(&e); x && !x->enseignant)
+    // As in the outbox: a classroom computer's erase stays on it, a renaming goes nowhere.
+    if (const auto *x = std::get_if<MagasinRésultats::Effacement>(&e); (x && !x->enseignant)
+        || std::holds_alternative<MagasinRésultats::Renommage>(e))
         return;
     {
         std::lock_guard l(verrou);
-        mémoire.emplace_back(numéro, std::visit(VersBoîte{}, e).contenu);
+        mémoire.emplace_back(numéro, VersBoîte{}(e).contenu);
         gardés = int(mémoire.size());
         nouveau = true;
     }
@@ -793,6 +823,7 @@ void ExpéditeurServeur::boucle()
             if (!liaison.login.isEmpty()) {
                 std::lock_guard li(verrouIdentité);
                 connue = {liaison.login, liaison.enseignant};
+                mesure = liaison.mesure;
             }
             if (issue.panne == Panne::aucune) {
                 if (panne.exchange(false) && !retourSignalé) {

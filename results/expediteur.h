@@ -62,6 +62,14 @@ public:
     Identité identité() const;
     // The computer's clock.
     QDateTime heure() const { return options.horloge(); }
+    // From the computer's clock to the server's now, in ms: the last measurement carried to now by a clock that
+    // nobody sets, so that a clock set right since then is seen. None before the first measurement; 0 when the
+    // two agree within a minute.
+    std::optional<qint64> correction() const;
+    struct Mesure {
+        QDateTime serveur;                           // the server's time then
+        std::chrono::steady_clock::time_point quand; // when
+    };
     // The login's role, as the last connection found it, this run or an earlier one with the same connection.
     enum class Rôle { inconnu, poste, enseignant };
     Rôle rôle() const { return rôleConnu; }
@@ -90,6 +98,7 @@ private:
     std::deque<std::pair<qint64, QJsonObject>> mémoire; // under verrou
     mutable std::mutex verrouIdentité;
     Identité connue;
+    std::optional<Mesure> mesure; // under verrouIdentité
     std::atomic<bool> panne = false;
     std::atomic<Rôle> rôleConnu = Rôle::inconnu;
     QString raisonLecture; // under verrou

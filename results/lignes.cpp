@@ -19,7 +19,9 @@ QString colonnesQuestion(const QString &préfixe)
     return noms.join(QStringLiteral(", "));
 }
 
-QDateTime dateLue(const QVariant &v) { return QDateTime::fromString(v.toString(), Qt::ISODateWithMs); }
+QString texteDate(const QDateTime &d) { return d.isValid() ? d.toUTC().toString(Qt::ISODateWithMs) : QString(); }
+
+QDateTime dateLue(const QVariant &v) { return QDateTime::fromString(v.toString(), Qt::ISODateWithMs).toLocalTime(); }
 
 QuestionJugée questionLue(const QSqlQuery &q, int première)
 {

@@ -12,4 +12,7 @@ QString colonnesQuestion(const QString &préfixe = {});
 // The question from the row the query stands on, its columns from the first given on.
 QuestionJugée questionLue(const QSqlQuery &q, int première);
 
+// Times are written as UTC text, "2026-03-02T08:15:00.000Z", so that they compare as text whatever the computer's
+// time zone; read back in this computer's local time. Text without its zone, as older files wrote it, is local time.
+QString texteDate(const QDateTime &d);
 QDateTime dateLue(const QVariant &v);

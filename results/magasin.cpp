@@ -65,7 +65,6 @@ Panne panneDe(const QSqlError &erreur)
     }
 }
 
-QString texteDate(const QDateTime &d) { return d.isValid() ? d.toString(Qt::ISODateWithMs) : QString(); }
 // An empty text is bound as one, never as NULL.
 QVariant texte(const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 QVariant optionnel(const std::optional<int> &n) { return n ? QVariant(*n) : QVariant(QMetaType(QMetaType::Int)); }
@@ -403,10 +402,10 @@ private:
     {
         const EnsembleJoué &e = d.ensemble;
         q.prepare("INSERT OR IGNORE INTO ensembles (cle, eleve, ensemble, debut, etat, score, envoye, exercice, "
-                  "definition) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                  "definition, decalage) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const QVariant &v : {texte(e.clé), texte(e.élève), texte(e.ensemble), QVariant(texteDate(e.début)),
                                   QVariant(int(e.état)), QVariant(e.score), QVariant(boîte ? 0 : 2),
-                                  texte(e.exercice), texte(e.définition)})
+                                  texte(e.exercice), texte(e.définition), QVariant(e.début.offsetFromUtc())})
             q.addBindValue(v);
         return q.exec();
     }
@@ -568,24 +567,29 @@ void MagasinRésultats::envoyer(Événement e)
     réveil.notify_all();
 }
 
-void MagasinRésultats::débuter(const EnsembleJoué &ensemble) { envoyer(Début{ensemble}); }
+void MagasinRésultats::débuter(const EnsembleJoué &ensemble) { envoyer(Début{ensemble, correction()}); }
 
 void MagasinRésultats::noter(const QString &clé, const QuestionJugée &question)
 {
-    envoyer(Question{clé, question, QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    envoyer(Question{clé, question, QUuid::createUuid().toString(QUuid::WithoutBraces), correction()});
 }
 
 void MagasinRésultats::clore(const QString &clé, FinEnsemble état, const QDateTime &fin, double score)
 {
-    envoyer(Clôture{clé, état, fin, score});
+    envoyer(Clôture{clé, état, fin, score, correction()});
 }
 
 MagasinRésultats::Effacement MagasinRésultats::effacement(std::optional<QString> élève) const
 {
     if (!expéditeur)
-        return {std::move(élève), QDateTime::currentDateTime(), {}, false};
+        return {std::move(élève), QDateTime::currentDateTime(), {}, false, {}};
     const ExpéditeurServeur::Identité qui = expéditeur->identité();
-    return {std::move(élève), expéditeur->heure(), qui.login, qui.enseignant};
+    return {std::move(élève), expéditeur->heure(), qui.login, qui.enseignant, expéditeur->correction()};
+}
+
+std::optional<qint64> MagasinRésultats::correction() const
+{
+    return expéditeur ? expéditeur->correction() : std::nullopt;
 }
 
 void MagasinRésultats::effacerÉlève(const QString &élève) { envoyer(effacement(élève)); }

@@ -83,9 +83,11 @@ public:
     // The network is back: the server is tried at once.
     void réessayerServeur();
 
-    struct Début { EnsembleJoué ensemble; };
-    struct Question { QString clé; QuestionJugée question; QString uid; }; // uid: the server's key for it
-    struct Clôture { QString clé; FinEnsemble état; QDateTime fin; double score; };
+    // correction: from this computer's clock to the server's, in ms, as known when the event was made; none when
+    // not known yet. The server's times are set right by it.
+    struct Début { EnsembleJoué ensemble; std::optional<qint64> correction = {}; };
+    struct Question { QString clé; QuestionJugée question; QString uid; std::optional<qint64> correction = {}; };
+    struct Clôture { QString clé; FinEnsemble état; QDateTime fin; double score; std::optional<qint64> correction = {}; };
     // Sent to the server only when made with a teacher's login, and by that login alone; it erases there only
     // what had arrived before it was made.
     struct Effacement {
@@ -93,6 +95,7 @@ public:
         QDateTime quand;
         QString login;
         bool enseignant = false;
+        std::optional<qint64> correction = {};
     };
     struct Renommage { QString ancien, nouveau; };
     using Événement = std::variant<Début, Question, Clôture, Effacement, Renommage>;
@@ -102,6 +105,7 @@ private:
     // The children of the sets waiting in memory added, those erased there taken away.
     void ajouterEnMémoire(QStringList &noms);
     Effacement effacement(std::optional<QString> élève) const;
+    std::optional<qint64> correction() const;
     // A reading run on the server, for a teacher's login: none when the reading belongs to the file.
     std::optional<bool> consulterServeur(const std::function<void(QSqlDatabase &)> &lecture);
     void boucle();

@@ -3,6 +3,7 @@
 
 #include "results/erreurs.h"
 #include "core/ensembles.h"
+#include "results/lignes.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -46,6 +47,11 @@ const QStringList étapes[] = {
     {
         "ALTER TABLE ensembles ADD COLUMN exercice TEXT NOT NULL DEFAULT ''",
         "ALTER TABLE ensembles ADD COLUMN definition TEXT NOT NULL DEFAULT ''",
+    },
+    // 6: the times in UTC, the same instant the same text from any computer, and the offset of the computer's
+    // clock from UTC when the set began, in seconds, for the time the child saw.
+    {
+        "ALTER TABLE ensembles ADD COLUMN decalage INTEGER",
     },
 };
 
@@ -116,6 +122,43 @@ QSqlError récrireQuestions(QSqlDatabase &base)
     return {};
 }
 
+// The local times written before step 6, as this computer's time zone reads them.
+QSqlError récrireDates(QSqlDatabase &base)
+{
+    QSqlQuery q(base);
+    const struct {
+        const char *table, *colonne, *clé;
+    } dates[] = {{"ensembles", "debut", "cle"}, {"ensembles", "fin", "cle"}, {"questions", "quand", "id"}};
+    for (const auto &d : dates) {
+        std::vector<std::pair<QVariant, QString>> récrites;
+        // The names are ours; the values come bound.
+        if (!q.exec(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 <> ''").arg(d.clé, d.colonne, d.table)))
+            return q.lastError();
+        while (q.next())
+            récrites.emplace_back(q.value(0), q.value(1).toString());
+        q.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(d.table, d.colonne, d.clé));
+        for (const auto &[clé, texte] : récrites) {
+            q.addBindValue(texteDate(dateLue(texte)));
+            q.addBindValue(clé);
+            if (!q.exec())
+                return q.lastError();
+        }
+    }
+    if (!q.exec("SELECT cle, debut FROM ensembles"))
+        return q.lastError();
+    std::vector<std::pair<QVariant, int>> décalages;
+    while (q.next())
+        décalages.emplace_back(q.value(0), dateLue(q.value(1)).offsetFromUtc());
+    q.prepare("UPDATE ensembles SET decalage = ? WHERE cle = ?");
+    for (const auto &[clé, décalage] : décalages) {
+        q.addBindValue(décalage);
+        q.addBindValue(clé);
+        if (!q.exec())
+            return q.lastError();
+    }
+    return {};
+}
+
 // What a step does besides its SQL, the rows it must read and write again; none for most.
 QSqlError donnerClésEnsembles(QSqlDatabase &base)
 {
@@ -130,7 +173,8 @@ QSqlError donnerClésEnsembles(QSqlDatabase &base)
     return {};
 }
 
-QSqlError (*const récritures[])(QSqlDatabase &) = {nullptr, nullptr, récrireQuestions, nullptr, donnerClésEnsembles};
+QSqlError (*const récritures[])(QSqlDatabase &) = {nullptr, nullptr, récrireQuestions, nullptr, donnerClésEnsembles,
+                                                     récrireDates};
 static_assert(std::size(récritures) == std::size(étapes));
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <ctime>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
@@ -133,6 +134,8 @@ class TestResultats : public QObject {
 private Q_SLOTS:
     void setsAndQuestionsComeBackAsWritten();
     void namesAreDataNeverSql();
+    void sameInstantSameTextInAnyTimeZone_data();
+    void sameInstantSameTextInAnyTimeZone();
     void fileAndFolderClosedToOtherAccounts_data();
     void fileAndFolderClosedToOtherAccounts();
     void erasingOneChildOrAll();
@@ -238,6 +241,41 @@ void TestResultats::fileAndFolderClosedToOtherAccounts()
         QVERIFY2(f.exists(), qPrintable(f.filePath()));
         QVERIFY2(!(f.permissions() & autres), qPrintable(f.filePath()));
     }
+}
+
+void TestResultats::sameInstantSameTextInAnyTimeZone_data()
+{
+    QTest::addColumn<QByteArray>("fuseau");
+    QTest::newRow("Europe/Paris") << QByteArray("Europe/Paris");
+    QTest::newRow("UTC") << QByteArray("UTC");
+    QTest::newRow("America/New_York") << QByteArray("America/New_York");
+}
+
+void TestResultats::sameInstantSameTextInAnyTimeZone()
+{
+    QFETCH(QByteArray, fuseau);
+    const QByteArray avant = qgetenv("TZ");
+    const auto rétablir = qScopeGuard([&] {
+        avant.isNull() ? qunsetenv("TZ") : qputenv("TZ", avant);
+        tzset();
+    });
+    qputenv("TZ", fuseau);
+    tzset();
+    const QDateTime instant = QDateTime(QDate(2026, 3, 2), QTime(8, 15), Qt::UTC).toLocalTime();
+    QTemporaryDir dossier;
+    MagasinRésultats m(dossier.path());
+    m.débuter(ensemble("a", "Ali", instant));
+    QuestionJugée q = question(1, true);
+    q.quand = instant.addSecs(30);
+    m.noter("a", q);
+    const Relevé r = m.lire({}, Période{instant.date(), instant.date()});
+    QCOMPARE(r.size(), 1u);
+    QCOMPARE(r[0].début.toMSecsSinceEpoch(), instant.toMSecsSinceEpoch());
+    QCOMPARE(r[0].début.time(), instant.time()); // shown in this computer's time
+    Connexion c(m.chemin());
+    QCOMPARE(c.valeur("SELECT debut FROM ensembles").toString(), QString("2026-03-02T08:15:00.000Z"));
+    QCOMPARE(c.valeur("SELECT quand FROM questions").toString(), QString("2026-03-02T08:15:30.000Z"));
+    QCOMPARE(c.valeur("SELECT decalage FROM ensembles").toInt(), instant.offsetFromUtc());
 }
 
 void TestResultats::namesAreDataNeverSql()

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void serverStoppedMidSet();
     void recoveredFileKeepsItsOutbox();
     void crashClosedSetIsClosedOnTheServer();
+    void clockSetRightOfflineKeepsEachRowsCorrection();
     void fullDiskSendsFromMemory_data();
     void fullDiskSendsFromMemory();
     void damagedOutboxIsMadeAgainFromTheRows();
@@ -362,6 +363,46 @@ void TestServeur::crashClosedSetIsClosedOnTheServer()
     QVERIFY(pg.psqlEn(poste, base, "SELECT cadrelia.clore_ensemble('a', 'x', 1, 20)").isEmpty());
     QCOMPARE(valeur(base, "SELECT etat || ' ' || score FROM ensembles WHERE cle = 'a'"),
              QStringLiteral("%1 0").arg(int(FinEnsemble::interrompu)));
+}
+
+void TestServeur::clockSetRightOfflineKeepsEachRowsCorrection()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    bool enMarche = true;
+    const auto relancer = qScopeGuard([&] {
+        if (!enMarche)
+            pg.démarrer();
+    });
+    // The computer's clock an hour fast, then set right while the network is away.
+    std::atomic<qint64> avance = 3600 * 1000;
+    OptionsServeur options{pg.connexion(poste, base)};
+    options.horloge = [&] { return QDateTime::currentDateTime().addMSecs(avance); };
+    MagasinRésultats m(dossier.path(), options);
+    m.débuter(ensemble("a", "Ali", options.horloge()));
+    QVERIFY(toutEnvoyé(m));
+    QVERIFY(pg.arrêter());
+    enMarche = false;
+    QuestionJugée avantRéglage = question(1);
+    avantRéglage.quand = options.horloge();
+    m.noter("a", avantRéglage);
+    QVERIFY(attendreÉcrit(m));
+    avance = 0;
+    QuestionJugée aprèsRéglage = question(2);
+    aprèsRéglage.quand = options.horloge();
+    m.noter("a", aprèsRéglage);
+    QVERIFY(attendreÉcrit(m));
+    QVERIFY(pg.démarrer());
+    enMarche = true;
+    m.réessayerServeur();
+    QVERIFY(toutEnvoyé(m));
+    // Both on the server's clock, which is the right one here.
+    for (const QString &heure : valeur(base, "SELECT string_agg(quand, ',' ORDER BY heure_cible) FROM questions").split(',')) {
+        const QDateTime lue = QDateTime::fromString(heure, Qt::ISODateWithMs);
+        QVERIFY2(std::abs(lue.msecsTo(QDateTime::currentDateTime())) < 60000, qPrintable(heure));
+    }
+    const QDateTime début = QDateTime::fromString(valeur(base, "SELECT debut FROM ensembles"), Qt::ISODateWithMs);
+    QVERIFY(std::abs(début.msecsTo(QDateTime::currentDateTime())) < 60000);
 }
 
 void TestServeur::fullDiskSendsFromMemory_data()
@@ -707,7 +748,7 @@ void TestServeur::wrongClockKeepsTheOrderOfSets()
     QVERIFY(toutEnvoyé(m));
     QCOMPARE(valeur(base, "SELECT string_agg(cle, ',' ORDER BY debut) FROM ensembles"), QString("premier,second"));
     QCOMPARE(valeur(base, "SELECT debut_poste FROM ensembles WHERE cle = 'second'"),
-             maintenant.addDays(-3).toString(Qt::ISODateWithMs));
+             maintenant.addDays(-3).toUTC().toString(Qt::ISODateWithMs));
     const QDateTime corrigé =
         QDateTime::fromString(valeur(base, "SELECT debut FROM ensembles WHERE cle = 'second'"), Qt::ISODateWithMs);
     QVERIFY2(std::abs(corrigé.msecsTo(maintenant)) < 10000, qPrintable(corrigé.toString()));
