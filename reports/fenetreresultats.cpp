@@ -185,7 +185,12 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
         magasin.réessayerServeur();
         actualiser();
     });
-    connect(minuterie, &QTimer::timeout, this, [this] { actualiser(); });
+    // While the server is out of reach, its sender tries it again on its own thread; the window waits for
+    // that rather than hold the teacher for the connection's timeout at every tick.
+    connect(minuterie, &QTimer::timeout, this, [this] {
+        if (magasin.source() != MagasinRésultats::Source::classeIllisible || !magasin.serveurEnPanne())
+            actualiser();
+    });
     connect(imprimer, &QPushButton::clicked, this, [this] { imprimer_Click(); });
     connect(exporterPdf, &QPushButton::clicked, this, [this] { exporterPdf_Click(); });
     connect(exporterTableur, &QPushButton::clicked, this, [this] { exporterTableur_Click(); });

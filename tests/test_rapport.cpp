@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 #include <QProcess>
 #include <QPushButton>
@@ -141,6 +142,7 @@ private Q_SLOTS:
     void classViewShowsWholeTitlesAndNames_data();
     void classViewShowsWholeTitlesAndNames();
     void clickOnAChildOpensTheirView();
+    void emptyViewSaysNothingIsRecordedHere();
     void chartNamesEachExerciseApart();
     void defaultSizeShowsWhatItHolds();
     void reportPdf_data();
@@ -297,6 +299,28 @@ void TestRapport::clickOnAChildOpensTheirView()
     QCOMPARE(f.tableEnsembles->rowCount(), 1);
     QCOMPARE(f.graphique->graphique().ensembles().size(), 1u);
     QCOMPARE(f.graphique->graphique().ensembles()[0].partJustes(), 1 / 12.0);
+}
+
+void TestRapport::emptyViewSaysNothingIsRecordedHere()
+{
+    QTemporaryDir dossier;
+    MagasinRésultats vide(dossier.path());
+    FenêtreRésultats f(nullptr, vide);
+    f.show();
+    f.actualiser();
+    QVERIFY(f.classe->table->isHidden());
+    QVERIFY(!f.classe->vide->isHidden());
+    QCOMPARE(f.classe->vide->text(), QString::fromUtf8("Aucun exercice n'est enregistré sur cet ordinateur. Les résultats "
+                                                       "d'un élève apparaissent ici dès qu'il a répondu à une question."));
+    QVERIFY(f.incidents->isHidden());
+    // Over a period, it says which.
+    f.choixPériode->setCurrentIndex(f.choixPériode->findText(QString::fromUtf8("La semaine dernière")));
+    QVERIFY2(f.classe->vide->text().contains(QString::fromUtf8("cet ordinateur du ")), qPrintable(f.classe->vide->text()));
+    Classe c;
+    FenêtreRésultats pleine(nullptr, c.magasin);
+    pleine.show();
+    pleine.actualiser();
+    QVERIFY(!pleine.classe->table->isHidden());
 }
 
 // Two exercises whose names differ only at their end: each set's label says which, the legend names it.
