@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -713,8 +714,10 @@ bool Bouton::eventFilter(QObject *cible, QEvent *e)
         return false;
     const int touche = static_cast<QKeyEvent *>(e)->key();
     auto *reçoit = qobject_cast<QWidget *>(cible);
-    // A focused button or clickable label takes Enter for itself; a hidden or disabled default button takes nothing.
-    const bool prendEntrée = qobject_cast<QAbstractButton *>(reçoit) || dynamic_cast<Étiquette *>(reçoit);
+    // A focused button or clickable label takes Enter for itself, the menu bar for its item; a hidden or disabled
+    // default button takes nothing.
+    const bool prendEntrée = qobject_cast<QAbstractButton *>(reçoit) || dynamic_cast<Étiquette *>(reçoit) ||
+                             qobject_cast<QMenuBar *>(reçoit);
     if ((touche != Qt::Key_Return && touche != Qt::Key_Enter) || !reçoit || reçoit->window() != window() ||
         prendEntrée || !isEnabled() || !isVisibleTo(window()))
         return false;

@@ -105,6 +105,21 @@ void TestClavier::f10ThenArrowsGoAlongTheMenuBar()
     QVERIFY(!w.barreMenus->activeAction());
     QTest::keyClick(w.Text3, Qt::Key_Right);
     QCOMPARE(w.moteurAiguilles.minutesTotales, minutes + 5);
+    // Along the bar to "Entraînement", chosen with Return: training starts again with the keys on the hands,
+    // and F10 reaches the bar again.
+    for (int fois = 0; fois < 2; ++fois) {
+        QTest::keyClick(w.Text3, Qt::Key_F10);
+        QCOMPARE(QApplication::focusWidget(), w.barreMenus);
+        while (w.barreMenus->activeAction() != w.UdeH->qaction())
+            QTest::keyClick(w.barreMenus, Qt::Key_Right);
+        w.entraînementActif = 0;
+        QTest::keyClick(w.barreMenus, Qt::Key_Return);
+        QCOMPARE(w.entraînementActif, 1);
+        QCOMPARE(w.étapeParole, 0);
+        QTRY_COMPARE(QApplication::focusWidget(), w.Text3);
+        QCOMPARE(w.moteurAiguilles.minutesTotales, 0);
+        QTest::keyClick(w.Text3, Qt::Key_Right);
+    }
 }
 
 void TestClavier::returnPressesTheRealButtons_data()
