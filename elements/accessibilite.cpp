@@ -17,10 +17,13 @@ public:
     explicit AccèsÉtiquette(Étiquette *é) : QAccessibleWidget(é, QAccessible::StaticText) {}
 
     Étiquette *étiquette() const { return static_cast<Étiquette *>(widget()); }
+    bool cochable() const { return étiquette()->activableAuClavier() && étiquette()->Cochée; }
 
     QAccessible::Role role() const override
     {
-        return étiquette()->activableAuClavier() ? QAccessible::Button : QAccessible::StaticText;
+        if (!étiquette()->activableAuClavier())
+            return QAccessible::StaticText;
+        return cochable() ? QAccessible::CheckBox : QAccessible::Button;
     }
 
     QString text(QAccessible::Text t) const override
@@ -34,38 +37,105 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.readOnly = !étiquette()->activableAuClavier();
+        if (cochable()) {
+            s.checkable = true;
+            s.checked = étiquette()->Cochée();
+        }
         return s;
     }
 
+    QString action() const { return cochable() ? toggleAction() : pressAction(); }
+
     QStringList actionNames() const override
     {
-        return étiquette()->activableAuClavier() ? QStringList{pressAction()} : QStringList{};
+        return étiquette()->activableAuClavier() ? QStringList{action()} : QStringList{};
     }
 
-    void doAction(const QString &action) override
+    void doAction(const QString &nom) override
     {
         Étiquette *é = étiquette();
-        if (action == pressAction() && é->activableAuClavier() && é->isEnabled() && é->isVisible())
+        if (nom == action() && é->activableAuClavier() && é->isEnabled() && é->isVisible())
             é->souris.Click();
     }
 };
 
-QAccessibleInterface *fabriqueÉtiquettes(const QString &, QObject *objet)
+// A picture is named by what it shows; an empty one shows nothing.
+class AccèsImage : public QAccessibleWidget {
+public:
+    explicit AccèsImage(Image *i) : QAccessibleWidget(i, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && static_cast<Image *>(widget())->estVide())
+            return {};
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// Never seen: shown again with each announcement, which a screen reader reads out wherever its user is.
+class Annonce : public QWidget {
+public:
+    explicit Annonce(QWidget *fenêtre) : QWidget(fenêtre)
+    {
+        setObjectName(QStringLiteral("annonce"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(-1, -1, 1, 1);
+    }
+    QString texte;
+};
+
+class AccèsAnnonce : public QAccessibleWidget {
+public:
+    explicit AccèsAnnonce(Annonce *a) : QAccessibleWidget(a, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<Annonce *>(widget())->texte : QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *fabriqueÉléments(const QString &, QObject *objet)
 {
     if (auto *é = dynamic_cast<Étiquette *>(objet))
         return new AccèsÉtiquette(é);
+    if (auto *i = dynamic_cast<Image *>(objet))
+        return new AccèsImage(i);
+    if (auto *a = dynamic_cast<Annonce *>(objet))
+        return new AccèsAnnonce(a);
     return nullptr;
 }
 
 } // namespace
 
-void installerAccessibilitéÉtiquettes()
+void installerAccessibilitéÉléments()
 {
     static const bool installé = [] {
-        QAccessible::installFactory(fabriqueÉtiquettes);
+        QAccessible::installFactory(fabriqueÉléments);
         return true;
     }();
     Q_UNUSED(installé);
+}
+
+void signalerCochée(Étiquette *case_)
+{
+    QAccessible::State changé;
+    changé.checked = true;
+    QAccessibleStateChangeEvent évènement(case_, changé);
+    QAccessible::updateAccessibility(&évènement);
+}
+
+void annoncer(QWidget *fenêtre, const QString &texte)
+{
+    Annonce *annonce = nullptr;
+    for (QObject *enfant : fenêtre->children())
+        if ((annonce = dynamic_cast<Annonce *>(enfant)))
+            break;
+    if (!annonce)
+        annonce = new Annonce(fenêtre);
+    annonce->texte = texte;
+    annonce->hide();
+    annonce->show();
 }
 
 void rendreMenusAccessiblesAuClavier(QMenuBar *barre)

@@ -857,6 +857,14 @@ void ListeDéroulante::setListIndex(int index)
         Click();
 }
 
+void ListeDéroulante::nommer(const QString &nom)
+{
+    setAccessibleName(nom);
+    auto *étiquette = new QLabel(nom, parentWidget());
+    étiquette->hide();
+    étiquette->setBuddy(this);
+}
+
 void ListeDéroulante::setBackColor(QColor c)
 {
     colorer(this, QPalette::Base, c);

@@ -132,6 +132,9 @@ public:
     bool activableAuClavier() const { return (focusPolicy() & Qt::TabFocus) && souris.Click; }
 
     Souris souris;
+    // For a label chosen and cleared by its click: whether it is chosen now. Screen readers present it as a box
+    // to tick.
+    std::function<bool()> Cochée;
 
 protected:
     void appliquerPlace() override;
@@ -314,6 +317,9 @@ public:
     QString List(int index) const { return achevée().itemText(index); }
     void setBackColor(QColor c);
     void setForeColor(QColor c);
+    // The list's name for screen readers. Linux's bridge reads a list's value as its name, so the name also
+    // comes from a label of the list's own, never shown, which names it as a label beside it would.
+    void nommer(const QString &nom);
     Gestionnaire Change, Click, GotFocus;
     std::function<void(int touche)> KeyUp;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "elements/facehorloge.h"
 
+#include "elements/accessibilite.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessibleWidget>
@@ -25,17 +27,41 @@ bool gardeSesAppuis(const QWidget *w)
 
 Segment segment(const Ligne *l) { return {{l->X1(), l->Y1()}, {l->X2(), l->Y2()}}; }
 
-class AccèsFace : public QAccessibleWidget {
+class AccèsFace : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit AccèsFace(FaceHorloge *f) : QAccessibleWidget(f, QAccessible::Clock) {}
+    explicit AccèsFace(FaceHorloge *f) : QAccessibleWidget(f, QAccessible::Slider) {}
 
     FaceHorloge *face() const { return static_cast<FaceHorloge *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value && face()->Valeur)
             return face()->Valeur();
         return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return face()->Minutes ? face()->Minutes() : 0; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant maximumValue() const override { return minutesParJour - pasMinutes; }
+    QVariant minimumStepSize() const override { return pasMinutes; }
+
+    // Step by step, the shorter way round, as the arrows would go.
+    void setCurrentValue(const QVariant &valeur) override
+    {
+        const int voulu = valeur.toInt() / pasMinutes * pasMinutes;
+        for (int pas = 0; pas < minutesParJour / pasMinutes; ++pas) {
+            const int écart = ((voulu - currentValue().toInt()) % minutesParJour + minutesParJour) % minutesParJour;
+            if (écart == 0 || !face()->Permis || !face()->Permis())
+                return;
+            face()->faireUnPas(écart <= minutesParJour / 2);
+        }
     }
 
     QStringList actionNames() const override
@@ -48,6 +74,9 @@ public:
         if (action == increaseAction() || action == decreaseAction())
             face()->faireUnPas(action == increaseAction());
     }
+
+private:
+    static constexpr int minutesParJour = 24 * 60, pasMinutes = 5;
 };
 
 QAccessibleInterface *fabriqueFace(const QString &, QObject *objet)
@@ -106,7 +135,6 @@ void FaceHorloge::faireUnPas(bool enAvant)
     if (Prise)
         Prise();
     (enAvant ? Avance : Recule)();
-    signalerValeur();
 }
 
 bool FaceHorloge::eventFilter(QObject *objet, QEvent *e)
@@ -320,7 +348,6 @@ void FaceHorloge::suivre(QPointF global)
         (pas > 0 ? Avance : Recule)();
     }
     enPas = false;
-    signalerValeur();
 }
 
 void FaceHorloge::lâcher()
@@ -352,10 +379,10 @@ void FaceHorloge::montrerCurseur()
         zone->unsetCursor();
 }
 
-void FaceHorloge::signalerValeur()
+void FaceHorloge::valeurChangée()
 {
-    if (!QAccessible::isActive() || !Valeur)
-        return;
-    QAccessibleValueChangeEvent changement(this, Valeur());
+    QAccessibleValueChangeEvent changement(this, Minutes ? Minutes() : 0);
     QAccessible::updateAccessibility(&changement);
+    if (Valeur)
+        annoncer(window(), Valeur());
 }

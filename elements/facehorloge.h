@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock face as a child's hand meets it: a hand taken with the mouse, a finger or a pen and turned mark
-// by mark, and the whole face as one element for screen readers. It lies over the dial, draws only the ring of
-// the keys' mark while the arrow keys turn the hands, and lets the pointer through. The presses that take a
-// hand it catches for the whole application, before the widget under them sees them, and it finds the hands
-// from their lines' end points, whatever draws them.
+// by mark, and the whole face as one element for screen readers, a slider whose value is the time. It lies over
+// the dial, draws only the ring of the keys' mark while the arrow keys turn the hands, and lets the pointer
+// through. The presses that take a hand it catches for the whole application, before the widget under them
+// sees them, and it finds the hands from their lines' end points, whatever draws them.
 
 #include "core/tourmanuel.h"
 #include "elements/elements.h"
@@ -19,6 +19,7 @@ public:
     Gestionnaire Prise;              // a hand has been taken, or a screen reader makes a step
     Gestionnaire Avance, Recule;     // one step of five minutes
     std::function<QString()> Valeur; // the time on the face, as the program words it
+    std::function<int()> Minutes;    // the same, in minutes since 0 h
     std::function<bool()> AuxTouches; // whether the arrow keys turn the hands now: the face is then marked
 
     // Whether the face shows the keys' mark, looked at again: the focus moved, or the arrows came or went.
@@ -28,6 +29,8 @@ public:
     bool tourne() const { return prise != AiguillePrise::aucune; }
     // One step asked by a screen reader, where the hands may be turned.
     void faireUnPas(bool enAvant);
+    // The hands have made a step: a screen reader is told the new time.
+    void valeurChangée();
 
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
@@ -47,7 +50,6 @@ private:
     Ligne *aiguilleTenue() const { return prise == AiguillePrise::heures ? heures : minutes; }
     QPointF enTwips(QPointF global) const;
     bool permis() const { return Permis && Permis(); }
-    void signalerValeur();
 
     Ligne *minutes, *heures;
     AiguillePrise prise = AiguillePrise::aucune;

@@ -2,11 +2,14 @@
 // What a screen reader reads and what the keyboard reaches: names of the visible elements, the question
 // button and the answer boxes pressed from the keyboard, the menu bar entered with Alt or F10.
 
+#include "elements/accessibilite.h"
+#include "elements/etats.h"
 #include "support/doubles.h"
 #include "support/visibles.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QAbstractButton>
 #include <QMenu>
 #include <QtTest>
@@ -20,6 +23,22 @@ QAccessibleInterface *accès(QObject *o) { return QAccessible::queryAccessibleIn
 
 
 QString nom(QObject *o) { return accès(o)->text(QAccessible::Name); }
+
+// The notification through which the window says what a screen reader must read out now.
+QAccessibleInterface *annonce(MémoireRH &w)
+{
+    auto *a = w.findChild<QWidget *>("annonce", Qt::FindDirectChildrenOnly);
+    return a ? accès(a) : nullptr;
+}
+
+// The last text said, once the notification has been shown with it.
+QString annoncé(MémoireRH &w)
+{
+    QAccessibleInterface *a = annonce(w);
+    if (!a || a->role() != QAccessible::Notification || a->state().invisible)
+        return {};
+    return a->text(QAccessible::Name);
+}
 
 // Presses of the question button; at level 3 the first box is picked before the check.
 void appuyer(Fenêtre &f, int jusquà)
@@ -70,6 +89,12 @@ private Q_SLOTS:
     void clockFaceReadAndTurned_data();
     void clockFaceReadAndTurned();
     void arrowKeyBoxAsksForNoInputMethod();
+    void clockValueFollowsEveryStep_data();
+    void clockValueFollowsEveryStep();
+    void pressesAnnounced_data();
+    void pressesAnnounced();
+    void announcerNeverSeen();
+    void listsNamedByTheirLabels();
 };
 
 void TestAccessibilite::everyVisibleElementHasAName_data()
@@ -209,20 +234,34 @@ void TestAccessibilite::answerBoxesReadAndPressed()
         Étiquette *boîte = f.w->réponse[i];
         QVERIFY(!boîte->Caption().isEmpty());
         QCOMPARE(nom(boîte), boîte->text());
-        QCOMPARE(accès(boîte)->role(), QAccessible::Button);
+        QCOMPARE(accès(boîte)->role(), QAccessible::CheckBox);
+        QVERIFY(accès(boîte)->state().checkable && !accès(boîte)->state().checked);
     }
     QVERIFY(atteindreAuClavier(*f.w, f.w->réponse[4]));
     const QColor libre = f.w->réponse[4]->BackColor();
     QTest::keyClick(f.w->réponse[4], Qt::Key_Space);
     QVERIFY(f.w->réponse[4]->BackColor() != libre);
+    QVERIFY(accès(f.w->réponse[4])->state().checked);
     QTest::keyClick(f.w->réponse[4], Qt::Key_Return);
     QCOMPARE(f.w->réponse[4]->BackColor(), libre);
+    QVERIFY(!accès(f.w->réponse[4])->state().checked);
+    // A screen reader's toggle is the same click.
+    accès(f.w->réponse[2])->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(accès(f.w->réponse[2])->state().checked);
+    accès(f.w->réponse[2])->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     // Then on to the question button, to have the choice judged.
     QTest::keyClick(f.w->réponse[4], Qt::Key_Space);
     QVERIFY(atteindreAuClavier(*f.w, f.w->départ));
     const int jugées = f.w->nbJustes + f.w->nbFaux;
     QTest::keyClick(f.w->départ, Qt::Key_Space);
     QCOMPARE(f.w->nbJustes + f.w->nbFaux, jugées + 1);
+    // The marks are pictures named by what they say, until the next question clears them.
+    QAccessibleInterface *marque = accès(f.w->mémoires.MémoireRH[4].BackColor == marqueJuste ? f.w->F[4] : f.w->Image2[4]);
+    QCOMPARE(marque->role(), QAccessible::Graphic);
+    QCOMPARE(marque->text(QAccessible::Name),
+             QString::fromUtf8(f.w->mémoires.MémoireRH[4].BackColor == marqueJuste ? "juste" : "faux"));
+    QTest::keyClick(f.w->départ, Qt::Key_Space);
+    QVERIFY(marque->text(QAccessible::Name).isEmpty());
 }
 
 void TestAccessibilite::trainingSwitchesFromTheKeyboard()
@@ -319,7 +358,7 @@ void TestAccessibilite::clockFaceReadAndTurned()
     lettres ? w.Op2_Click() : w.Op1_Click();
     w.UdeH_Click();
     QAccessibleInterface *face = accès(w.faceHorloge);
-    QCOMPARE(face->role(), QAccessible::Clock);
+    QCOMPARE(face->role(), QAccessible::Slider);
     QCOMPARE(face->text(QAccessible::Name), QString("Horloge"));
     QAccessibleActionInterface *actions = face->actionInterface();
     QVERIFY(actions);
@@ -362,6 +401,188 @@ void TestAccessibilite::arrowKeyBoxAsksForNoInputMethod()
     QVERIFY(!question.value(Qt::ImEnabled).toBool());
     QTest::keyClick(w.Text3, Qt::Key_Right);
     QCOMPARE(w.Label1.Caption(), QString("5"));
+}
+
+void TestAccessibilite::clockValueFollowsEveryStep_data()
+{
+    QTest::addColumn<std::function<void(MémoireRH &)>>("pas");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("arrow key forward") << std::function<void(MémoireRH &)>([](MémoireRH &w) {
+        QTest::keyClick(w.Text3, Qt::Key_Right);
+    }) << 5;
+    QTest::newRow("arrow key back, across 0 h") << std::function<void(MémoireRH &)>([](MémoireRH &w) {
+        QTest::keyClick(w.Text3, Qt::Key_Left);
+    }) << 23 * 60 + 55;
+    QTest::newRow("screen reader's increase") << std::function<void(MémoireRH &)>([](MémoireRH &w) {
+        accès(w.faceHorloge)->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    }) << 5;
+    QTest::newRow("screen reader sets the value") << std::function<void(MémoireRH &)>([](MémoireRH &w) {
+        accès(w.faceHorloge)->valueInterface()->setCurrentValue(20);
+    }) << 20;
+    QTest::newRow("screen reader sets a value behind") << std::function<void(MémoireRH &)>([](MémoireRH &w) {
+        accès(w.faceHorloge)->valueInterface()->setCurrentValue(23 * 60 + 50);
+    }) << 23 * 60 + 50;
+}
+
+// The face is a slider whose value is the time of the hands in minutes since 0 h; each step is said with the
+// time as the program words it.
+void TestAccessibilite::clockValueFollowsEveryStep()
+{
+    QFETCH(std::function<void(MémoireRH &)>, pas);
+    QFETCH(int, minutes);
+    Fenêtre f(QTime(9, 0, 0));
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.matinmin_Click();
+    appuyer(f, 1);
+    QAccessibleValueInterface *valeur = accès(w.faceHorloge)->valueInterface();
+    QVERIFY(valeur);
+    QCOMPARE(valeur->currentValue().toInt(), 0);
+    QCOMPARE(valeur->minimumValue().toInt(), 0);
+    QCOMPARE(valeur->maximumValue().toInt(), 23 * 60 + 55);
+    QCOMPARE(valeur->minimumStepSize().toInt(), 5);
+    pas(w);
+    QCOMPARE(valeur->currentValue().toInt(), minutes);
+    const QString texte = QString("%1 h %2").arg(minutes / 60).arg(minutes % 60);
+    QCOMPARE(accès(w.faceHorloge)->text(QAccessible::Value), texte);
+    QCOMPARE(annoncé(w), texte);
+}
+
+void TestAccessibilite::pressesAnnounced_data()
+{
+    QTest::addColumn<Écran>("écran");
+    QTest::addColumn<std::function<QWidget *(MémoireRH &)>>("focus");
+    QTest::addColumn<std::function<QString(MémoireRH &)>>("annonce");
+    const auto surLaBoîte = [](MémoireRH &w) -> QWidget * { return w.Text3; };
+    const auto surLeBouton = [](MémoireRH &w) -> QWidget * { return w.départ; };
+    // The set's first question: hour Int(0.6 × 12) = 7, minutes Int(0.6 × 12) × 5 = 35.
+    QTest::newRow("level 1, the question") << Écran([](Fenêtre &f) {
+        f.aléatoire->tirages = {0.6, 0.6};
+        f.w->matinmin_Click();
+        appuyer(f, 1);
+    }) << std::function<QWidget *(MémoireRH &)>(surLaBoîte)
+       << std::function<QString(MémoireRH &)>([](MémoireRH &) {
+              return QString::fromUtf8("Mets le réveil à la bonne heure ! 7 h 35.");
+          });
+    QTest::newRow("level 1, the verdict") << Écran([](Fenêtre &f) {
+        f.aléatoire->tirages = {0.6, 0.6};
+        f.w->matinmin_Click();
+        appuyer(f, 1);
+        f.w->Label2.setCaption("7");
+        f.w->Label1.setCaption("40");
+        appuyer(f, 2);
+    }) << std::function<QWidget *(MémoireRH &)>(surLaBoîte)
+       << std::function<QString(MémoireRH &)>([](MémoireRH &) {
+              return QString::fromUtf8("OK pour les heures mais les minutes sont fausses.");
+          });
+    QTest::newRow("level 2, the question is the clock") << Écran([](Fenêtre &f) {
+        f.w->matinmin_Click();
+        appuyer(f, 28);
+    }) << std::function<QWidget *(MémoireRH &)>(surLeBouton)
+       << std::function<QString(MémoireRH &)>([](MémoireRH &w) {
+              return QString::fromUtf8("Dans la liste déroulante, choisis la bonne heure ! L'horloge indique %1 h %2.")
+                  .arg(w.renvoiH.Caption(), w.renvoiM.Caption());
+          });
+    QTest::newRow("level 3, the right box chosen") << Écran([](Fenêtre &f) {
+        f.aléatoire->tirages = {0.05, 0.15, 0.25, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95, 0.5};
+        f.w->matinmin_Click();
+        appuyer(f, 52);
+        for (int i = 0; i < 9; ++i)
+            if (f.w->mémoires.MémoireRH[i].BackColor == marqueJuste)
+                f.w->réponse_Click(i);
+        f.w->départ_Click();
+    }) << std::function<QWidget *(MémoireRH &)>(surLeBouton)
+       << std::function<QString(MémoireRH &)>([](MémoireRH &w) {
+              for (int i = 0; i < 9; ++i)
+                  if (w.mémoires.MémoireRH[i].BackColor == marqueJuste)
+                      return w.réponse[i]->text().simplified() + " : juste.";
+              return QString();
+          });
+    QTest::newRow("level 3, a wrong box chosen") << Écran([](Fenêtre &f) {
+        f.aléatoire->tirages = {0.05, 0.15, 0.25, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85, 0.95, 0.5};
+        f.w->matinmin_Click();
+        appuyer(f, 52);
+        f.w->réponse_Click(f.w->mémoires.MémoireRH[0].BackColor == marqueJuste ? 1 : 0);
+        f.w->départ_Click();
+    }) << std::function<QWidget *(MémoireRH &)>(surLeBouton)
+       << std::function<QString(MémoireRH &)>([](MémoireRH &w) {
+              QStringList dit;
+              for (int i = 0; i < 9; ++i)
+                  if (w.mémoires.MémoireRH[i].BackColor == marqueJuste)
+                      dit << w.réponse[i]->text().simplified() + QString::fromUtf8(" : la bonne réponse.");
+                  else if (w.réponse[i]->BackColor() == caseChoisie)
+                      dit << w.réponse[i]->text().simplified() + " : faux.";
+              return dit.join(' ');
+          });
+    QTest::newRow("level 3, no box chosen") << Écran([](Fenêtre &f) {
+        f.w->matinmin_Click();
+        appuyer(f, 52);
+        f.w->départ_Click();
+    }) << std::function<QWidget *(MémoireRH &)>([](MémoireRH &w) -> QWidget * { return w.Command4; })
+       << std::function<QString(MémoireRH &)>([](MémoireRH &) { return QString("Clique sur une case !"); });
+    QTest::newRow("end of the set") << Écran([](Fenêtre &f) {
+        f.w->matinh_Click();
+        appuyer(f, 72);
+    }) << std::function<QWidget *(MémoireRH &)>([](MémoireRH &w) -> QWidget * { return w.oui; })
+       << std::function<QString(MémoireRH &)>([](MémoireRH &) {
+              return QString::fromUtf8("Tu as terminé cet ensemble d'exercices. Veux-tu connaître ton score ?");
+          });
+}
+
+// What a press brings is said, the focus where the next answer is given.
+void TestAccessibilite::pressesAnnounced()
+{
+    QFETCH(Écran, écran);
+    QFETCH(std::function<QWidget *(MémoireRH &)>, focus);
+    QFETCH(std::function<QString(MémoireRH &)>, annonce);
+    Fenêtre f(QTime(9, 0, 0));
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.départ->setFocus();
+    écran(f);
+    QCOMPARE(QApplication::focusWidget(), focus(w));
+    QCOMPARE(annoncé(w), annonce(w));
+}
+
+// The notification is never seen and never in the way: outside the scene, no focus, no click.
+void TestAccessibilite::announcerNeverSeen()
+{
+    Fenêtre f(QTime(9, 0, 0));
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.matinmin_Click();
+    w.départ->setFocus();
+    annoncer(&w, "une");
+    annoncer(&w, "deux");
+    QCOMPARE(annoncé(w), QString("deux"));
+    const QList<QWidget *> a = w.findChildren<QWidget *>("annonce", Qt::FindDirectChildrenOnly);
+    QCOMPARE(a.size(), 1);
+    QVERIFY(!a.first()->geometry().intersects(w.rect()));
+    QCOMPARE(a.first()->focusPolicy(), Qt::NoFocus);
+    QVERIFY(a.first()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(QApplication::focusWidget(), w.départ);
+}
+
+// Linux's bridge gives a list its value for a name: the name comes from a label of its own.
+void TestAccessibilite::listsNamedByTheirLabels()
+{
+    Fenêtre f(QTime(9, 0, 0));
+    MémoireRH &w = *f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.matinmin_Click();
+    appuyer(f, 28);
+    const std::pair<ListeDéroulante *, const char *> listes[] = {
+        {w.boiteH, "Heure"}, {w.boiteM, "Minutes"}, {w.Combo1, "Heure"}, {w.Combo2, "Minutes"}};
+    for (auto [liste, attendu] : listes) {
+        const auto étiquettes = accès(liste)->relations(QAccessible::Label);
+        QCOMPARE(étiquettes.size(), 1);
+        QCOMPARE(étiquettes.first().first->text(QAccessible::Name), QString(attendu));
+        QVERIFY(étiquettes.first().first->state().invisible);
+    }
 }
 
 QTEST_MAIN(TestAccessibilite)

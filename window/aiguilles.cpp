@@ -49,8 +49,17 @@ void MémoireRH::faire(const Gestes &gestes)
 }
 
 void MémoireRH::heure() { faire(moteurAiguilles.heure(casesAiguilles())); }
-void MémoireRH::avaiguilles() { faire(moteurAiguilles.avaiguilles(casesAiguilles())); }
-void MémoireRH::reaiguilles() { faire(moteurAiguilles.reaiguilles(casesAiguilles())); }
+void MémoireRH::avaiguilles()
+{
+    faire(moteurAiguilles.avaiguilles(casesAiguilles()));
+    faceHorloge->valeurChangée();
+}
+
+void MémoireRH::reaiguilles()
+{
+    faire(moteurAiguilles.reaiguilles(casesAiguilles()));
+    faceHorloge->valeurChangée();
+}
 
 // The first tick of a hold comes a whole tick after the press, whatever the timer was doing: a click released
 // sooner makes no step, even when the press wakes the timer after a tick fell due. A tick overdue before the
@@ -85,6 +94,8 @@ bool MémoireRH::flèchesActives() const
 {
     return !Command2->isHidden() && Command2->isEnabled() && Timer1.Enabled();
 }
+
+int MémoireRH::minutesLues() const { return int(Label2.valeur()) % 24 * 60 + int(Label1.valeur()); }
 
 QString MémoireRH::heureLue() const
 {

@@ -103,6 +103,8 @@ void MémoireRH::finDEnsemble()
     score->setEnabled(false);
     départ->setEnabled(false);
     chenille->setLeft(débutChenille);
+    // The panel's question is the next thing to answer, from the keyboard too.
+    oui->setFocus();
 }
 
 void MémoireRH::montrerConsigne(const Appui &appui)
@@ -122,6 +124,7 @@ void MémoireRH::montrerConsigne(const Appui &appui)
 
 void MémoireRH::départ_Click()
 {
+    const QString avant = départ->Caption();
     // Before anything of the set moves: the dialog's events would run in the middle of it otherwise.
     if (compteurDépart == 0)
         demanderQuiEstLà();
@@ -165,6 +168,7 @@ void MémoireRH::départ_Click()
 
     if (numéroNiveau() == 2)
         rendreBoiteHAtteignable();
+    annoncerAppui(avant);
 }
 
 void MémoireRH::appuiRéglage(const Appui &appui, const QString &état)
@@ -243,6 +247,7 @@ void MémoireRH::appuiChoix(const Appui &appui, const QString &état)
             // No answer chosen: the check is refused and the press does not count.
             départ->setEnabled(false);
             Frame4->show();
+            Command4->setFocus();
             bruit23();
             --compteurDépart;
         } else {

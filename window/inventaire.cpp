@@ -324,10 +324,10 @@ void MémoireRH::construireÉléments()
     });
     boiteH->setToolTip("Choisis une heure.");
     Combo1->setToolTip("Choisis une heure.");
-    boiteH->setAccessibleName("Heure");
-    Combo1->setAccessibleName("Heure");
-    boiteM->setAccessibleName("Minutes");
-    Combo2->setAccessibleName("Minutes");
+    boiteH->nommer("Heure");
+    Combo1->nommer("Heure");
+    boiteM->nommer("Minutes");
+    Combo2->nommer("Minutes");
     const DéfÉtiquette étiquettesFrame1[] = {
         {&CorrectH, Frame1, 100, 60, 345, 300, "24", Fam::SansSerif, 12, 0xFFFFFF, 0xFF0000, autoTaille | gras},
         {&CorrectM, Frame1, 1380, 60, 345, 300, "55", Fam::SansSerif, 12, 0xFFFFFF, 0xFF0000, autoTaille | gras},

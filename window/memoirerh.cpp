@@ -2,6 +2,7 @@
 #include "window/memoirerh.h"
 
 #include "elements/accessibilite.h"
+#include "elements/etats.h"
 #include "elements/zoom.h"
 #include "elements/bureau.h"
 #include "core/dossierprogramme.h"
@@ -53,7 +54,7 @@ MémoireRH::MémoireRH(Services services)
     setAccessibleName("CADRELIA");
     setFont(policeFenêtre());
 
-    installerAccessibilitéÉtiquettes();
+    installerAccessibilitéÉléments();
     construireMenus();
     rendreMenusAccessiblesAuClavier(barreMenus);
     // The client area holds the whole background, so that the day strip and Gus are seen in full.
@@ -138,6 +139,7 @@ void MémoireRH::relierGestionnaires()
     faceHorloge->Recule = [this] { reaiguilles(); };
     faceHorloge->Valeur = [this] { return heureLue(); };
     faceHorloge->AuxTouches = [this] { return Text3->hasFocus() && flèchesActives(); };
+    faceHorloge->Minutes = [this] { return minutesLues(); };
     Text3->KeyDown = [this](int touche) { Text3_KeyDown(touche); };
 
     départ->souris.Click = [this] { départ_Click(); };
@@ -145,8 +147,10 @@ void MémoireRH::relierGestionnaires()
     départ->souris.MouseUp = [this] { départ_MouseUp(); };
     départ->souris.MouseMove = [this] { départ_MouseMove(); };
 
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
         réponse[i]->souris.Click = [this, i] { réponse_Click(i); };
+        réponse[i]->Cochée = [this, i] { return réponse[i]->BackColor() == caseChoisie; };
+    }
     Command4->Click = [this] { Command4_Click(); };
 
     boiteH->Change = [this] { boiteH_Change(); };

@@ -194,8 +194,9 @@ public:
     FaceHorloge *faceHorloge;
     // Where the arrows and the arrow keys turn the hands: level 1 and training.
     bool flèchesActives() const;
-    // The time of the hands, in digits or in words as the option has it.
+    // The time of the hands, in digits or in words as the option has it, and in minutes since 0 h.
     QString heureLue() const;
+    int minutesLues() const;
 
     // ===== Time in words (words/) =====
     void enLettres();
@@ -443,9 +444,15 @@ private:
     void revenirAuPremier(ListeDéroulante *boîte);
     void suivreEnMots(ListeDéroulante *chiffres, ListeDéroulante *mots);
     bool accordEnCours = false;
-    void poserSurLaCase(std::size_t i, const char *fichier);
+    // The marks of a judged choice: over the box, and beside it; each named for screen readers.
+    void poserSurLaCase(std::size_t i, const char *fichier, const char *nom);
+    void marquerÀCôté(std::size_t i, const char *fichier, const char *nom);
     void jugerRéglage();
     void arrêterHorlogeSansFlèches();
+    // Tells a screen reader what a press of the question button brought, from the caption it had.
+    void annoncerAppui(const QString &avant);
+    QString texteQuestion() const;
+    QString texteVerdict() const;
 
     // Judging and feedback.
     void jouer(Bruit bruit);

@@ -3,6 +3,7 @@
 
 #include "elements/etats.h"
 #include "window/memoirerh.h"
+#include "elements/accessibilite.h"
 #include "core/ensembles.h"
 
 #include <QApplication>
@@ -27,6 +28,9 @@ void donnerAspect(Étiquette *boîte, QColor fond, int bordure, QColor encre)
     boîte->setBorderStyle(bordure);
     boîte->setForeColor(encre);
 }
+
+// What the marks say to a screen reader.
+const char marqueJusteChoisie[] = "juste", marqueBonneRéponse[] = "la bonne réponse", marqueFauxChoisie[] = "faux";
 
 } // namespace
 
@@ -69,14 +73,24 @@ void MémoireRH::réponse_Click(int Index)
         donnerAspect(boîte, caseLibre, 0, encreCaseLibre);
     else if (boîte->BackColor() == caseLibre)
         donnerAspect(boîte, caseChoisie, 1, encreCaseChoisie);
+    else
+        return;
+    signalerCochée(boîte);
 }
 
-void MémoireRH::poserSurLaCase(std::size_t i, const char *fichier)
+void MémoireRH::poserSurLaCase(std::size_t i, const char *fichier, const char *nom)
 {
     // The labels lie above the pictures of the window: this one goes just under its picture.
     réponse[i]->stackUnder(Image2[i]);
     Image2[i]->show();
     Image2[i]->LoadPicture(dossierImages + fichier);
+    Image2[i]->setAccessibleName(QString::fromUtf8(nom));
+}
+
+void MémoireRH::marquerÀCôté(std::size_t i, const char *fichier, const char *nom)
+{
+    F[i]->LoadPicture(dossierImages + fichier);
+    F[i]->setAccessibleName(QString::fromUtf8(nom));
 }
 
 void MémoireRH::controleiamge2()
@@ -85,13 +99,13 @@ void MémoireRH::controleiamge2()
         const bool juste = mémoires.MémoireRH[i].BackColor == marqueJuste;
         const bool choisie = réponse[i]->BackColor() == caseChoisie;
         if (juste && choisie) {
-            F[i]->LoadPicture(dossierImages + "J.wmf");
+            marquerÀCôté(i, "J.wmf", marqueJusteChoisie);
         } else if (juste) {
-            poserSurLaCase(i, "rect.wmf");
-            F[i]->LoadPicture(dossierImages + "fl.wmf");
+            poserSurLaCase(i, "rect.wmf", marqueBonneRéponse);
+            marquerÀCôté(i, "fl.wmf", marqueBonneRéponse);
             RelaiF.setCaption("1");
         } else if (choisie) {
-            poserSurLaCase(i, "X.wmf");
+            poserSurLaCase(i, "X.wmf", marqueFauxChoisie);
             RelaiF.setCaption("1");
         }
     }
@@ -107,6 +121,10 @@ void MémoireRH::controleiamge2()
 
 void MémoireRH::Command4_Click()
 {
+    // From the keyboard, back to the question button that was refused.
+    const bool auClavier = Command4->hasFocus();
     Frame4->hide();
     départ->setEnabled(true);
+    if (auClavier)
+        départ->setFocus();
 }
