@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -407,6 +408,8 @@ Résultat<> FenêtreRésultats::écrirePdf(const QString &chemin) const
 
 void FenêtreRésultats::imprimer_Click()
 {
+    if (illisible(QString::fromUtf8("Imprimer")))
+        return;
     QPrinter imprimante(QPrinter::HighResolution);
     mettreEnPage(imprimante);
     QPrintDialog choix(&imprimante, this);
@@ -422,25 +425,47 @@ QString FenêtreRésultats::nomProposé(const QString &extension) const
         QStringLiteral("resultats-%1-%2.%3").arg(quoi, QDate::currentDate().toString(Qt::ISODate), extension));
 }
 
+// A teacher's export while the class cannot be read would write an empty class as if it were one.
+bool FenêtreRésultats::illisible(const QString &titre)
+{
+    if (magasin.source() != MagasinRésultats::Source::classeIllisible)
+        return false;
+    dialogues.informer(this, magasin.lectureImpossible() + QString::fromUtf8("\nRien n'a été enregistré."), titre);
+    return true;
+}
+
 void FenêtreRésultats::exporterPdf_Click()
 {
-    const QString chemin = dialogues.choisirFichier(this, QString::fromUtf8("Exporter en PDF"), nomProposé("pdf"),
-                                                    QStringLiteral("Document PDF (*.pdf)"));
+    const QString titre = QString::fromUtf8("Exporter en PDF");
+    if (illisible(titre))
+        return;
+    const QString chemin = dialogues.choisirFichier(this, titre, nomProposé("pdf"), QStringLiteral("Document PDF (*.pdf)"));
     if (chemin.isEmpty())
         return;
     const Résultat<> écrit = écrirePdf(chemin);
+    // Lost while the report read the class.
+    if (écrit && magasin.source() == MagasinRésultats::Source::classeIllisible) {
+        QFile::remove(chemin);
+        illisible(titre);
+        return;
+    }
     dialogues.informer(this, écrit ? QString::fromUtf8("Le rapport a été écrit dans « %1 ».").arg(chemin) : écrit.raison(),
                        QString::fromUtf8("Exporter en PDF"));
 }
 
 void FenêtreRésultats::exporterTableur_Click()
 {
-    const QString chemin = dialogues.choisirFichier(this, QString::fromUtf8("Exporter en tableur"), nomProposé("csv"),
+    const QString titre = QString::fromUtf8("Exporter en tableur");
+    if (illisible(titre))
+        return;
+    const QString chemin = dialogues.choisirFichier(this, titre, nomProposé("csv"),
                                                     QString::fromUtf8("Tableur, séparateur point-virgule (*.csv)"));
     if (chemin.isEmpty())
         return;
     // The class's rows of the period are read for it; the child's are those shown.
     const Relevé choisis = vueClasse() ? magasin.lire(std::nullopt, période()) : relevé;
+    if (illisible(titre))
+        return;
     const Résultat<> écrit = écrireFichier(chemin, csvRésultats(choisis));
     dialogues.informer(this,
                        écrit ? QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin)

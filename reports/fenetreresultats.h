@@ -68,6 +68,7 @@ private:
     void dessiner(QPagedPaintDevice &page) const;
     QString nomProposé(const QString &extension) const;
     void imprimer_Click();
+    bool illisible(const QString &titre);
     void exporterPdf_Click();
     void exporterTableur_Click();
     void listeClasse_Click();

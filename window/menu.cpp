@@ -185,7 +185,14 @@ void MémoireRH::exporterRésultats_Click()
         dialogues.choisirFichier(this, "Exporter les résultats", proposé, "Tableur, séparateur point-virgule (*.csv)");
     if (chemin.isEmpty())
         return;
-    const Résultat<> écrit = écrireFichier(chemin, csvRésultats(résultats->lire()));
+    const Relevé relevé = résultats->lire();
+    // An empty class written as if it were the class: said instead.
+    if (résultats->source() == MagasinRésultats::Source::classeIllisible) {
+        dialogues.informer(this, résultats->lectureImpossible() + QString::fromUtf8("\nRien n'a été enregistré."),
+                           "Exporter");
+        return;
+    }
+    const Résultat<> écrit = écrireFichier(chemin, csvRésultats(relevé));
     const QString fait = QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin);
     dialogues.informer(this, écrit ? fait : écrit.raison(), "Exporter");
 }

@@ -133,6 +133,21 @@ void TestVueServeur::restartWhileTheTeachersViewIsOpen()
     vérifierIllisible(f);
     if (QTest::currentTestFailed())
         return;
+    // Nor is an empty class exported as the class.
+    QTemporaryDir exports;
+    QStringList dits;
+    f.dialogues.choisirFichier = [&](QWidget *, const QString &, const QString &proposé, const QString &) {
+        return exports.filePath(QFileInfo(proposé).fileName());
+    };
+    f.dialogues.informer = [&](QWidget *, const QString &texte, const QString &) { dits << texte; };
+    QTest::mouseClick(f.exporterTableur, Qt::LeftButton);
+    QTest::mouseClick(f.exporterPdf, Qt::LeftButton);
+    QCOMPARE(dits.size(), 2);
+    for (const QString &dit : dits)
+        QVERIFY2(dit.contains(QString::fromUtf8("ne peuvent pas être lus")) && dit.contains(QString::fromUtf8("Rien n'a été "
+                                                                                                          "enregistré")),
+                 qPrintable(dit));
+    QVERIFY(QDir(exports.path()).isEmpty());
 
     // Back, it is found again by the window's own refresh, with no click.
     QVERIFY(pg.démarrer());
