@@ -314,4 +314,136 @@ BEGIN
 END
 $etape$;
 
+-- Version 5: classes. A class has its pupils (a first name, with an initial or a number where two of the class
+-- share one, and "Sans prénom" for the results kept before a name was chosen), its teachers' logins and the
+-- classroom logins that serve it, which IT enters, for instance:
+--     INSERT INTO cadrelia.classes VALUES ('CE1 A');
+--     INSERT INTO cadrelia.enseignants_classes VALUES ('CE1 A', 'mme_martin');
+--     INSERT INTO cadrelia.postes_classes VALUES ('CE1 A', 'salle1');
+-- The teachers enter their pupils from the program. A teacher's login reads and erases the results of its
+-- own classes only, and those of no class (sent before there were classes, or by a login that serves none):
+-- row level security, not the program, keeps the rest out of its reach. A set takes the class of its pupil
+-- among the sending login's classes; a name none of them has (a pupil erased meanwhile) is refused, and so
+-- are the questions of a set erased. A pupil erased takes her results with her; renamed, they follow.
+DO $etape$
+BEGIN
+    IF (SELECT version FROM cadrelia.version_schema) >= 5 THEN
+        RETURN;
+    END IF;
+    CREATE TABLE cadrelia.classes (
+        nom text PRIMARY KEY CHECK (pg_catalog.char_length(nom) BETWEEN 1 AND 40 AND nom !~ '[\x01-\x1f\x7f-\x9f]'));
+    CREATE TABLE cadrelia.enseignants_classes (
+        classe text NOT NULL REFERENCES cadrelia.classes ON DELETE CASCADE ON UPDATE CASCADE,
+        login name NOT NULL,
+        PRIMARY KEY (classe, login));
+    CREATE TABLE cadrelia.postes_classes (
+        classe text NOT NULL REFERENCES cadrelia.classes ON DELETE CASCADE ON UPDATE CASCADE,
+        login name NOT NULL,
+        PRIMARY KEY (classe, login));
+    CREATE TABLE cadrelia.inscrits (
+        classe text NOT NULL REFERENCES cadrelia.classes ON DELETE CASCADE ON UPDATE CASCADE,
+        prenom text NOT NULL CHECK (pg_catalog.char_length(prenom) BETWEEN 1 AND 40
+            AND prenom !~ '[\x01-\x1f\x7f-\x9f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069]'),
+        PRIMARY KEY (classe, prenom));
+    CREATE INDEX enseignants_classes_login ON cadrelia.enseignants_classes (login);
+    CREATE INDEX postes_classes_login ON cadrelia.postes_classes (login);
+
+    -- The classes of the session's login: those it teaches and those it serves.
+    CREATE FUNCTION cadrelia.classes_de_la_session() RETURNS SETOF text
+        LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$ SELECT classe FROM cadrelia.enseignants_classes WHERE login = session_user
+               UNION SELECT classe FROM cadrelia.postes_classes WHERE login = session_user $f$;
+    CREATE FUNCTION cadrelia.classes_enseignees() RETURNS SETOF text
+        LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$ SELECT classe FROM cadrelia.enseignants_classes WHERE login = session_user $f$;
+    REVOKE ALL ON FUNCTION cadrelia.classes_de_la_session(), cadrelia.classes_enseignees() FROM PUBLIC;
+    GRANT EXECUTE ON FUNCTION cadrelia.classes_de_la_session() TO cadrelia_poste;
+    GRANT EXECUTE ON FUNCTION cadrelia.classes_enseignees() TO cadrelia_enseignant;
+
+    -- Every class has its "Sans prénom".
+    CREATE FUNCTION cadrelia.classe_ajoutee() RETURNS trigger
+        LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$ BEGIN
+            INSERT INTO cadrelia.inscrits VALUES (NEW.nom, 'Sans prénom') ON CONFLICT DO NOTHING;
+            RETURN NEW;
+        END $f$;
+    REVOKE ALL ON FUNCTION cadrelia.classe_ajoutee() FROM PUBLIC;
+    CREATE TRIGGER classe_ajoutee AFTER INSERT ON cadrelia.classes
+        FOR EACH ROW EXECUTE FUNCTION cadrelia.classe_ajoutee();
+
+    ALTER TABLE cadrelia.ensembles ADD COLUMN classe text;
+    ALTER TABLE cadrelia.ensembles ADD CONSTRAINT ensembles_inscrit FOREIGN KEY (classe, eleve)
+        REFERENCES cadrelia.inscrits (classe, prenom) ON DELETE CASCADE ON UPDATE CASCADE;
+    ALTER TABLE cadrelia.questions ADD COLUMN classe text;
+    CREATE INDEX ensembles_classe ON cadrelia.ensembles (classe);
+    CREATE INDEX questions_classe ON cadrelia.questions (classe);
+    CREATE INDEX inscrits_prenom ON cadrelia.inscrits (prenom);
+
+    -- A set's class is the server's to say, from the pupil's name and the sending login.
+    CREATE FUNCTION cadrelia.classe_de_l_ensemble() RETURNS trigger
+        LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$
+        DECLARE
+            la_classe text;
+        BEGIN
+            IF NOT EXISTS (SELECT FROM cadrelia.classes_de_la_session()) THEN
+                NEW.classe := NULL;
+                RETURN NEW;
+            END IF;
+            SELECT i.classe INTO la_classe FROM cadrelia.inscrits i
+                WHERE i.prenom = NEW.eleve AND i.classe IN (SELECT cadrelia.classes_de_la_session())
+                ORDER BY i.classe LIMIT 1;
+            IF la_classe IS NULL THEN
+                RAISE EXCEPTION USING ERRCODE = 'foreign_key_violation',
+                    MESSAGE = pg_catalog.format('%s is a pupil of none of the classes of %s', NEW.eleve, session_user);
+            END IF;
+            NEW.classe := la_classe;
+            RETURN NEW;
+        END $f$;
+    CREATE FUNCTION cadrelia.classe_de_la_question() RETURNS trigger
+        LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$ BEGIN
+            NEW.classe := (SELECT e.classe FROM cadrelia.ensembles e WHERE e.cle = NEW.ensemble);
+            RETURN NEW;
+        END $f$;
+    REVOKE ALL ON FUNCTION cadrelia.classe_de_l_ensemble(), cadrelia.classe_de_la_question() FROM PUBLIC;
+    CREATE TRIGGER classe_de_l_ensemble BEFORE INSERT ON cadrelia.ensembles
+        FOR EACH ROW EXECUTE FUNCTION cadrelia.classe_de_l_ensemble();
+    CREATE TRIGGER classe_de_la_question BEFORE INSERT ON cadrelia.questions
+        FOR EACH ROW EXECUTE FUNCTION cadrelia.classe_de_la_question();
+
+    -- Who sees which row. The owner, which the functions above run as, sees them all.
+    ALTER TABLE cadrelia.ensembles ENABLE ROW LEVEL SECURITY;
+    ALTER TABLE cadrelia.questions ENABLE ROW LEVEL SECURITY;
+    ALTER TABLE cadrelia.inscrits ENABLE ROW LEVEL SECURITY;
+    CREATE POLICY ajout ON cadrelia.ensembles FOR INSERT TO cadrelia_poste WITH CHECK (true);
+    CREATE POLICY ajout ON cadrelia.questions FOR INSERT TO cadrelia_poste WITH CHECK (true);
+    CREATE POLICY lecture ON cadrelia.ensembles FOR SELECT TO cadrelia_enseignant
+        USING (classe IS NULL OR classe IN (SELECT cadrelia.classes_enseignees()));
+    CREATE POLICY effacement ON cadrelia.ensembles FOR DELETE TO cadrelia_enseignant
+        USING (classe IS NULL OR classe IN (SELECT cadrelia.classes_enseignees()));
+    CREATE POLICY lecture ON cadrelia.questions FOR SELECT TO cadrelia_enseignant
+        USING (classe IS NULL OR classe IN (SELECT cadrelia.classes_enseignees()));
+    CREATE POLICY effacement ON cadrelia.questions FOR DELETE TO cadrelia_enseignant
+        USING (classe IS NULL OR classe IN (SELECT cadrelia.classes_enseignees()));
+    CREATE POLICY ses_classes ON cadrelia.inscrits FOR ALL TO cadrelia_enseignant
+        USING (classe IN (SELECT cadrelia.classes_enseignees()))
+        WITH CHECK (classe IN (SELECT cadrelia.classes_enseignees()));
+    GRANT SELECT, INSERT, DELETE, UPDATE (prenom) ON cadrelia.inscrits TO cadrelia_enseignant;
+
+    -- The names a computer offers: the pupils of its classes; a login of no class keeps the names played.
+    CREATE OR REPLACE VIEW cadrelia.eleves AS
+        SELECT eleve FROM (
+            SELECT i.prenom AS eleve FROM cadrelia.inscrits i
+                WHERE i.classe IN (SELECT cadrelia.classes_de_la_session())
+            UNION
+            SELECT eleve FROM (SELECT eleve FROM cadrelia.ensembles
+                               WHERE NOT EXISTS (SELECT FROM cadrelia.classes_de_la_session())
+                               GROUP BY eleve ORDER BY pg_catalog.count(*) DESC, eleve LIMIT 1000) les_plus_joues
+        ) noms
+        ORDER BY eleve LIMIT 1000;
+    UPDATE cadrelia.version_schema SET version = 5;
+END
+$etape$;
+
 COMMIT;

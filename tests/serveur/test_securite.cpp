@@ -56,7 +56,8 @@ QStringList droitsVoulus(const QString &rôle)
     if (rôle == QLatin1String("cadrelia_proprietaire"))
         return {"attributes nologin", "owns outside cadrelia 0", "owns schema cadrelia"};
     if (rôle == QLatin1String("cadrelia_poste")) {
-        QStringList d{"EXECUTE cadrelia.clore_ensemble(text,text,integer,double precision)",
+        QStringList d{"EXECUTE cadrelia.classes_de_la_session()",
+                      "EXECUTE cadrelia.clore_ensemble(text,text,integer,double precision)",
                       "SELECT cadrelia.eleves",
                       "SELECT cadrelia.exercices_classe",
                       "SELECT cadrelia.reglages_classe",
@@ -77,12 +78,17 @@ QStringList droitsVoulus(const QString &rôle)
     if (rôle == QLatin1String("cadrelia_enseignant"))
         return {"DELETE cadrelia.ensembles",
                 "DELETE cadrelia.exercices_classe",
+                "DELETE cadrelia.inscrits",
                 "DELETE cadrelia.questions",
                 "DELETE cadrelia.reglages_classe",
+                "EXECUTE cadrelia.classes_enseignees()",
                 "EXECUTE cadrelia.ecrire_exercice(text,text)",
                 "EXECUTE cadrelia.ecrire_reglage(text,text)",
+                "INSERT cadrelia.inscrits",
                 "SELECT cadrelia.ensembles",
+                "SELECT cadrelia.inscrits",
                 "SELECT cadrelia.questions",
+                "UPDATE (prenom) cadrelia.inscrits",
                 "USAGE schema cadrelia",
                 "attributes nologin",
                 "member of cadrelia_poste",
@@ -110,6 +116,8 @@ private Q_SLOTS:
     void ownerWithAMemberStopsTheScript();
     void functionPlantedInPublicNeverRuns();
     void nameListLimitedAndSorted();
+    void classesKeepEachTeacherToHerOwn_data();
+    void classesKeepEachTeacherToHerOwn();
     void namesThisProgramKeepsPassTheCheck_data();
     void namesThisProgramKeepsPassTheCheck();
 
@@ -186,14 +194,20 @@ void TestSecurite::initTestCase()
     const QString logins = QStringLiteral(
         "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'salle1') THEN "
         "CREATE ROLE salle1 LOGIN IN ROLE cadrelia_poste; CREATE ROLE salle2 LOGIN IN ROLE cadrelia_poste; "
-        "CREATE ROLE maitresse LOGIN IN ROLE cadrelia_enseignant; END IF; END $$; "
+        "CREATE ROLE maitresse LOGIN IN ROLE cadrelia_enseignant; END IF; "
+        "IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'salle_b') THEN "
+        "CREATE ROLE salle_b LOGIN PASSWORD 'gomme' IN ROLE cadrelia_poste; "
+        "CREATE ROLE maitre_b LOGIN PASSWORD 'compas' IN ROLE cadrelia_enseignant; END IF; END $$; "
         "ALTER ROLE salle1 PASSWORD 'craie'; ALTER ROLE salle2 PASSWORD 'ardoise'; "
         "ALTER ROLE maitresse PASSWORD 'tableau';");
     const QString erreur = pg.psql("postgres", logins);
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
     QFile f(motsDePasse.filePath("pgpass"));
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("127.0.0.1:%1:*:salle1:craie\n127.0.0.1:%1:*:maitresse:tableau\n").arg(pg.port).toUtf8());
+    f.write(QStringLiteral("127.0.0.1:%1:*:salle1:craie\n127.0.0.1:%1:*:maitresse:tableau\n"
+                           "127.0.0.1:%1:*:salle_b:gomme\n127.0.0.1:%1:*:maitre_b:compas\n")
+                .arg(pg.port)
+                .toUtf8());
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     f.close();
     qputenv("PGPASSFILE", f.fileName().toUtf8());
@@ -467,6 +481,129 @@ void TestSecurite::nameListLimitedAndSorted()
     QStringList triés = noms;
     std::sort(triés.begin(), triés.end(), [](const QString &a, const QString &b) { return a.toUtf8() < b.toUtf8(); });
     QCOMPARE(noms, triés);
+}
+
+// Two classes of one school: A taught by maitresse and served by salle1, B taught by maitre_b and served by
+// salle_b, each with a Léa of its own; and a set of before the classes, of none.
+const char *const deuxClasses = R"(
+INSERT INTO cadrelia.classes VALUES ('A'), ('B');
+INSERT INTO cadrelia.enseignants_classes VALUES ('A', 'maitresse'), ('B', 'maitre_b');
+INSERT INTO cadrelia.postes_classes VALUES ('A', 'salle1'), ('B', 'salle_b');
+INSERT INTO cadrelia.inscrits VALUES ('A', 'Léa'), ('A', 'Tom'), ('B', 'Léa'), ('B', 'Inès');
+INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) VALUES ('avant', 'Ancien', 'x', '2026-01-05');
+)";
+
+void TestSecurite::classesKeepEachTeacherToHerOwn_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("refus");        // part of psql's error; empty: done
+    QTest::addColumn<QString>("vérification"); // run by the superuser afterwards
+    QTest::addColumn<QString>("attendu");
+    const QString tous = QStringLiteral("SELECT string_agg(coalesce(classe, '-') || '/' || eleve, ',' ORDER BY classe, eleve) "
+                                        "FROM cadrelia.ensembles");
+    const QString partout = QString::fromUtf8("A/Léa,A/Tom,B/Inès,B/Léa,-/Ancien");
+    QTest::newRow("sets take their pupil's class") << "salle1" << "" << "" << tous << partout;
+    QTest::newRow("so do their questions")
+        << "salle1" << "" << "" << "SELECT string_agg(coalesce(classe, '-'), ',' ORDER BY classe) FROM cadrelia.questions"
+        << "A,A,B,B";
+    QTest::newRow("teacher of A erases A's Léa only")
+        << "maitresse" << "DELETE FROM cadrelia.ensembles WHERE eleve = 'Léa'" << "" << tous
+        << QString::fromUtf8("A/Tom,B/Inès,B/Léa,-/Ancien");
+    QTest::newRow("teacher of B erasing everything erases B's")
+        << "maitre_b" << "DELETE FROM cadrelia.ensembles; DELETE FROM cadrelia.questions" << "" << tous
+        << QString::fromUtf8("A/Léa,A/Tom");
+    QTest::newRow("teacher of A cannot reach B's questions")
+        << "maitresse" << "DELETE FROM cadrelia.questions" << ""
+        << "SELECT string_agg(classe, ',' ORDER BY classe) FROM cadrelia.questions" << "B,B";
+    QTest::newRow("teacher of A adds a pupil to A")
+        << "maitresse" << "INSERT INTO cadrelia.inscrits VALUES ('A', 'Zoé')" << ""
+        << "SELECT count(*) FROM cadrelia.inscrits WHERE classe = 'A'" << "4";
+    QTest::newRow("teacher of A adds no pupil to B")
+        << "maitresse" << "INSERT INTO cadrelia.inscrits VALUES ('B', 'Intrus')" << "row-level security"
+        << "SELECT count(*) FROM cadrelia.inscrits WHERE classe = 'B'" << "3";
+    QTest::newRow("teacher of A renames no pupil of B")
+        << "maitresse" << "UPDATE cadrelia.inscrits SET prenom = 'X' WHERE classe = 'B'" << "" << tous << partout;
+    QTest::newRow("a pupil renamed, her results follow")
+        << "maitresse" << "UPDATE cadrelia.inscrits SET prenom = 'Léa M.' WHERE classe = 'A' AND prenom = 'Léa'" << ""
+        << tous << QString::fromUtf8("A/Léa M.,A/Tom,B/Inès,B/Léa,-/Ancien");
+    QTest::newRow("teacher of A moves no pupil to B")
+        << "maitresse" << "UPDATE cadrelia.inscrits SET classe = 'B' WHERE prenom = 'Tom'" << "permission denied" << tous
+        << partout;
+    QTest::newRow("a pupil erased takes her results")
+        << "maitresse" << "DELETE FROM cadrelia.inscrits WHERE prenom = 'Tom'" << "" << tous
+        << QString::fromUtf8("A/Léa,B/Inès,B/Léa,-/Ancien");
+    QTest::newRow("teacher of B erases no pupil of A")
+        << "maitre_b" << "DELETE FROM cadrelia.inscrits WHERE prenom = 'Tom'" << "" << tous << partout;
+    QTest::newRow("classroom reads no set") << "salle1" << "SELECT * FROM cadrelia.ensembles" << "permission denied" << ""
+                                            << "";
+    QTest::newRow("classroom reads no pupil") << "salle1" << "SELECT * FROM cadrelia.inscrits" << "permission denied"
+                                              << "" << "";
+    QTest::newRow("classroom adds no pupil")
+        << "salle1" << "INSERT INTO cadrelia.inscrits VALUES ('A', 'Intrus')" << "permission denied" << "" << "";
+    QTest::newRow("classroom makes no class")
+        << "salle1" << "INSERT INTO cadrelia.postes_classes VALUES ('B', 'salle1')" << "permission denied" << "" << "";
+    QTest::newRow("classroom plays no pupil of another class")
+        << "salle1" << "INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) VALUES ('i2', 'Inès', 'x', '')"
+        << "pupil of none of the classes" << tous << partout;
+    QTest::newRow("classroom names its class's set")
+        << "salle1" << "INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) VALUES ('t2', 'Tom', 'x', '')" << ""
+        << "SELECT classe FROM cadrelia.ensembles WHERE cle = 't2'" << "A";
+    QTest::newRow("classroom plays a child without a name in its class")
+        << "salle1"
+        << "INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) VALUES ('s', 'Sans prénom', 'x', '')" << ""
+        << "SELECT classe FROM cadrelia.ensembles WHERE cle = 's'" << "A";
+}
+
+void TestSecurite::classesKeepEachTeacherToHerOwn()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, sql);
+    QFETCH(QString, refus);
+    QFETCH(QString, vérification);
+    QFETCH(QString, attendu);
+    const QString base = pg.nouvelleBase(versionServeur);
+    QVERIFY(!base.isEmpty());
+    QString erreur = pg.psql(base, QString::fromUtf8(deuxClasses));
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    // Each classroom plays its pupils, as the program sends them.
+    for (const auto &[poste, élève, clé] : {std::tuple{"salle1", "Léa", "la"}, std::tuple{"salle1", "Tom", "ta"},
+                                           std::tuple{"salle_b", "Léa", "lb"}, std::tuple{"salle_b", "Inès", "ib"}}) {
+        erreur = pg.psqlEn(QString::fromUtf8(poste), base,
+                           QString::fromUtf8("INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) VALUES "
+                                             "('%1', '%2', 'x', '2026-03-02'); "
+                                             "INSERT INTO cadrelia.questions (uid, ensemble, quand, niveau, heure_cible, "
+                                             "minutes_cible, reponse, verdict, juste) VALUES ('q%1', '%1', '', 1, 3, 0, "
+                                             "'3 h 00', 'v', 1)")
+                               .arg(QString::fromUtf8(clé), QString::fromUtf8(élève)));
+        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    }
+    if (!sql.isEmpty()) {
+        erreur = pg.psqlEn(login, base, sql);
+        if (refus.isEmpty())
+            QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+        else
+            QVERIFY2(erreur.contains(refus), qPrintable(erreur));
+    }
+    if (!vérification.isEmpty())
+        QCOMPARE(valeur(base, vérification), attendu);
+    // Whatever was tried, each teacher reads her classes' sets, questions and pupils, and the sets of no class.
+    for (const auto &[enseignant, classe] : {std::pair{"maitresse", "A"}, std::pair{"maitre_b", "B"}}) {
+        QString lu, attenduLu;
+        QVERIFY(pg.psqlEn(QString::fromUtf8(enseignant), base,
+                          "SELECT count(*) FROM cadrelia.ensembles WHERE classe IS DISTINCT FROM '" + QString::fromUtf8(classe)
+                              + "' AND classe IS NOT NULL; SELECT count(*) FROM cadrelia.questions WHERE classe <> '"
+                              + QString::fromUtf8(classe) + "'; SELECT count(*) FROM cadrelia.inscrits WHERE classe <> '"
+                              + QString::fromUtf8(classe) + "'",
+                          &lu)
+                    .isEmpty());
+        QCOMPARE(lu, QString("0\n0\n0"));
+        QVERIFY(pg.psqlEn(QString::fromUtf8(enseignant), base,
+                          "SELECT count(*) FROM cadrelia.ensembles", &lu).isEmpty());
+        attenduLu = valeur(base, "SELECT count(*) FROM cadrelia.ensembles WHERE classe IS NULL OR classe = '"
+                                     + QString::fromUtf8(classe) + "'");
+        QCOMPARE(lu, attenduLu);
+    }
 }
 
 void TestSecurite::namesThisProgramKeepsPassTheCheck_data()

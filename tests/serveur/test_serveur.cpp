@@ -716,7 +716,7 @@ void TestServeur::newerServerTakesTheRowsOfThisProgram()
 {
     const QString base = pg.nouvelleBase(versionServeur);
     // A later version's step: a column this program does not know.
-    QVERIFY(pg.psql(base, "ALTER TABLE cadrelia.ensembles ADD COLUMN classe text; "
+    QVERIFY(pg.psql(base, "ALTER TABLE cadrelia.ensembles ADD COLUMN remarque text; "
                           "UPDATE cadrelia.version_schema SET version = version + 1").isEmpty());
     QTemporaryDir dossier;
     MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
@@ -725,7 +725,7 @@ void TestServeur::newerServerTakesTheRowsOfThisProgram()
     m.clore("a", FinEnsemble::abandonné, QDateTime::currentDateTime(), 0);
     QVERIFY(toutEnvoyé(m));
     QVERIFY(m.incidents().isEmpty());
-    QCOMPARE(valeur(base, "SELECT etat || ' ' || (classe IS NULL) FROM ensembles"), QString("2 true"));
+    QCOMPARE(valeur(base, "SELECT etat || ' ' || (remarque IS NULL) FROM ensembles"), QString("2 true"));
     QCOMPARE(questions(base), 1);
 }
 
