@@ -51,6 +51,7 @@ const std::array<const char *, 6> ÉditeurEnsemble::clésChamps = {"nom", "heure
         champs[i] = new QLineEdit;
         champs[i]->setPlaceholderText(tr8(titresChamps[i].exemple));
         champs[i]->setAccessibleName(tr8(titresChamps[i].titre));
+        champs[i]->setMinimumWidth(340);
         titre->setBuddy(champs[i]);
         messages[i] = new QLabel;
         styleRefus(messages[i]);

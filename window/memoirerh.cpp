@@ -39,6 +39,8 @@ MémoireRH::MémoireRH(Services services)
     connexionServeur = services.connexionServeur;
     if (!services.erreurConfigurationServeur.isEmpty())
         résultats->noterIncident(services.erreurConfigurationServeur);
+    if (!connexionServeur.isEmpty())
+        actualiserCopieServeur();
     // The school's server is tried again as soon as the network comes back, not after its pause.
     if (!services.connexionServeur.isEmpty()
         && QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))

@@ -28,6 +28,7 @@
 #include <vector>
 
 class FenêtreEnsembles;
+class FilsServeur;
 class FenêtreRésultats;
 class QLabel;
 class MagasinRésultats;
@@ -366,6 +367,10 @@ public:
     // The class sets' list and editor, and the school's server they may be kept on.
     FenêtreEnsembles *fenêtreEnsembles = nullptr;
     QString connexionServeur;
+    // The class's sets and review setting on the school's server, read on a thread of its own into the copy
+    // kept on this account (core/copieclasse.h), which stands in for them whenever the server is out of reach.
+    void actualiserCopieServeur();
+    FilsServeur *filsServeur = nullptr;
 
 protected:
     void changeEvent(QEvent *e) override;

@@ -4,6 +4,7 @@
 #include "window/memoirerh.h"
 #include "results/classe.h"
 #include "results/csv.h"
+#include "results/exercicesserveur.h"
 #include "core/copieclasse.h"
 #include "reports/fenetreensembles.h"
 #include "reports/fenetreresultats.h"
@@ -213,6 +214,16 @@ void MémoireRH::exercicesClasse_Click()
     fenêtreEnsembles->show();
     fenêtreEnsembles->raise();
     fenêtreEnsembles->activateWindow();
+}
+
+void MémoireRH::actualiserCopieServeur()
+{
+    if (!filsServeur)
+        filsServeur = new FilsServeur(this);
+    // What is read is in the copy, where the menu and the review find it; a failure is traced and the copy kept.
+    filsServeur->lancer<Résultat<CopieClasse>>(
+        [connexion = connexionServeur] { return actualiserCopieClasse(connexion, fichierCopieClasse()); },
+        [](const Résultat<CopieClasse> &) {});
 }
 
 void MémoireRH::effacerRésultats_Click()
