@@ -98,6 +98,7 @@ private Q_SLOTS:
     void refusedConnectionKeepsEverything_data();
     void refusedConnectionKeepsEverything();
     void teacherSeesTheWholeClass();
+    void lateRowsOfAPupilErasedAreDropped();
     void olderServerMovedByTheScript_data();
     void olderServerMovedByTheScript();
     void newerServerTakesTheRowsOfThisProgram();
@@ -660,6 +661,40 @@ void TestServeur::teacherSeesTheWholeClass()
     maîtresse.effacerÉlève("Ali");
     QTRY_COMPARE(valeur(base, "SELECT string_agg(eleve, ',') FROM ensembles"), QString("Nina"));
     QCOMPARE(questions(base), 4);
+}
+
+// The teacher erases Tom from her class while his computer still has rows of him to send: they are refused
+// when they arrive, and dropped from the outbox with a trace, instead of holding back the rows after them.
+void TestServeur::lateRowsOfAPupilErasedAreDropped()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QVERIFY(pg.psql(base, "INSERT INTO cadrelia.classes VALUES ('A'); "
+                          "INSERT INTO cadrelia.enseignants_classes VALUES ('A', 'maitresse'); "
+                          "INSERT INTO cadrelia.postes_classes VALUES ('A', 'salle1'); "
+                          "INSERT INTO cadrelia.inscrits VALUES ('A', 'Tom'), ('A', 'Léa')").isEmpty());
+    Traces traces;
+    QTemporaryDir dossier;
+    MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+    m.débuter(ensemble("tom", "Tom"));
+    m.noter("tom", question(1));
+    QVERIFY(toutEnvoyé(m));
+    QCOMPARE(valeur(base, "SELECT classe || ' ' || count(*) FROM questions GROUP BY classe"), QString("A 1"));
+    QVERIFY(pg.psqlEn(enseignante, base, "DELETE FROM cadrelia.inscrits WHERE prenom = 'Tom'").isEmpty());
+    QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles"), QString("0"));
+    m.noter("tom", question(2));
+    m.clore("tom", FinEnsemble::terminé, QDateTime::currentDateTime(), 20);
+    m.débuter(ensemble("tom2", "Tom"));
+    m.noter("tom2", question(3));
+    m.débuter(ensemble("lea", QString::fromUtf8("Léa")));
+    m.noter("lea", question(4));
+    QVERIFY(toutEnvoyé(m));
+    QVERIFY(m.incidents().isEmpty());
+    QCOMPARE(valeur(base, "SELECT string_agg(eleve, ',') FROM ensembles"), QString::fromUtf8("Léa"));
+    QCOMPARE(questions(base), 1);
+    QVERIFY(boîte(m.chemin()).isEmpty());
+    // The question of the set erased, and the set of the pupil erased with its question, each left a trace.
+    QVERIFY(traces.nombre("cadrelia.resultats", "questions_ensemble_fkey") >= 2);
+    QVERIFY(traces.nombre("cadrelia.resultats", "Tom is a pupil of none of the classes of salle1") >= 1);
 }
 
 void TestServeur::olderServerMovedByTheScript_data()
