@@ -9,6 +9,7 @@
 #include "reports/graphique.h"
 #include "reports/vueclasse.h"
 #include "results/csv.h"
+#include "results/lignes.h"
 #include "results/magasin.h"
 #include "results/schema.h"
 
@@ -51,8 +52,8 @@ bool remplir(const QString &chemin)
             const QString clé = QStringLiteral("%1-%2").arg(é).arg(s);
             const QDateTime début = rentrée.addDays(s / 2).addSecs(3600 * (s % 2) + 60 * é);
             for (const QVariant &v : {QVariant(clé), QVariant(QStringLiteral("Élève %1").arg(é + 1, 2, 10, QChar('0'))),
-                                      QVariant(noms[s % noms.size()]), QVariant(début.toString(Qt::ISODateWithMs)),
-                                      QVariant(début.addSecs(600).toString(Qt::ISODateWithMs)), QVariant(1), QVariant(14.5)})
+                                      QVariant(noms[s % noms.size()]), QVariant(texteDate(début)),
+                                      QVariant(texteDate(début.addSecs(600))), QVariant(1), QVariant(14.5)})
                 e.addBindValue(v);
             if (!e.exec())
                 return false;
@@ -61,7 +62,7 @@ bool remplir(const QString &chemin)
                 const int heure = int(aléa() % 12), minutes = int(aléa() % 12) * 5;
                 const int rh = juste || aléa() % 2 ? heure : (heure + 1) % 12, rm = juste || aléa() % 2 ? minutes : 35;
                 for (const QVariant &v :
-                     {QVariant(clé), QVariant(début.addSecs(20 * i).toString(Qt::ISODateWithMs)), QVariant(1 + s % 3),
+                     {QVariant(clé), QVariant(texteDate(début.addSecs(20 * i))), QVariant(1 + s % 3),
                       QVariant(heure), QVariant(minutes), QVariant(QStringLiteral("%1 h %2").arg(rh).arg(rm)), QVariant(rh),
                       QVariant(rm), QVariant(QStringLiteral("HmatinetMinutes 1")), QVariant(QStringLiteral("Super !")),
                       QVariant(int(juste)), QVariant((rh != heure ? 1 : 0) | (rm != minutes ? 2 : 0))})
@@ -124,7 +125,7 @@ int main(int argc, char *argv[])
     const double première = chrono([&] { fenêtre.actualiser(); });
     std::printf("%-44s %8.1f ms\n", "first opening, the file opened and checked", première);
 
-    std::vector<double> classe, requêtes, détaillées, lecture, élève, pdf, mois, moisAvant, noms, nomsAvant;
+    std::vector<double> manquées, classe, requêtes, détaillées, lecture, élève, pdf, mois, moisAvant, noms, nomsAvant;
     // The class's last month: its first nine days, 18 sets a child.
     const Période décembre{QDate(2026, 12, 1), QDate(2026, 12, 31)};
     for (int i = 0; i < essais; ++i) {
@@ -133,6 +134,8 @@ int main(int argc, char *argv[])
             fenêtre.actualiser();
             QApplication::processEvents();
         }));
+        // The window reads the missed times on a thread of the pool: queued behind it, this waits for it.
+        magasin.heuresManquées();
         requêtes.push_back(chrono([&] {
             magasin.consulter([](QSqlDatabase &base) { bilanClasse(bilanEnsembles(base, {}, {}, false)); });
         }));
@@ -140,6 +143,7 @@ int main(int argc, char *argv[])
             magasin.consulter([](QSqlDatabase &base) { bilanClasse(bilanEnsembles(base, {})); });
         }));
         lecture.push_back(chrono([&] { magasin.lire(); }));
+        manquées.push_back(chrono([&] { magasin.heuresManquées(); }));
         mois.push_back(chrono([&] { csvRésultats(magasin.lire(std::nullopt, décembre)); }));
         moisAvant.push_back(chrono([&] {
             Relevé r = magasin.lire();
@@ -166,6 +170,7 @@ int main(int argc, char *argv[])
         }));
     std::printf("Medians over %d runs, %d children:\n", essais, enfants);
     ligne("class view (the window read again, drawn)", classe, 300);
+    ligne("  every child's missed times, read apart", manquées, 300);
     ligne("  of which the class's queries", requêtes, 300);
     ligne("  the same with each level's and kind's counts", détaillées, 300);
     ligne("child view (a click on a child, drawn)", élève, 100);

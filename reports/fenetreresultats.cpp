@@ -15,6 +15,7 @@
 #include "results/magasin.h"
 
 #include <QApplication>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -196,7 +197,10 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     connect(exporterPdf, &QPushButton::clicked, this, [this] { exporterPdf_Click(); });
     connect(exporterTableur, &QPushButton::clicked, this, [this] { exporterTableur_Click(); });
     connect(listeClasse, &QPushButton::clicked, this, [this] { listeClasse_Click(); });
+    connect(&lectureManquées, &QFutureWatcherBase::finished, this, [this] { montrerManquées(); });
 }
+
+FenêtreRésultats::~FenêtreRésultats() { lectureManquées.waitForFinished(); }
 
 void FenêtreRésultats::showEvent(QShowEvent *e)
 {
@@ -275,14 +279,34 @@ bool FenêtreRésultats::vueClasse() const { return onglets->currentWidget() == 
 void FenêtreRésultats::lireClasse()
 {
     bilans = magasin.bilans(période(), {}, false);
-    manquées = heuresManquéesParÉlève(magasin.lire());
+    if (!lectureManquées.isRunning())
+        lectureManquées.setFuture(QtConcurrent::run([&m = magasin] { return m.heuresManquées(); }));
+}
+
+void FenêtreRésultats::montrerManquées()
+{
+    manquées = lectureManquées.result();
+    std::vector<LigneClasse> lignes = bilanClasse(bilans);
+    àRevoirParÉlève(lignes);
+    classe->setLignes(lignes, texteVide());
+    remplirTablesÉlève(siens);
+}
+
+HeuresManquées FenêtreRésultats::manquéesLues() const
+{
+    // A report printed before the reading ended waits for it.
+    if (lectureManquées.isRunning())
+        const_cast<QFutureWatcher<HeuresManquées> &>(lectureManquées).waitForFinished();
+    return lectureManquées.future().resultCount() > 0 ? lectureManquées.future().result() : manquées.value_or(HeuresManquées());
 }
 
 void FenêtreRésultats::àRevoirParÉlève(std::vector<LigneClasse> &lignes) const
 {
+    if (!manquées)
+        return;
     const QDateTime maintenant = QDateTime::currentDateTimeUtc();
     for (LigneClasse &l : lignes)
-        l.àRevoir = nombreÀRevoir(heuresDe(manquées, l.élève), maintenant);
+        l.àRevoir = nombreÀRevoir(heuresDe(*manquées, l.élève), maintenant);
 }
 
 void FenêtreRésultats::rééchelonner()
@@ -367,8 +391,9 @@ void FenêtreRésultats::remplirTablesÉlève(const std::vector<BilanEnsemble> &
     remplir(tableSéances, lignes);
     lignes.clear();
     const QDateTime maintenant = QDateTime::currentDateTimeUtc();
-    for (const HeureManquée &h : plusManquées(heuresDe(manquées, choixÉlève->currentText()), heuresLesPlusManquées))
-        lignes.push_back(cellulesManquée(h, maintenant));
+    if (manquées)
+        for (const HeureManquée &h : plusManquées(heuresDe(*manquées, choixÉlève->currentText()), heuresLesPlusManquées))
+            lignes.push_back(cellulesManquée(h, maintenant));
     remplir(tableManquées, lignes);
 }
 
@@ -396,9 +421,9 @@ void FenêtreRésultats::dessiner(QPagedPaintDevice &page) const
 {
     // The class's report prints each child's tables too: its figures read whole.
     if (vueClasse())
-        rapportClasse(page, période(), magasin.bilans(période()), manquées);
+        rapportClasse(page, période(), magasin.bilans(période()), manquéesLues());
     else
-        rapportÉlève(page, période(), choixÉlève->currentText(), siens, heuresDe(manquées, choixÉlève->currentText()));
+        rapportÉlève(page, période(), choixÉlève->currentText(), siens, heuresDe(manquéesLues(), choixÉlève->currentText()));
 }
 
 Résultat<> FenêtreRésultats::écrirePdf(const QString &chemin) const

@@ -10,6 +10,7 @@
 #include "results/revisionseleve.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 
 class GraphiqueErreurs;
 class MagasinRésultats;
@@ -26,6 +27,8 @@ class VueClasse;
 class FenêtreRésultats : public QDialog {
 public:
     FenêtreRésultats(QWidget *parent, MagasinRésultats &source);
+    // Waits for a reading still running on the store.
+    ~FenêtreRésultats() override;
     // Reads the database again; the child shown stays chosen, or enVue when that child has results.
     void actualiser(const QString &enVue = {});
     // Follows the scene's scale: the font, and the size the teacher gave the window.
@@ -62,6 +65,8 @@ private:
     QString texteVide() const;
     void lireClasse();
     void àRevoirParÉlève(std::vector<LigneClasse> &lignes) const;
+    void montrerManquées();
+    HeuresManquées manquéesLues() const;
     void montrerÉlève();
     void montrerEnsemble();
     void remplirTablesÉlève(const std::vector<BilanEnsemble> &sesEnsembles);
@@ -76,8 +81,10 @@ private:
     MagasinRésultats &magasin;
     Relevé relevé;
     std::vector<BilanEnsemble> bilans; // every child's sets of the period, as the class's lines need them
-    // Every child's missed times, from the whole of their results: a review knows no period.
-    HeuresManquées manquées;
+    // Every child's missed times, from the whole of their results: a review knows no period. Read on a
+    // thread of the pool, since the whole record takes the most time of a reading; shown once read.
+    std::optional<HeuresManquées> manquées; // none until first read
+    QFutureWatcher<HeuresManquées> lectureManquées;
     std::vector<BilanEnsemble> siens;  // the child's, whole
     std::vector<const EnsembleJoué *> ensemblesMontrés;
     QStringList incidentsVus;

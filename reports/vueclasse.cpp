@@ -54,7 +54,7 @@ QStringList VueClasse::cellules(const LigneClasse &l)
             pourCent(l.partJustes()),
             l.plusFréquente ? nomGenre(*l.plusFréquente) : QStringLiteral("aucune"),
             texteTendance(l.tendance),
-            QString::number(l.àRevoir)};
+            l.àRevoir ? QString::number(*l.àRevoir) : QString()};
 }
 
 VueClasse::VueClasse(QWidget *parent) : QWidget(parent)
@@ -97,7 +97,7 @@ void VueClasse::setLignes(const std::vector<LigneClasse> &lignes, const QString 
         const QStringList textes = cellules(l);
         // The trends in their order: unknown, better, steady, worse.
         const QVariantList clés = {i, l.dernièreFois, l.terminés, l.questions, l.partJustes(), textes[5],
-                                   int(l.tendance), l.àRevoir};
+                                   int(l.tendance), l.àRevoir.value_or(-1)};
         for (int c = 0; c < textes.size(); ++c)
             table->setItem(i, c, new Cellule(textes[c], clés[c]));
     }

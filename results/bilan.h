@@ -96,7 +96,7 @@ struct LigneClasse {
     QString élève;
     QDateTime dernièreFois;
     int terminés = 0, questions = 0, justes = 0;
-    int àRevoir = 0; // the times of the child's review due now
+    std::optional<int> àRevoir; // the times of the child's review due now; none until they are read
     std::optional<GenreErreur> plusFréquente; // none without a mistake
     Tendance tendance = Tendance::inconnue;
     double partJustes() const { return questions ? double(justes) / questions : 0; }

@@ -16,3 +16,5 @@ QuestionJugée questionLue(const QSqlQuery &q, int première);
 // time zone; read back in this computer's local time. Text without its zone, as older files wrote it, is local time.
 QString texteDate(const QDateTime &d);
 QDateTime dateLue(const QVariant &v);
+// The same instant, in UTC: the usual text of the tables read by hand, for readers of thousands of rows.
+QDateTime instantLu(const QVariant &v);

@@ -686,6 +686,15 @@ std::vector<BilanEnsemble> MagasinRésultats::bilans(const Période &période, c
     return b;
 }
 
+HeuresManquées MagasinRésultats::heuresManquées()
+{
+    if (enAttente() > 0 && !serveurEnseignant())
+        return heuresManquéesParÉlève(lire());
+    HeuresManquées h;
+    consulter([&](QSqlDatabase &base) { h = lireHeuresManquées(base); });
+    return h;
+}
+
 QStringList MagasinRésultats::incidents()
 {
     std::lock_guard l(verrou);

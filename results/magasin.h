@@ -8,6 +8,7 @@
 #include "results/configserveur.h"
 #include "results/consultations.h"
 #include "results/releve.h"
+#include "results/revisionseleve.h"
 
 #include <QStringList>
 #include <condition_variable>
@@ -52,6 +53,8 @@ public:
     // Each set's figures for the period, every child's, what still waits in memory included.
     // Without détaillés, only what the class's lines need (results/bilan.h); one child's when élève is named.
     std::vector<BilanEnsemble> bilans(const Période &période, const QString &élève = {}, bool détaillés = true);
+    // Every child's missed times, what still waits in memory included.
+    HeuresManquées heuresManquées();
     // The children with a set kept or waiting in memory, in the French order of the names.
     QStringList élèves();
     // Runs a reading of the file's tables on the writer's own connection, once what was sent before is

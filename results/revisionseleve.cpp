@@ -2,6 +2,11 @@
 #include "results/revisionseleve.h"
 #include "core/ensembles.h"
 #include "core/ensemblesclasse.h"
+#include "results/lignes.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -23,16 +28,21 @@ FaçonDeDemander façon(int niveau, Cible cible)
 }
 
 // The program's sets name the tables that judge them: the hands at level 1, the lists at level 2.
-std::optional<FaçonDeDemander> façonDuJuge(QStringView table)
+std::optional<FaçonDeDemander> façonDuJuge(const QString &table)
 {
-    for (const Ensemble &e : catalogueEnsembles()) {
-        for (const char *réglage : {e.juges.réglage, e.juges.réglageHeureÔtée})
-            if (réglage && table == QString::fromUtf8(réglage))
-                return façon(1, e.cible);
-        if (e.juges.listes && table == QString::fromUtf8(e.juges.listes))
-            return façon(2, e.cible);
-    }
-    return std::nullopt;
+    static const QHash<QString, FaçonDeDemander> parTable = [] {
+        QHash<QString, FaçonDeDemander> t;
+        for (const Ensemble &e : catalogueEnsembles()) {
+            for (const char *réglage : {e.juges.réglage, e.juges.réglageHeureÔtée})
+                if (réglage)
+                    t.insert(QString::fromUtf8(réglage), façon(1, e.cible));
+            if (e.juges.listes)
+                t.insert(QString::fromUtf8(e.juges.listes), façon(2, e.cible));
+        }
+        return t;
+    }();
+    const auto f = parTable.constFind(table);
+    return f == parTable.constEnd() ? std::nullopt : std::optional(*f);
 }
 
 } // namespace
@@ -87,6 +97,43 @@ HeuresManquées heuresManquéesParÉlève(const Relevé &relevé)
     std::map<QString, std::vector<RéponseDonnée>> réponses;
     for (const EnsembleJoué &e : relevé)
         ajouterRéponses(réponses[e.élève], e);
+    HeuresManquées heures;
+    for (auto &[élève, siennes] : réponses)
+        heures[élève] = heuresManquées(std::move(siennes));
+    return heures;
+}
+
+HeuresManquées lireHeuresManquées(QSqlDatabase &base)
+{
+    struct Joué {
+        QString élève;
+        const Ensemble *ensemble;
+    };
+    QHash<QString, const Ensemble *> parChemin;
+    for (const Ensemble &e : catalogueEnsembles())
+        parChemin.insert(cheminEnsemble(e), &e);
+    QHash<QString, Joué> joués;
+    QSqlQuery q(base);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT cle, eleve, ensemble FROM ensembles")))
+        return {};
+    while (q.next())
+        joués.insert(q.value(0).toString(), {q.value(1).toString(), parChemin.value(q.value(2).toString())});
+    if (!q.exec(QStringLiteral("SELECT ensemble, quand, niveau, heure_cible, minutes_cible, verdict, juste FROM questions "
+                               "ORDER BY id")))
+        return {};
+    std::map<QString, std::vector<RéponseDonnée>> réponses;
+    QuestionJugée jugée;
+    while (q.next()) {
+        const auto j = joués.constFind(q.value(0).toString());
+        if (j == joués.constEnd())
+            continue;
+        jugée.niveau = q.value(2).toInt();
+        jugée.verdict = q.value(5).toString();
+        if (const std::optional<FaçonDeDemander> f = façonJugée(jugée, j->ensemble))
+            réponses[j->élève].push_back(
+                {instantLu(q.value(1)), q.value(3).toInt(), q.value(4).toInt(), *f, q.value(6).toBool()});
+    }
     HeuresManquées heures;
     for (auto &[élève, siennes] : réponses)
         heures[élève] = heuresManquées(std::move(siennes));

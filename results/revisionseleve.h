@@ -24,6 +24,10 @@ std::vector<RéponseDonnée> réponsesDeLÉlève(const Relevé &relevé, const Q
 // Each child's missed times, by name, from that child's answers alone.
 using HeuresManquées = std::map<QString, std::vector<HeureManquée>>;
 HeuresManquées heuresManquéesParÉlève(const Relevé &relevé);
+class QSqlDatabase;
+// The same from a results database, file or server, reading only what a review needs; a class set is known
+// there by the judges of its hands and lists alone.
+HeuresManquées lireHeuresManquées(QSqlDatabase &base);
 // That child's; none for a child who never missed.
 const std::vector<HeureManquée> &heuresDe(const HeuresManquées &manquées, const QString &élève);
 // How many of the times are due now.

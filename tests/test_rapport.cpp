@@ -456,9 +456,9 @@ void TestRapport::missedTimesShownAndPrinted()
     QTableWidget *t = f.classe->table;
     const int colonneÀRevoir = int(VueClasse::titres().indexOf(QString::fromUtf8("Heures à revoir")));
     QVERIFY(colonneÀRevoir >= 0);
-    const int ligne = int(colonne(t, 0).indexOf(élève));
-    QVERIFY(ligne >= 0);
-    QCOMPARE(t->item(ligne, colonneÀRevoir)->text(), àRevoir);
+    QVERIFY(colonne(t, 0).contains(élève));
+    // Read on a thread of its own: the column is filled once the reading is done.
+    QTRY_COMPARE(t->item(int(colonne(t, 0).indexOf(élève)), colonneÀRevoir)->text(), àRevoir);
 
     f.classe->élèveChoisi(élève);
     QCOMPARE(f.tableManquées->rowCount(), manquée.isEmpty() ? 0 : 1);

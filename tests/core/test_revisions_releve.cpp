@@ -2,6 +2,7 @@
 // A child's review read from the results kept: the kind of each question, and that child's questions only.
 
 #include "core/ensemblesclasse.h"
+#include "results/lignes.h"
 #include "results/revisionseleve.h"
 
 #include <QtTest>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void kindOfEachQuestion_data();
     void kindOfEachQuestion();
     void nobodyElsesMistakes();
+    void instantsReadAsTheSlowWay_data();
+    void instantsReadAsTheSlowWay();
 };
 
 void TestRevisionsReleve::kindOfEachQuestion_data()
@@ -115,6 +118,28 @@ void TestRevisionsReleve::nobodyElsesMistakes()
     QCOMPARE(neufHeures->statut, Statut::àRevoir);
     QCOMPARE(parÉlève.at("Tom").size(), std::size_t(1));
     QCOMPARE(nombreÀRevoir(léa, hier.addDays(1)), 2);
+}
+
+// The review reads the tables' dates by hand: the same instant as the usual reading, whatever the text.
+void TestRevisionsReleve::instantsReadAsTheSlowWay_data()
+{
+    QTest::addColumn<QVariant>("valeur");
+    QTest::newRow("UTC, as written now") << QVariant("2027-01-04T09:15:07.250Z");
+    QTest::newRow("local, as written before") << QVariant("2026-03-02T09:15:00.000");
+    QTest::newRow("with an offset") << QVariant("2026-03-02T09:15:00.000+01:00");
+    QTest::newRow("a month that is none") << QVariant("2026-13-02T09:15:00.000Z");
+    QTest::newRow("a letter among the digits") << QVariant("2026-03-0xT09:15:00.000Z");
+    QTest::newRow("a server's timestamp") << QVariant(QDateTime(QDate(2027, 1, 4), QTime(8, 0), Qt::UTC));
+}
+
+void TestRevisionsReleve::instantsReadAsTheSlowWay()
+{
+    QFETCH(QVariant, valeur);
+    const QDateTime attendu = valeur.typeId() == QMetaType::QDateTime ? valeur.toDateTime() : dateLue(valeur);
+    const QDateTime lu = instantLu(valeur);
+    QCOMPARE(lu.isValid(), attendu.isValid());
+    if (attendu.isValid())
+        QCOMPARE(lu, attendu);
 }
 
 QTEST_APPLESS_MAIN(TestRevisionsReleve)
