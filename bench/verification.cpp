@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Handler time of the "Vérification" press: a set is played through again and again, offscreen, and
 // each judging press of the button is timed.
-// Usage: verification [presses]   (run with QT_QPA_PLATFORM=offscreen)
+// Usage: verification [presses] [results folder] [server connection]   (run with QT_QPA_PLATFORM=offscreen)
+// A results folder on a full disk and a server that does not answer give the press under both faults.
 
 #include "window/memoirerh.h"
 
@@ -19,7 +20,9 @@ int main(int argc, char *argv[])
     // Every judged question goes to a real results database, in a folder of its own.
     QTemporaryDir dossier;
     Services services = Services::réels();
-    services.dossierRésultats = dossier.path();
+    services.dossierRésultats = argc > 2 ? QString::fromLocal8Bit(argv[2]) : dossier.path();
+    if (argc > 3)
+        services.connexionServeur = QString::fromLocal8Bit(argv[3]);
     MémoireRH w(std::move(services));
     w.Form_Load();
     w.show();
