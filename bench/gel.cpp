@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window while the path to the school's server freezes: questions are played and the child's name list is
-// opened every 100 ms, the window asked to paint every 10 ms, and the longest gap between two paints is read
-// before, during and after a freeze of the network (the proxy in between stopped with SIGSTOP). Run by
-// gel_bench.sh.
+// The window while the path to the school's server freezes: questions are played and "Élève…" is pressed every
+// 100 ms, the window asked to paint every 10 ms, and the longest gap between two paints is read
+// before, during and after a freeze of the network (the proxy in between stopped with SIGSTOP from a thread of
+// its own, 6 s after the start). Run by gel_bench.sh.
 // Usage: gel <connection through the proxy> <proxy's pid> [seconds frozen]
 
 #include "window/memoirerh.h"
@@ -13,28 +13,29 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
-// The longest gap between two paints of the window, phase by phase.
+// The paints of the window, as times from the start.
 class Peintures : public QObject {
 public:
     QElapsedTimer chrono;
-    qint64 dernière = -1, plusLongue = 0;
+    std::vector<qint64> instants;
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint) {
-            const qint64 t = chrono.nsecsElapsed();
-            if (dernière >= 0)
-                plusLongue = std::max(plusLongue, t - dernière);
-            dernière = t;
-        }
+        if (e->type() == QEvent::Paint)
+            instants.push_back(chrono.nsecsElapsed());
         return false;
     }
-    double phase()
+    // The longest gap between two paints, the second one in [de, à) ns.
+    double plusLongue(qint64 de, qint64 à) const
     {
-        const double ms = double(std::exchange(plusLongue, 0)) / 1e6;
-        return ms;
+        qint64 m = 0;
+        for (std::size_t i = 1; i < instants.size(); ++i)
+            if (instants[i] >= de && instants[i] < à)
+                m = std::max(m, instants[i] - instants[i - 1]);
+        return double(m) / 1e6;
     }
 };
 
@@ -51,13 +52,23 @@ int main(int argc, char *argv[])
     Services services = Services::réels();
     services.dossierRésultats = dossier.path();
     services.connexionServeur = QString::fromLocal8Bit(argv[1]);
-    int listes = 0, noms = 0;
-    services.dialogues.choisirDansListe = [&](QWidget *, const QString &, const QString &, const QStringList &items,
+    // What "Élève…" shows, a list or a notice, counted.
+    int listes = 0;
+    services.dialogues.choisirDansListe = [&](QWidget *, const QString &, const QString &, const QStringList &,
                                               const QString &, bool) {
         ++listes;
-        noms = int(items.size());
         return std::optional<QString>();
     };
+    // No other box may hold the window: a modal one would stop the frames the bench measures.
+    services.dialogues.demanderOuiNon = [](QWidget *, const QString &, const QString &) { return false; };
+    services.dialogues.informer = [&](QWidget *, const QString &, const QString &) { ++listes; };
+    services.dialogues.saisirCode = [](QWidget *, const QString &, const QString &) { return std::optional<QString>(); };
+    services.dialogues.choisirFichier = [](QWidget *, const QString &, const QString &, const QString &) { return QString(); };
+    services.dialogues.choisirPrénom = [&](QWidget *, const QStringList &) {
+        ++listes;
+        return std::optional<QString>();
+    };
+    services.dialogues.choisirFichierÀLire = [](QWidget *, const QString &, const QString &) { return QString(); };
     MémoireRH w(std::move(services));
     w.Form_Load();
     w.show();
@@ -80,26 +91,25 @@ int main(int argc, char *argv[])
     });
     jouer.start(100);
 
-    const auto attendre = [&](int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-    };
-    attendre(3000);
-    peintures.phase();
-    attendre(3000);
-    const double avant = peintures.phase();
-    const int listesAvant = listes;
-    kill(proxy, SIGSTOP);
-    attendre(gel * 1000);
-    const double pendant = peintures.phase();
-    const int listesPendant = listes - listesAvant;
-    kill(proxy, SIGCONT);
-    attendre(3000);
-    const double après = peintures.phase();
+    // The network freezes and comes back on a thread of its own, whatever the window is doing.
+    constexpr qint64 s = 1000000000;
+    const qint64 gelDébut = 6 * s, gelFin = gelDébut + gel * s, fin = gelFin + 3 * s;
+    std::thread réseau([&] {
+        std::this_thread::sleep_for(std::chrono::nanoseconds(gelDébut));
+        kill(proxy, SIGSTOP);
+        std::this_thread::sleep_for(std::chrono::seconds(gel));
+        kill(proxy, SIGCONT);
+    });
+    int listesAvant = 0;
+    while (peintures.chrono.nsecsElapsed() < fin) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (peintures.chrono.nsecsElapsed() < gelDébut)
+            listesAvant = listes;
+    }
+    réseau.join();
     std::printf("longest gap between two paints: %.1f ms before, %.1f ms during %d s frozen, %.1f ms after; "
-                "name list opened %d times while frozen (%d names last)\n",
-                avant, pendant, gel, après, listesPendant, noms);
+                "\"Élève…\" answered %d times while frozen or after\n",
+                peintures.plusLongue(3 * s, gelDébut), peintures.plusLongue(gelDébut, gelFin), gel,
+                peintures.plusLongue(gelFin, fin), listes - listesAvant);
     return 0;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window's paints while the path to the school's server freezes: a private PostgreSQL with a class's
-# names, a proxy in between (coupure.py) stopped with SIGSTOP for 10 s while the window plays and opens the
-# name list, for a classroom login and a teacher's.
+# names, a proxy in between (coupure.py) stopped with SIGSTOP for 10 s while the window plays and presses
+# "Élève…", for a classroom login and a teacher's.
 # Usage: bench/gel_bench.sh [build folder]   (after building it, e.g. build-dev)
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
