@@ -136,6 +136,7 @@ private Q_SLOTS:
     void namesAreDataNeverSql();
     void sameInstantSameTextInAnyTimeZone_data();
     void sameInstantSameTextInAnyTimeZone();
+    void olderLocalTimesReadInTheComputersZone();
     void fileAndFolderClosedToOtherAccounts_data();
     void fileAndFolderClosedToOtherAccounts();
     void erasingOneChildOrAll();
@@ -276,6 +277,40 @@ void TestResultats::sameInstantSameTextInAnyTimeZone()
     QCOMPARE(c.valeur("SELECT debut FROM ensembles").toString(), QString("2026-03-02T08:15:00.000Z"));
     QCOMPARE(c.valeur("SELECT quand FROM questions").toString(), QString("2026-03-02T08:15:30.000Z"));
     QCOMPARE(c.valeur("SELECT decalage FROM ensembles").toInt(), instant.offsetFromUtc());
+}
+
+void TestResultats::olderLocalTimesReadInTheComputersZone()
+{
+    const QByteArray avant = qgetenv("TZ");
+    const auto rétablir = qScopeGuard([&] {
+        avant.isNull() ? qunsetenv("TZ") : qputenv("TZ", avant);
+        tzset();
+    });
+    qputenv("TZ", "Europe/Paris");
+    tzset();
+    QTemporaryDir dossier;
+    {
+        MagasinRésultats m(dossier.path());
+        jouer(m, "a", "Ali");
+    }
+    {
+        // As the version before wrote it: local wall-clock text, no offset kept.
+        Connexion c(dossier.filePath(MagasinRésultats::nomFichier()));
+        QSqlQuery q(c.base);
+        for (const char *instruction : {"ALTER TABLE ensembles DROP COLUMN decalage",
+                                        "UPDATE ensembles SET debut = '2026-03-02T09:15:00.000', fin = '2026-03-02T09:19:00.000'",
+                                        "UPDATE questions SET quand = '2026-03-02T09:16:00.000'", "PRAGMA user_version = 5"})
+            QVERIFY2(q.exec(QString::fromLatin1(instruction)), qPrintable(q.lastError().text()));
+    }
+    MagasinRésultats m(dossier.path());
+    const Relevé r = m.lire();
+    QCOMPARE(r.size(), 1u);
+    QCOMPARE(r[0].début.toUTC(), QDateTime(QDate(2026, 3, 2), QTime(8, 15), Qt::UTC));
+    QCOMPARE(r[0].début.time(), QTime(9, 15));
+    Connexion c(m.chemin());
+    QCOMPARE(c.valeur("SELECT debut || ' ' || fin || ' ' || decalage FROM ensembles").toString(),
+             QString("2026-03-02T08:15:00.000Z 2026-03-02T08:19:00.000Z 3600"));
+    QCOMPARE(c.valeur("SELECT group_concat(DISTINCT quand) FROM questions").toString(), QString("2026-03-02T08:16:00.000Z"));
 }
 
 void TestResultats::namesAreDataNeverSql()
