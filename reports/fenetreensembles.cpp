@@ -154,6 +154,7 @@ FenêtreEnsembles::FenêtreEnsembles(QWidget *parent, Lieux l, GénérateurAléa
     connect(liste, &QTableWidget::cellDoubleClicked, this, [this] { modifier_Click(); });
     connect(liste, &QTableWidget::itemSelectionChanged, this, [this] { montrerBoutons(); });
     connect(enregistrerRévisions, &QPushButton::clicked, this, [this] { enregistrerRévisions_Click(); });
+    connect(destination, &QComboBox::activated, this, [this] { destinationChoisie = true; });
     actualiser();
 }
 
@@ -270,7 +271,7 @@ void FenêtreEnsembles::remplir()
             destination->addItem(texteLieu(lieu), int(lieu));
     // A teacher's login keeps the class's sets on the server unless the teacher chose otherwise.
     const int i = destination->findData(int(avant));
-    destination->setCurrentIndex(i >= 0 && !(serveurEnseignant && avant == Lieu::compte) ? i : 0);
+    destination->setCurrentIndex(i >= 0 && destinationChoisie ? i : 0);
     montrerBoutons();
     montrerRévisions();
 }

@@ -87,6 +87,7 @@ private:
     std::vector<Ligne> contenu;
     std::optional<CopieClasse> copie;
     bool serveurEnseignant = false;
+    bool destinationChoisie = false; // by the teacher, not by default
     QPointer<ÉditeurEnsemble> éditeurOuvert;
     FilsServeur *fils;
 };

@@ -275,10 +275,28 @@ void TestExercicesServeur::editorWritesToTheServer()
     QCOMPARE(noms(ensemblesClasseConnus({compte.filePath("exercices")}, compte.filePath("serveur-classe.json"))),
              QStringList{QString::fromUtf8("L'après-midi")});
 
+    // Chosen by the teacher, the account stays the place of the next sets, whatever the server answers.
+    QTest::mouseClick(f.destination, Qt::LeftButton);
+    QTest::keyClick(f.destination->view(), Qt::Key_Down);
+    QTest::keyClick(f.destination->view(), Qt::Key_Return);
+    QCOMPARE(f.destination->currentData().toInt(), int(FenêtreEnsembles::Lieu::compte));
+    QTest::mouseClick(f.nouveau, Qt::LeftButton);
+    é = f.éditeur();
+    frapper(é->champ("nom"), "Du compte");
+    frapper(é->champ("heures"), "8-11");
+    frapper(é->champ("minutes"), "0");
+    QTest::mouseClick(é->enregistrer, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !f.éditeur() && f.enAttenteServeur() == 0; }, 20000));
+    f.actualiser();
+    QVERIFY(QTest::qWaitFor([&] { return f.enAttenteServeur() == 0; }, 20000));
+    QCOMPARE(f.destination->currentData().toInt(), int(FenêtreEnsembles::Lieu::compte));
+    QCOMPARE(noms(lireEnsemblesClasse({compte.filePath("exercices")})), QStringList{"Du compte"});
+    QCOMPARE(valeur(base, "SELECT count(*) FROM cadrelia.exercices_classe"), QString("1"));
+
     f.dialogues.demanderOuiNon = [](QWidget *, const QString &, const QString &) { return true; };
     f.liste->selectRow(0);
     QTest::mouseClick(f.supprimer, Qt::LeftButton);
-    QVERIFY(QTest::qWaitFor([&] { return f.enAttenteServeur() == 0 && f.liste->rowCount() == 0; }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return f.enAttenteServeur() == 0 && f.liste->rowCount() == 1; }, 20000));
     QCOMPARE(valeur(base, "SELECT count(*) FROM cadrelia.exercices_classe"), QString("0"));
 }
 
