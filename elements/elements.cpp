@@ -798,6 +798,8 @@ void ListeDéroulante::achever()
     while (avant != window() && avant->focusPolicy() == Qt::NoFocus)
         avant = avant->previousInFocusChain();
     setEditable(true);
+    // The line edit has the keys, so a screen reader names the list by it.
+    QComboBox::lineEdit()->setAccessibleName(accessibleName());
     QWidget::setTabOrder(avant, QComboBox::lineEdit());
     connect(QComboBox::lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (Change)
@@ -860,6 +862,8 @@ void ListeDéroulante::setListIndex(int index)
 void ListeDéroulante::nommer(const QString &nom)
 {
     setAccessibleName(nom);
+    if (faite)
+        QComboBox::lineEdit()->setAccessibleName(nom);
     auto *étiquette = new QLabel(nom, parentWidget());
     étiquette->hide();
     étiquette->setBuddy(this);

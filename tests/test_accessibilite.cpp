@@ -566,7 +566,8 @@ void TestAccessibilite::announcerNeverSeen()
     QCOMPARE(QApplication::focusWidget(), w.départ);
 }
 
-// Linux's bridge gives a list its value for a name: the name comes from a label of its own.
+// Linux's bridge gives a list its value for a name: the name comes from a label of its own, and the line edit
+// that takes the keys is named as well.
 void TestAccessibilite::listsNamedByTheirLabels()
 {
     Fenêtre f(QTime(9, 0, 0));
@@ -582,6 +583,8 @@ void TestAccessibilite::listsNamedByTheirLabels()
         QCOMPARE(étiquettes.size(), 1);
         QCOMPARE(étiquettes.first().first->text(QAccessible::Name), QString(attendu));
         QVERIFY(étiquettes.first().first->state().invisible);
+        // What has the keys is the list's line edit: named too.
+        QCOMPARE(nom(liste->lineEdit()), QString(attendu));
     }
 }
 
