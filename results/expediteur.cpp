@@ -775,7 +775,7 @@ QStringList ExpéditeurServeur::derniersNoms()
 
 QString ExpéditeurServeur::lectureImpossible() const
 {
-    std::lock_guard l(const_cast<std::mutex &>(verrou));
+    std::lock_guard l(verrou);
     return raisonLecture;
 }
 

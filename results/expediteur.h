@@ -90,7 +90,7 @@ private:
     std::shared_mutex &accèsFichier;
     const OptionsServeur options;
     const std::function<void(const QString &)> signaler;
-    std::mutex verrou;
+    mutable std::mutex verrou;
     std::condition_variable réveil;
     bool nouveau = true, maintenant = false, arrêt = false;
     Consultations consultations{verrou, réveil};
