@@ -82,6 +82,10 @@ struct Services {
     QString fichierAffichage;
     // The exercise sets of the menu.
     std::span<const Ensemble> ensembles = catalogueEnsembles();
+    // Where the class's own sets are read, in the order that wins (core/ensemblesclasse.h), and the copy of the
+    // school's server's (core/copieclasse.h); none: the menu has the program's sets alone.
+    QStringList dossiersExercices;
+    QString copieExercices;
 
     static Services réels();
 };

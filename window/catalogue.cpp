@@ -7,6 +7,7 @@
 #include "elements/visibilite.h"
 #include "results/releve.h"
 #include "core/ensembles.h"
+#include "core/copieclasse.h"
 
 // The design's names of the sets' items; a set added to the catalogue without one is reached by its row.
 void MémoireRH::nommerÉlémentsEnsembles()
@@ -19,6 +20,29 @@ void MémoireRH::nommerÉlémentsEnsembles()
     matinsoirmin = élémentNommé("matinsoirmin");
     quartdemiepositive = élémentNommé("quartdemiepositive");
     hnégatives = élémentNommé("hnégatives");
+}
+
+void MémoireRH::réunirEnsembles(const Services &services)
+{
+    ensemblesLus.assign(services.ensembles.begin(), services.ensembles.end());
+    if (!services.dossiersExercices.isEmpty() || !services.copieExercices.isEmpty())
+        for (Ensemble &e : ensemblesClasseConnus(services.dossiersExercices, services.copieExercices).ensembles)
+            ensemblesLus.push_back(std::move(e));
+    catalogue = ensemblesLus;
+}
+
+void MémoireRH::montrerEnsemblesDeLÉlève()
+{
+    if (!ensemblesClasse)
+        return;
+    bool unPourLui = false;
+    for (const Ensemble &ensemble : catalogue)
+        if (ensemble.deClasse()) {
+            const bool pourLui = ensemble.pourÉlève(élève);
+            élémentEnsemble(ensemble)->qaction()->setVisible(pourLui);
+            unPourLui = unPourLui || pourLui;
+        }
+    ensemblesClasse->qaction()->setVisible(unPourLui);
 }
 
 ÉlémentMenu *MémoireRH::élémentNommé(const char *nom) const

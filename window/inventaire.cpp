@@ -421,10 +421,20 @@ void MémoireRH::construireMenus()
     QMenu *menuHMin = sousMenu(menuChoix, simples.front(), hetmin);
     QMenu *menuSimples = sousMenu(menuHMin, simples.back(), hminsimple);
     QMenu *menuDifficiles = sousMenu(menuHMin, difficiles.back(), hmindifficile);
+    // The class's own sets after the program's, in a submenu made for the first of them.
+    QMenu *menuClasse = nullptr;
+    auto classe = [&] {
+        if (!menuClasse) {
+            menuClasse = sousMenu(menuChoix, titresGroupe(GroupeMenu::classe).front(), ensemblesClasse);
+            ensemblesClasse->qaction()->setCheckable(false);
+        }
+        return menuClasse;
+    };
     for (const Ensemble &ensemble : catalogue) {
         QMenu *groupe = ensemble.groupe == GroupeMenu::heuresEntières         ? menuHeures
                         : ensemble.groupe == GroupeMenu::heuresMinutesSimples ? menuSimples
-                                                                          : menuDifficiles;
+                        : ensemble.groupe == GroupeMenu::classe               ? classe()
+                                                                              : menuDifficiles;
         élémentsEnsembles.push_back(article(groupe, ensemble.légende));
     }
     nommerÉlémentsEnsembles();

@@ -57,6 +57,7 @@ MémoireRH::MémoireRH(Services services)
     setFont(policeFenêtre());
 
     installerAccessibilitéÉléments();
+    réunirEnsembles(services);
     construireMenus();
     rendreMenusAccessiblesAuClavier(barreMenus);
     // The client area holds the whole background, so that the day strip and Gus are seen in full.

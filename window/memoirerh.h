@@ -417,6 +417,13 @@ private:
 
     // Exercises.
     std::vector<ÉlémentMenu *> élémentsEnsembles;
+    // The program's sets and the class's own, read once at the start: a set changed or removed while it is
+    // played is finished as it started.
+    std::vector<Ensemble> ensemblesLus;
+    void réunirEnsembles(const Services &services);
+    ÉlémentMenu *ensemblesClasse = nullptr; // the submenu "Exercices de la classe"; none without class sets
+    // Only the sets for the child playing are offered; the submenu goes when none is.
+    void montrerEnsemblesDeLÉlève();
     ÉlémentMenu *élémentNommé(const char *nom) const;
     void nommerÉlémentsEnsembles();
     void choisirEnsemble(const Ensemble &choisi);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/copieclasse.h"
 #include "core/seams.h"
 
 #include "elements/boites.h"
@@ -56,6 +57,8 @@ Services Services::réels()
     const ConfigurationServeur serveur = lireConfigurationServeur();
     s.connexionServeur = serveur.connexion;
     s.erreurConfigurationServeur = serveur.erreur;
+    s.dossiersExercices = dossiersEnsemblesClasse();
+    s.copieExercices = fichierCopieClasse();
     s.fichierAffichage =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/cadrelia/affichage.conf";
     return s;

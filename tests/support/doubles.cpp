@@ -48,6 +48,12 @@ Fenêtre::Fenêtre(std::span<const Ensemble> e, QTime heure)
     construire(dossierPropre->chemin(), heure, true);
 }
 
+Fenêtre::Fenêtre(const QStringList &dossiers, QTime heure)
+    : dossierPropre(std::make_unique<DossierRéglage>()), dossiersExercices(dossiers)
+{
+    construire(dossierPropre->chemin(), heure, true);
+}
+
 void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charger)
 {
     Services s;
@@ -92,6 +98,7 @@ void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charg
     s.cheminProgramme = QStringLiteral(CADRELIA_SOURCE_DATA) + "cadrelia";
     s.cheminRéglage = cheminRéglage;
     s.ensembles = ensembles;
+    s.dossiersExercices = dossiersExercices;
     w = std::make_unique<MémoireRH>(std::move(s));
     if (charger)
         w->Form_Load();

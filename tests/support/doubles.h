@@ -72,6 +72,7 @@ struct Fenêtre {
     QTemporaryDir dossierClé; // the computer's and the account's files of the teacher's code
     std::unique_ptr<MémoireRH> w;
     std::span<const Ensemble> ensembles = catalogueEnsembles();
+    QStringList dossiersExercices;
 
     // Builds the window as the program does; the program folder is the source tree's data folder.
     // The settings file lies in a fresh folder of the window's own.
@@ -80,6 +81,8 @@ struct Fenêtre {
     explicit Fenêtre(const DossierRéglage &réglage, QTime heure = QTime(10, 0, 0), bool charger = true);
     // The menu holds these sets instead of the program's.
     explicit Fenêtre(std::span<const Ensemble> ensembles, QTime heure = QTime(10, 0, 0));
+    // The menu holds the class sets of these folders besides the program's.
+    explicit Fenêtre(const QStringList &dossiersExercices, QTime heure = QTime(10, 0, 0));
     Fenêtre(const Fenêtre &) = delete; // the dialogs record into this object
     Fenêtre &operator=(const Fenêtre &) = delete;
 
