@@ -7,6 +7,7 @@
 #include "results/droits.h"
 #include "results/expediteur.h"
 #include "results/lignes.h"
+#include "results/prenom.h"
 #include "results/reprise.h"
 #include "results/schema.h"
 #include "results/schemaserveur.h"
@@ -735,6 +736,33 @@ QStringList MagasinRésultats::nomsDeLaClasse()
     }
     noms.sort(Qt::CaseInsensitive);
     return noms;
+}
+
+QStringList MagasinRésultats::élèvesDuServeur()
+{
+    if (!expéditeur)
+        return {};
+    if (!lectureNoms.valid() || lectureNoms.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        lectureNoms = std::async(std::launch::async, [this] {
+            QStringList noms;
+            const bool lus = expéditeur->consulter(
+                [&](QSqlDatabase &base) {
+                    QSqlQuery q(base);
+                    q.setForwardOnly(true);
+                    if (q.exec(instructionsServeur(versionServeur).noms))
+                        while (q.next())
+                            noms << q.value(0).toString();
+                },
+                true);
+            noms.removeAll(sansPrénom());
+            trierNoms(noms);
+            if (lus) {
+                std::lock_guard l(verrouNoms);
+                nomsServeur = std::move(noms);
+            }
+        });
+    std::lock_guard l(verrouNoms);
+    return nomsServeur;
 }
 
 void MagasinRésultats::réessayerServeur()

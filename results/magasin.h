@@ -83,6 +83,10 @@ public:
     // The children's names of this computer and, with a server, of the whole class as last read from it: the
     // server is read again in the background, never waited for.
     QStringList nomsDeLaClasse();
+    // The pupils a computer of a school's server offers the child (its classes', or the names played where
+    // its login serves no class), as last read, in the French order; "Sans prénom" left out. Each call reads
+    // them again in the background, so that the window never waits on the network; none without a server.
+    QStringList élèvesDuServeur();
     // The network is back: the server is tried at once.
     void réessayerServeur();
 
@@ -134,4 +138,8 @@ private:
     std::shared_mutex accèsFichier;
     std::unique_ptr<ExpéditeurServeur> expéditeur;
     std::thread écrivain;
+    std::mutex verrouNoms;
+    QStringList nomsServeur;
+    // Ended before the sender it reads through.
+    std::future<void> lectureNoms;
 };

@@ -37,6 +37,8 @@ MémoireRH::MémoireRH(Services services)
     pointeur.lancer(dossierProg + "pointeur.svg", QSize(32, 32), 1.0);
     fichierAffichage = std::move(services.fichierAffichage);
     connexionServeur = services.connexionServeur;
+    // The server's class list is read ahead, for the first set.
+    résultats->élèvesDuServeur();
     if (!services.erreurConfigurationServeur.isEmpty())
         résultats->noterIncident(services.erreurConfigurationServeur);
     if (!connexionServeur.isEmpty())

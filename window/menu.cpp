@@ -131,7 +131,12 @@ bool MémoireRH::créerCodeEnseignant(const QString &titre)
     return true;
 }
 
-QStringList MémoireRH::classe() const { return lireClasse(dossierDonnées()); }
+QStringList MémoireRH::classe() const
+{
+    // A computer of a school's server offers the pupils the server gives it.
+    const QStringList duServeur = résultats->élèvesDuServeur();
+    return duServeur.isEmpty() ? lireClasse(dossierDonnées()) : duServeur;
+}
 
 bool MémoireRH::demanderQuiEstLà()
 {

@@ -675,6 +675,8 @@ void TestServeur::lateRowsOfAPupilErasedAreDropped()
     Traces traces;
     QTemporaryDir dossier;
     MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+    // The class's pupils, without the results kept under no name, in the French order.
+    QVERIFY(QTest::qWaitFor([&] { return m.élèvesDuServeur() == QStringList{QString::fromUtf8("Léa"), "Tom"}; }, 20000));
     m.débuter(ensemble("tom", "Tom"));
     m.noter("tom", question(1));
     QVERIFY(toutEnvoyé(m));
@@ -692,6 +694,8 @@ void TestServeur::lateRowsOfAPupilErasedAreDropped()
     QCOMPARE(valeur(base, "SELECT string_agg(eleve, ',') FROM ensembles"), QString::fromUtf8("Léa"));
     QCOMPARE(questions(base), 1);
     QVERIFY(boîte(m.chemin()).isEmpty());
+    // Tom is no longer offered to the children; the server's list is read in the background.
+    QVERIFY(QTest::qWaitFor([&] { return m.élèvesDuServeur() == QStringList{QString::fromUtf8("Léa")}; }, 20000));
     // The question of the set erased, and the set of the pupil erased with its question, each left a trace.
     QVERIFY(traces.nombre("cadrelia.resultats", "questions_ensemble_fkey") >= 2);
     QVERIFY(traces.nombre("cadrelia.resultats", "Tom is a pupil of none of the classes of salle1") >= 1);
