@@ -143,10 +143,11 @@ QString texteLectureImpossible(Panne p, const QString &détail)
 }
 
 // The role a connection found, kept beside the results file so that a teacher's program started while
-// the server is down knows it holds none of the class.
+// the server is down knows it holds none of the class; and the login it found, which an erase made before the
+// next connection carries (the server is sent it only by that very login).
 QString fichierRôle(const QString &cheminBase) { return cheminBase + QStringLiteral(".role"); }
 
-ExpéditeurServeur::Rôle rôleRetenu(const QString &cheminBase, const QString &connexion)
+ExpéditeurServeur::Rôle rôleRetenu(const QString &cheminBase, const QString &connexion, QString *login = nullptr)
 {
     QFile f(fichierRôle(cheminBase));
     if (!f.open(QIODevice::ReadOnly))
@@ -154,18 +155,29 @@ ExpéditeurServeur::Rôle rôleRetenu(const QString &cheminBase, const QString &
     const QStringList lignes = QString::fromUtf8(f.readAll()).split('\n');
     if (lignes.size() < 2 || lignes[1] != connexion)
         return ExpéditeurServeur::Rôle::inconnu;
+    if (login && lignes.size() > 2)
+        *login = lignes[2];
     return lignes[0] == QLatin1String("enseignant") ? ExpéditeurServeur::Rôle::enseignant
            : lignes[0] == QLatin1String("poste")    ? ExpéditeurServeur::Rôle::poste
                                                      : ExpéditeurServeur::Rôle::inconnu;
 }
 
-void retenirRôle(const QString &cheminBase, const QString &connexion, bool enseignant)
+void retenirRôle(const QString &cheminBase, const QString &connexion, bool enseignant, const QString &login)
 {
     QDir().mkpath(QFileInfo(cheminBase).absolutePath());
     QSaveFile f(fichierRôle(cheminBase));
-    if (!f.open(QIODevice::WriteOnly) || f.write((QString::fromUtf8(enseignant ? "enseignant\n" : "poste\n") + connexion
-                                                  + '\n').toUtf8()) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly)
+        || f.write((QString::fromUtf8(enseignant ? "enseignant\n" : "poste\n") + connexion + '\n' + login + '\n')
+                       .toUtf8()) < 0
+        || !f.commit())
         qCWarning(journalRésultats) << "the server's role could not be kept:" << f.errorString();
+}
+
+ExpéditeurServeur::Identité identitéRetenue(const QString &cheminBase, const QString &connexion)
+{
+    QString login;
+    const bool enseignant = rôleRetenu(cheminBase, connexion, &login) == ExpéditeurServeur::Rôle::enseignant;
+    return {login, enseignant && !login.isEmpty()};
 }
 
 
@@ -225,9 +237,9 @@ struct VersBoîte {
 // The two connections of the sending thread: the results file, opened for each pass, and the server.
 class Liaison {
 public:
-    // rôleTrouvé hears each connection's role, a teacher's or not.
+    // rôleTrouvé hears each connection's role, a teacher's or not, and its login.
     Liaison(const QString &chemin, std::shared_mutex &accèsFichier, const OptionsServeur &o,
-            std::function<void(bool)> àChaqueRôle)
+            std::function<void(bool, const QString &)> àChaqueRôle)
         : cheminBase(chemin), accès(accèsFichier), options(o), nomLocal(QUuid::createUuid().toString()),
           nomServeur(QUuid::createUuid().toString()), rôleTrouvé(std::move(àChaqueRôle))
     {
@@ -488,7 +500,7 @@ private:
         mesurerDécalage(q);
         préparer(base);
         connecté = true;
-        rôleTrouvé(enseignant);
+        rôleTrouvé(enseignant, login);
         return {};
     }
 
@@ -553,7 +565,7 @@ private:
     int versionÉcrite = versionServeur;
     qint64 décalage = 0; // from the computer's clock to the server's, in ms
     QSqlQuery début, question, fin, effacerÉlève, effacerTout;
-    const std::function<void(bool)> rôleTrouvé;
+    const std::function<void(bool, const QString &)> rôleTrouvé;
 };
 
 // What the outbox already holds when the program starts, so that it is never told empty before the first try.
@@ -689,6 +701,10 @@ ExpéditeurServeur::ExpéditeurServeur(const QString &chemin, std::shared_mutex 
     : cheminBase(chemin), accèsFichier(accès), options(std::move(o)), signaler(std::move(s)), àEnvoyer(compterBoîte(chemin)),
       rôleConnu(rôleRetenu(chemin, options.connexion)), fil([this] { boucle(); })
 {
+    const Identité retenue = identitéRetenue(cheminBase, options.connexion);
+    std::lock_guard l(verrouIdentité);
+    if (connue.login.isEmpty())
+        connue = retenue;
 }
 
 ExpéditeurServeur::~ExpéditeurServeur() { arrêter(0); }
@@ -782,11 +798,12 @@ QString ExpéditeurServeur::lectureImpossible() const
 void ExpéditeurServeur::boucle()
 {
     using Horloge = std::chrono::steady_clock;
-    Liaison liaison(cheminBase, accèsFichier, options, [this](bool estEnseignant) {
+    QString loginRetenu = identitéRetenue(cheminBase, options.connexion).login;
+    Liaison liaison(cheminBase, accèsFichier, options, [&](bool estEnseignant, const QString &login) {
         // Kept for the next start with the same connection.
         const Rôle r = estEnseignant ? Rôle::enseignant : Rôle::poste;
-        if (rôleConnu.exchange(r) != r)
-            retenirRôle(cheminBase, options.connexion, estEnseignant);
+        if (rôleConnu.exchange(r) != r || std::exchange(loginRetenu, login) != login)
+            retenirRôle(cheminBase, options.connexion, estEnseignant, login);
     });
     std::chrono::milliseconds pause(0);
     bool enAttenteDEssai = false; // the server failed: the next try waits for prochainEssai

@@ -507,14 +507,17 @@ void TestServeur::damagedOutboxIsMadeAgainFromTheRows()
 void TestServeur::delayedEraseKeepsWhatArrivedAfterIt_data()
 {
     QTest::addColumn<bool>("tous");
+    QTest::addColumn<bool>("démarréeHorsLigne"); // the teacher's program started with the server already away
     QTest::addColumn<QString>("restent");
-    QTest::newRow("one child") << false << "ali,apres";
-    QTest::newRow("every child") << true << "apres";
+    QTest::newRow("one child") << false << false << "ali,apres";
+    QTest::newRow("every child") << true << false << "apres";
+    QTest::newRow("one child, started offline") << false << true << "ali,apres";
 }
 
 void TestServeur::delayedEraseKeepsWhatArrivedAfterIt()
 {
     QFETCH(bool, tous);
+    QFETCH(bool, démarréeHorsLigne);
     QFETCH(QString, restent);
     const QString base = pg.nouvelleBase(versionServeur);
     QTemporaryDir salle, maîtresse;
@@ -529,14 +532,22 @@ void TestServeur::delayedEraseKeepsWhatArrivedAfterIt()
         jouer(m, "ali", "Ali");
         QVERIFY(toutEnvoyé(m));
     }
+    const auto effacer = [&](MagasinRésultats &m) {
+        tous ? m.toutEffacer() : m.effacerÉlève(QString::fromUtf8("Zoé"));
+        return attendreÉcrit(m);
+    };
     {
         MagasinRésultats m(maîtresse.path(), OptionsServeur{pg.connexion(enseignante, base)});
         QTRY_VERIFY(m.serveurEnseignant());
         // The network goes: the teacher's erase waits in her outbox.
         QVERIFY(pg.arrêter());
         enMarche = false;
-        tous ? m.toutEffacer() : m.effacerÉlève(QString::fromUtf8("Zoé"));
-        QVERIFY(attendreÉcrit(m));
+        if (!démarréeHorsLigne)
+            QVERIFY(effacer(m));
+    }
+    if (démarréeHorsLigne) {
+        MagasinRésultats m(maîtresse.path(), OptionsServeur{pg.connexion(enseignante, base)});
+        QVERIFY(effacer(m));
     }
     QVERIFY(pg.démarrer());
     enMarche = true;
