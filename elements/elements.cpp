@@ -700,8 +700,9 @@ void Bouton::relâcherTouche(bool clic)
 bool Bouton::eventFilter(QObject *cible, QEvent *e)
 {
     if (toucheTenue) {
-        const auto *touche = static_cast<QKeyEvent *>(e);
-        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && touche->key() == toucheTenue) {
+        const bool clavier = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+        const auto *touche = clavier ? static_cast<QKeyEvent *>(e) : nullptr;
+        if (touche && touche->key() == toucheTenue) {
             if (e->type() == QEvent::KeyRelease && !touche->isAutoRepeat())
                 relâcherTouche(isEnabled() && isVisible());
             return true;
