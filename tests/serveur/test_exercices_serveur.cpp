@@ -11,6 +11,7 @@
 #include "results/exercicesserveur.h"
 #include "results/magasin.h"
 #include "results/schemaserveur.h"
+#include "support/doubles.h"
 #include "support/traces.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void olderSchemaAndOlderProgram();
     void editorWritesToTheServer();
     void classroomEditorCannotWriteThere();
+    void windowReadsTheServerOnAThreadOfItsOwn();
 
 private:
     QString valeur(const QString &base, const QString &sql) const
@@ -327,6 +329,52 @@ void TestExercicesServeur::classroomEditorCannotWriteThere()
     QCOMPARE(compteLu.ensembles.size(), std::size_t(1));
     QCOMPARE(compteLu.ensembles[0].clé, e.clé);
     QCOMPARE(valeur(base, "SELECT texte LIKE '%heures=13-17%' FROM cadrelia.exercices_classe"), QString("t"));
+}
+
+// The child's window starts without waiting for the server, then finds the server's sets in the account's
+// copy; the server stopped, the copy stays as it was.
+void TestExercicesServeur::windowReadsTheServerOnAThreadOfItsOwn()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    const Ensemble e = ensemble("Quarts du serveur", "k-serveur");
+    QVERIFY(écrireExerciceServeur(pg.connexion(enseignante, base), e.clé, texteEnsemble(e)));
+    QTemporaryDir données;
+    const QByteArray avant = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(données.path()));
+    struct Remettre {
+        QByteArray valeur;
+        ~Remettre() { qputenv("XDG_DATA_HOME", valeur); }
+    } remettre{avant};
+    auto démarrer = [&] {
+        Services s;
+        s.horloge = std::make_unique<HorlogeFixe>();
+        s.aléatoire = std::make_unique<AléatoireScripté>();
+        s.lecteur = std::make_unique<LecteurEnregistreur>();
+        s.cheminProgramme = QStringLiteral(CADRELIA_SOURCE_DATA) + "cadrelia";
+        s.dossierRésultats = données.filePath("resultats");
+        s.fichiersClé = {données.filePath("enseignant.conf")};
+        s.connexionServeur = pg.connexion(poste, base);
+        return std::make_unique<MémoireRH>(std::move(s));
+    };
+    {
+        const auto w = démarrer();
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(fichierCopieClasse()); }, 20000));
+    }
+    QVERIFY(fichierCopieClasse().startsWith(données.path()));
+    QCOMPARE(noms(ensemblesClasseConnus({}, fichierCopieClasse())), QStringList{"Quarts du serveur"});
+    const QDateTime lue = QFileInfo(fichierCopieClasse()).lastModified();
+
+    QVERIFY(pg.arrêter());
+    struct Redémarrer {
+        const ServeurPrivé &pg;
+        ~Redémarrer() { pg.démarrer(); }
+    } redémarrer{pg};
+    {
+        const auto w = démarrer();
+        QTest::qWait(1000);
+    }
+    QCOMPARE(QFileInfo(fichierCopieClasse()).lastModified(), lue);
+    QCOMPARE(noms(ensemblesClasseConnus({}, fichierCopieClasse())), QStringList{"Quarts du serveur"});
 }
 
 QTEST_MAIN(TestExercicesServeur)
