@@ -386,8 +386,8 @@ BEGIN
         DECLARE
             la_classe text;
         BEGIN
+            -- A login of no class sends sets of no class (it cannot name one); the superuser's are kept as given.
             IF NOT EXISTS (SELECT FROM cadrelia.classes_de_la_session()) THEN
-                NEW.classe := NULL;
                 RETURN NEW;
             END IF;
             SELECT i.classe INTO la_classe FROM cadrelia.inscrits i
@@ -412,20 +412,21 @@ BEGIN
     CREATE TRIGGER classe_de_la_question BEFORE INSERT ON cadrelia.questions
         FOR EACH ROW EXECUTE FUNCTION cadrelia.classe_de_la_question();
 
-    -- Who sees which row. The owner, which the functions above run as, sees them all.
+    -- Who sees which row. The owner, which the functions above run as, sees them all. The teacher's classes are
+    -- read once a statement, an array the indexes on classe can be searched with.
     ALTER TABLE cadrelia.ensembles ENABLE ROW LEVEL SECURITY;
     ALTER TABLE cadrelia.questions ENABLE ROW LEVEL SECURITY;
     ALTER TABLE cadrelia.inscrits ENABLE ROW LEVEL SECURITY;
     CREATE POLICY ajout ON cadrelia.ensembles FOR INSERT TO cadrelia_poste WITH CHECK (true);
     CREATE POLICY ajout ON cadrelia.questions FOR INSERT TO cadrelia_poste WITH CHECK (true);
     CREATE POLICY lecture ON cadrelia.ensembles FOR SELECT TO cadrelia_enseignant
-        USING (classe IS NULL OR classe IN (SELECT cadrelia.classes_enseignees()));
+        USING (classe IS NULL OR classe = ANY (ARRAY(SELECT cadrelia.classes_enseignees())));
     CREATE POLICY effacement ON cadrelia.ensembles FOR DELETE TO cadrelia_enseignant
-        USING (classe IS NULL OR classe IN (SELECT cadrelia.classes_enseignees()));
+        USING (classe IS NULL OR classe = ANY (ARRAY(SELECT cadrelia.classes_enseignees())));
     CREATE POLICY lecture ON cadrelia.questions FOR SELECT TO cadrelia_enseignant
-        USING (classe IS NULL OR classe IN (SELECT cadrelia.classes_enseignees()));
+        USING (classe IS NULL OR classe = ANY (ARRAY(SELECT cadrelia.classes_enseignees())));
     CREATE POLICY effacement ON cadrelia.questions FOR DELETE TO cadrelia_enseignant
-        USING (classe IS NULL OR classe IN (SELECT cadrelia.classes_enseignees()));
+        USING (classe IS NULL OR classe = ANY (ARRAY(SELECT cadrelia.classes_enseignees())));
     CREATE POLICY ses_classes ON cadrelia.inscrits FOR ALL TO cadrelia_enseignant
         USING (classe IN (SELECT cadrelia.classes_enseignees()))
         WITH CHECK (classe IN (SELECT cadrelia.classes_enseignees()));
