@@ -31,6 +31,6 @@ std::optional<CopieClasse> lireCopieClasse(const QString &fichier);
 LectureEnsembles ensemblesDeLaCopie(const CopieClasse &copie);
 
 // Every class set a child may be offered: the folders' (dossiersEnsemblesClasse()), and the server's copy
-// winning over them for the same name.
+// winning over them for the same name; give no copy where no server is configured.
 LectureEnsembles ensemblesClasseConnus(const QStringList &dossiers = dossiersEnsemblesClasse(),
                                        const QString &copie = fichierCopieClasse());

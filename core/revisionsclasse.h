@@ -29,8 +29,9 @@ LectureRévisions lireRéglageRévisions(const QString &fichier, const QByteArra
 // The file's text for the setting; read back, it gives the same setting.
 QString texteRéglageRévisions(const RéglageRévisions &réglage);
 
-// The setting that holds: the server's copy (core/copieclasse.h), then revisions.conf in each folder; a file
-// refused is traced in cadrelia.donnees and passed over. None: nobody turned reviews off.
+// The setting that holds: the server's copy (core/copieclasse.h; give none where no server is configured), then
+// revisions.conf in each folder; a file refused is traced in cadrelia.donnees and passed over. None: nobody
+// turned reviews off.
 std::optional<RéglageRévisions> réglageRévisions(const QStringList &dossiers = dossiersEnsemblesClasse(),
                                                  const QString &copie = fichierCopieClasse());
 // Whether the child of that name may be offered "Mes révisions".
