@@ -341,7 +341,8 @@ private:
                      && (!boîte || ExpéditeurServeur::créerBoîte(q)) && neuve.transaction();
                 if (ok) {
                     reprise = reprendre(chemin, neuve);
-                    ok = (!boîte || ExpéditeurServeur::refaireBoîte(neuve)) && neuve.commit();
+                    ok = (reprise.version >= versionHeuresUTC || !heuresEnUTC(neuve).isValid())
+                         && (!boîte || ExpéditeurServeur::refaireBoîte(neuve)) && neuve.commit();
                     if (!ok)
                         neuve.rollback();
                 }

@@ -60,6 +60,9 @@ Reprise reprendre(const QString &cheminAbîmé, QSqlDatabase &base)
         abîmée.setDatabaseName(adresseEnLecture(cheminAbîmé));
         abîmée.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (abîmée.open()) {
+            QSqlQuery version(abîmée);
+            if (version.exec(QStringLiteral("PRAGMA user_version")) && version.next())
+                r.version = version.value(0).toInt();
             // The sets first: a question comes back only with its set.
             r.ensembles = copier(abîmée, base, QStringLiteral("ensembles"));
             r.questions = copier(abîmée, base, QStringLiteral("questions"));

@@ -9,6 +9,7 @@ class QSqlDatabase;
 
 struct Reprise {
     int ensembles = 0, questions = 0;
+    int version = 0; // of the damaged file
 };
 
 // Copies into base, in base's transaction, the rows of the damaged file that can still be read, the sets, their

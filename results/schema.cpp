@@ -181,6 +181,8 @@ static_assert(std::size(récritures) == std::size(étapes));
 
 std::span<const QStringList> migrations() { return étapes; }
 
+QSqlError heuresEnUTC(QSqlDatabase &base) { return récrireDates(base); }
+
 int versionActuelle() { return int(std::size(étapes)); }
 
 QSqlError migrer(QSqlDatabase &base)

@@ -15,3 +15,8 @@ int versionActuelle();
 // Brings the file to the current version, each step in its own transaction. On failure, the error;
 // the file is then left at the last version reached.
 QSqlError migrer(QSqlDatabase &base);
+
+// The version from which the times are UTC text; before, this computer's local time. Rows read back from an
+// older file are given the same rewriting as its migration would.
+constexpr int versionHeuresUTC = 6;
+QSqlError heuresEnUTC(QSqlDatabase &base);

@@ -136,6 +136,7 @@ private Q_SLOTS:
     void namesAreDataNeverSql();
     void sameInstantSameTextInAnyTimeZone_data();
     void sameInstantSameTextInAnyTimeZone();
+    void olderLocalTimesReadInTheComputersZone_data();
     void olderLocalTimesReadInTheComputersZone();
     void fileAndFolderClosedToOtherAccounts_data();
     void fileAndFolderClosedToOtherAccounts();
@@ -279,8 +280,16 @@ void TestResultats::sameInstantSameTextInAnyTimeZone()
     QCOMPARE(c.valeur("SELECT decalage FROM ensembles").toInt(), instant.offsetFromUtc());
 }
 
+void TestResultats::olderLocalTimesReadInTheComputersZone_data()
+{
+    QTest::addColumn<bool>("abîmé");
+    QTest::newRow("migrated") << false;
+    QTest::newRow("read back from a damaged file") << true;
+}
+
 void TestResultats::olderLocalTimesReadInTheComputersZone()
 {
+    QFETCH(bool, abîmé);
     const QByteArray avant = qgetenv("TZ");
     const auto rétablir = qScopeGuard([&] {
         avant.isNull() ? qunsetenv("TZ") : qputenv("TZ", avant);
@@ -302,6 +311,8 @@ void TestResultats::olderLocalTimesReadInTheComputersZone()
                                         "UPDATE questions SET quand = '2026-03-02T09:16:00.000'", "PRAGMA user_version = 5"})
             QVERIFY2(q.exec(QString::fromLatin1(instruction)), qPrintable(q.lastError().text()));
     }
+    if (abîmé)
+        QVERIFY(abîmerIndex(dossier.filePath(MagasinRésultats::nomFichier()), "questions_ensemble"));
     MagasinRésultats m(dossier.path());
     const Relevé r = m.lire();
     QCOMPARE(r.size(), 1u);
