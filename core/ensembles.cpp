@@ -136,11 +136,6 @@ bool Ensemble::pourÉlève(const QString &élève) const
     return false;
 }
 
-bool heureÔtée(Cible cible, int minutes)
-{
-    return cible == Cible::heuresNégatives || (cible == Cible::quartsEtDemies && minutes == 45);
-}
-
 int heureÉcrite(Cible cible, int heure, int minutes) { return heure + (heureÔtée(cible, minutes) ? 1 : 0); }
 
 int heureVoulue(Cible cible, int heureÉcrite, int minutes)

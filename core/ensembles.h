@@ -122,7 +122,10 @@ std::span<const Ensemble> catalogueEnsembles();
 const Ensemble *ensembleDeClé(std::span<const Ensemble> catalogue, QStringView clé);
 
 // The "moins" rule: a time said with "moins" names the hour that follows the one the hand points at.
-bool heureÔtée(Cible cible, int minutes);
+constexpr bool heureÔtée(Cible cible, int minutes)
+{
+    return cible == Cible::heuresNégatives || (cible == Cible::quartsEtDemies && minutes == 45);
+}
 // The hour written in the question for the time meant, and back: 14 h 35 is written 15 «moins  25».
 int heureÉcrite(Cible cible, int heure, int minutes);
 int heureVoulue(Cible cible, int heureÉcrite, int minutes);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/lignesjuges.h"
 
+#include "core/ensembles.h"
 #include "core/nombres.h"
 
 #include <cstdlib>
@@ -185,9 +186,9 @@ constexpr LigneJuge ChoixHeuresMinutes[] = {
 };
 
 constexpr PhraseQuart phrasesQuart[] = {
-    {"et quart", 15, false, {1900, 2440, 2900}},
-    {"et demie", 30, false, {1760, 2340, 2800}},
-    {"moins le quart", 45, true, {1300, 1840, 2250}},
+    {"et quart", 15, heureÔtée(Cible::quartsEtDemies, 15), {1900, 2440, 2900}},
+    {"et demie", 30, heureÔtée(Cible::quartsEtDemies, 30), {1760, 2340, 2800}},
+    {"moins le quart", 45, heureÔtée(Cible::quartsEtDemies, 45), {1300, 1840, 2250}},
 };
 
 // The register, in the order of the sets that use them.

@@ -112,8 +112,8 @@ LigneNommée ligneNommée(const QString &nom);
 // reached through the other half of the day as right reads every hour in the half it asks about.
 int heureComprise(std::span<const LigneJuge> lignes, int H);
 
-// The phrases of the quarters set: the minute each points at, whether it takes an hour away, and where
-// the digit labels stand when the target is drawn with it.
+// The phrases of the quarters set: the minute each points at, whether it takes an hour away (by the one
+// rule of core/ensembles.h), and where the digit labels stand when the target is drawn with it.
 struct PhraseQuart {
     const char *phrase;
     int minute;

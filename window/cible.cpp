@@ -3,6 +3,7 @@
 
 #include "window/memoirerh.h"
 #include "core/centrage.h"
+#include "core/ensembles.h"
 #include "core/lignesjuges.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void MémoireRH::centrerHminhasard()
 void MémoireRH::centrerQuartDemi()
 {
     const PhraseQuart *p = phraseQuart(minhasard->Caption());
-    const double axe = p && p->heureÔtée ? axeMoinsLeQuart : axeQuartDemie;
+    const double axe = p && heureÔtée(Cible::quartsEtDemies, p->minute) ? axeMoinsLeQuart : axeQuartDemie;
     minhasard->setWidth(4000);
     minhasard->setAutoSize(true);
     minhasard->setAlignement(Qt::AlignLeft);

@@ -36,14 +36,15 @@ void MémoireRH::ControleClignotementDemiQuart()
     // An unknown phrase keeps the last minute and the hour 0; the quarters judge never asks for it.
     const PhraseQuart *p = phraseQuart(minhasard->Caption());
     if (p)
-        placerIndicesAiguilles(hhasard->valeur() - (p->heureÔtée ? 1 : 0), p->minute);
+        placerIndicesAiguilles(hhasard->valeur() - (heureÔtée(Cible::quartsEtDemies, p->minute) ? 1 : 0), p->minute);
     else
         placerIndicesAiguilles(0, moteurAiguilles.aiguilleM);
 }
 
 void MémoireRH::ControleClignotementMoins()
 {
-    placerIndicesAiguilles(hhasard->valeur() - 1, int(Mrenvoi.valeur()));
+    placerIndicesAiguilles(hhasard->valeur() - (heureÔtée(Cible::heuresNégatives, int(Mrenvoi.valeur())) ? 1 : 0),
+                           int(Mrenvoi.valeur()));
 }
 
 void MémoireRH::gusClignotement()
@@ -55,7 +56,8 @@ void MémoireRH::gusClignotement()
     }
     const PhraseQuart *quart = quartDeMinute(Mrenvoi.Caption());
     if (cibleCochée(Cible::quartsEtDemies) && quart)
-        gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur() - (quart->heureÔtée ? 1 : 0)));
+        gusCorrect->setLeft(
+            gaucheSurLigneDuTemps(hhasard->valeur() - (heureÔtée(Cible::quartsEtDemies, quart->minute) ? 1 : 0)));
     else if (cibleCochée(Cible::heuresNégatives))
         // Above the written hour, not the hour the hands must show.
         gusCorrect->setLeft(gaucheSurLigneDuTemps(hhasard->valeur()));

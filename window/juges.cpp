@@ -84,7 +84,7 @@ void MémoireRH::jugerAiguillesEnsemble(const Ensemble &ensemble)
     case Cible::quartsEtDemies:
         montrerQuestionSelonOption();
         if (const PhraseQuart *p = phraseQuart(minhasard->Caption()))
-            jugerAiguilles(*tableJuge(p->heureÔtée ? ensemble.juges.réglageHeureÔtée : ensemble.juges.réglage),
+            jugerAiguilles(*tableJuge(heureÔtée(ensemble.cible, p->minute) ? ensemble.juges.réglageHeureÔtée : ensemble.juges.réglage),
                            Mrenvoi.Caption(), &MémoireRH::ControleClignotementDemiQuart);
         return;
     case Cible::heuresNégatives:
