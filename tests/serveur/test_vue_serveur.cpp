@@ -4,6 +4,7 @@
 // class, or a banner saying it cannot be read; never the teacher computer's own file in its place.
 
 #include "pgprive.h"
+#include "support/doubles.h"
 
 #include "reports/fenetreresultats.h"
 #include "reports/vueclasse.h"
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void restartWhileTheTeachersViewIsOpen();
     void teachersProgramStartedWhileTheServerIsDown();
     void classroomComputerSaysItShowsOnlyItself();
+    void eraseSaysWhereItErases_data();
+    void eraseSaysWhereItErases();
 
 private:
     ServeurPrivé pg;
@@ -217,6 +220,47 @@ void TestVueServeur::classroomComputerSaysItShowsOnlyItself()
     QVERIFY2(f.classe->vide->text().contains(QString::fromUtf8("ne montre que les exercices faits sur lui")),
              qPrintable(f.classe->vide->text()));
     QVERIFY(f.incidents->isHidden());
+}
+
+void TestVueServeur::eraseSaysWhereItErases_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("tous");
+    QTest::addColumn<QString>("où");
+    QTest::newRow("classroom computer") << poste
+                                        << QString::fromUtf8("Tous les élèves, sur cet ordinateur seulement (le serveur "
+                                                             "de l'école garde les siens)")
+                                        << QString::fromUtf8("sur cet ordinateur seulement");
+    QTest::newRow("teacher's login") << enseignante
+                                     << QString::fromUtf8("Tous les élèves de la classe, sur le serveur de l'école")
+                                     << QString::fromUtf8("sur le serveur de l'école");
+}
+
+// The real window with the school's server: the erase list and its question say what goes, and where.
+void TestVueServeur::eraseSaysWhereItErases()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, tous);
+    QFETCH(QString, où);
+    const QString base = pg.nouvelleBase(versionServeur);
+    {
+        QTemporaryDir salle;
+        MagasinRésultats m(salle.path(), OptionsServeur{pg.connexion(poste, base)});
+        jouer(m, "a", "Ali", 4);
+        QVERIFY(toutEnvoyé(m));
+    }
+    Fenêtre f(pg.connexion(login, base));
+    MagasinRésultats &m = *f.w->résultats;
+    jouer(m, "n", "Nina", 2);
+    QVERIFY(toutEnvoyé(m));
+    f.réponseOuiNon = false;
+    f.choixDansListe = tous;
+    f.w->effacerRésultats_Click();
+    QVERIFY(!f.listesProposées.isEmpty());
+    QVERIFY2(f.listesProposées.back().endsWith(',' + tous), qPrintable(f.listesProposées.back()));
+    QVERIFY(f.préchoisis.back() != tous);
+    QVERIFY2(f.textesListes.back().contains(où), qPrintable(f.textesListes.back()));
+    QVERIFY2(f.questions.back().contains(QString::fromUtf8("tous les élèves, ") + où), qPrintable(f.questions.back()));
 }
 
 QTEST_MAIN(TestVueServeur)

@@ -54,9 +54,15 @@ Fenêtre::Fenêtre(const QStringList &dossiers, QTime heure)
     construire(dossierPropre->chemin(), heure, true);
 }
 
-void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charger)
+Fenêtre::Fenêtre(const QString &connexionServeur) : dossierPropre(std::make_unique<DossierRéglage>())
+{
+    construire(dossierPropre->chemin(), QTime(10, 0, 0), true, connexionServeur);
+}
+
+void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charger, const QString &connexionServeur)
 {
     Services s;
+    s.connexionServeur = connexionServeur;
     auto h = std::make_unique<HorlogeFixe>();
     h->heure = heure;
     horloge = h.get();

@@ -77,6 +77,8 @@ struct Fenêtre {
     // Builds the window as the program does; the program folder is the source tree's data folder.
     // The settings file lies in a fresh folder of the window's own.
     explicit Fenêtre(QTime heure = QTime(10, 0, 0), bool charger = true);
+    // With the school's server at that libpq connection.
+    explicit Fenêtre(const QString &connexionServeur);
     // The settings file is the one in réglage, prepared by the test or shared with another window.
     explicit Fenêtre(const DossierRéglage &réglage, QTime heure = QTime(10, 0, 0), bool charger = true);
     // The menu holds these sets instead of the program's.
@@ -87,5 +89,5 @@ struct Fenêtre {
     Fenêtre &operator=(const Fenêtre &) = delete;
 
 private:
-    void construire(const QString &cheminRéglage, QTime heure, bool charger);
+    void construire(const QString &cheminRéglage, QTime heure, bool charger, const QString &connexionServeur = {});
 };
