@@ -95,6 +95,20 @@ public:
     }
 };
 
+// A panel of the window, named by its caption. Qt presents a plain frame as a window frame, which screen readers
+// take for a window of its own, inactive: they would say nothing of what gets the focus in it.
+class AccèsCadre : public QAccessibleWidget {
+public:
+    explicit AccèsCadre(Cadre *c) : QAccessibleWidget(c, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<Cadre *>(widget())->Caption.trimmed();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *fabriqueÉléments(const QString &, QObject *objet)
 {
     if (auto *é = dynamic_cast<Étiquette *>(objet))
@@ -103,6 +117,8 @@ QAccessibleInterface *fabriqueÉléments(const QString &, QObject *objet)
         return new AccèsImage(i);
     if (auto *a = dynamic_cast<Annonce *>(objet))
         return new AccèsAnnonce(a);
+    if (auto *c = dynamic_cast<Cadre *>(objet))
+        return new AccèsCadre(c);
     return nullptr;
 }
 

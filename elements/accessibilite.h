@@ -9,7 +9,7 @@ class Étiquette;
 
 // Labels used as buttons are presented as buttons that can be pressed, or as boxes that can be ticked when
 // they say whether they are; other labels read their text. Pictures with a name are read as pictures, those
-// left empty have none. Installed once for the program; later calls do nothing.
+// left empty have none; panels are groups of the window. Installed once for the program; later calls do nothing.
 void installerAccessibilitéÉléments();
 
 // A ticked box has been ticked or cleared: a screen reader on it says so.

@@ -586,6 +586,12 @@ void TestAccessibilite::listsNamedByTheirLabels()
         // What has the keys is the list's line edit: named too.
         QCOMPARE(nom(liste->lineEdit()), QString(attendu));
     }
+    // The lists' panel is a group of the window: a window frame of its own would be inactive, and a screen
+    // reader says nothing of a focus inside an inactive window.
+    QAccessibleInterface *cadre = accès(w.Frame1);
+    QCOMPARE(cadre->role(), QAccessible::Grouping);
+    QCOMPARE(cadre->text(QAccessible::Name), QString("Choisis la bonne heure !"));
+    QCOMPARE(accès(w.Frame3)->role(), QAccessible::Grouping);
 }
 
 QTEST_MAIN(TestAccessibilite)
