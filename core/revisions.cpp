@@ -29,7 +29,7 @@ bool peutDemander(const FaçonDeDemander &façon, int heure, int minutes)
     case Tournure::chiffres:
         return façon.niveau >= 1 && façon.niveau <= 3 && (façon.avecMinutes || minutes == 0);
     case Tournure::quarts:
-        return façon.niveau == 1 && minutes % 15 == 0;
+        return façon.niveau == 1 && minutes % 15 == 0 && minutes > 0;
     case Tournure::moins:
         return façon.niveau == 1 && minutes >= 35;
     }

@@ -11,7 +11,7 @@ class GénérateurAléatoire;
 // How a time is worded to the child.
 enum class Tournure {
     chiffres, // as the simple sets write it: hours, or hours and minutes by fives
-    quarts,   // "et quart", "et demie", "moins le quart"
+    quarts,   // "et quart", "et demie", "moins le quart": never a whole hour
     moins,    // "moins 25" to "moins 5"
 };
 

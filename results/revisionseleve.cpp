@@ -52,9 +52,14 @@ std::optional<FaçonDeDemander> façonJugée(const QuestionJugée &question, con
     const QString table = question.verdict.section(' ', 0, 0);
     if (const std::optional<FaçonDeDemander> f = façonDuJuge(table))
         return f;
-    if (!joué || question.niveau < 1 || question.niveau > 3)
+    if (question.niveau < 1 || question.niveau > 3)
         return std::nullopt;
-    return façon(question.niveau, joué->cible);
+    if (joué)
+        return façon(question.niveau, joué->cible);
+    // The boxes are of the simple sets alone: a set no longer known asked minutes if it asked these.
+    if (question.niveau == 3)
+        return FaçonDeDemander{3, Tournure::chiffres, question.minutesCible != 0};
+    return std::nullopt;
 }
 
 std::optional<Ensemble> ensembleJoué(const EnsembleJoué &ensemble)

@@ -2,8 +2,10 @@
 // The review's rules, from short histories written one answer a word: "day:hh:mm:kind:result", the kind
 // being the level (1, 2, 3), "h" for a whole hours set's level 1, "q" a quarters set, "m" a "moins" set.
 
+#include "core/ensemblerevision.h"
 #include "core/revisions.h"
 #include "core/seams.h"
+#include "core/tirage.h"
 
 #include <QtTest>
 
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void questionsAskedAsMissed();
     void orderAndLimit();
     void mostMissed();
+    void reviewAsksEachTimeAsMissed();
 };
 
 void TestRevisions::status_data()
@@ -144,7 +147,8 @@ void TestRevisions::offered_data()
         << 1 << false;
     // A "moins" set asks no quarter past, a whole hours set no minutes: such rows come from elsewhere.
     QTest::newRow("rows the kind could not ask are left out")
-        << QStringList{"0:8:15:m:faux", "0:9:15:h:faux", "0:24:00:1:faux", "0:10:30:1:faux"} << 0 << false;
+        << QStringList{"0:8:15:m:faux", "0:9:15:h:faux", "0:24:00:1:faux", "0:11:00:q:faux", "0:10:30:1:faux"} << 0
+        << false;
 }
 
 void TestRevisions::offered()
@@ -198,6 +202,40 @@ void TestRevisions::mostMissed()
     QCOMPARE(heure(cinq[0]), "09:00"); // twice, the latest on day 2
     QCOMPARE(heure(cinq[1]), "08:00"); // twice, the latest on day 1
     QCOMPARE(heure(cinq[2]), "10:00");
+}
+
+void TestRevisions::reviewAsksEachTimeAsMissed()
+{
+    const auto heures = heuresManquées(
+        historique({"0:9:05:3:faux", "0:14:45:q:faux", "0:14:00:2:faux", "1:7:40:m:faux"}));
+    Suite aléatoire;
+    const Révision r = révision(questionsDeRévision(heures, origine.addDays(2), aléatoire));
+    QCOMPARE(r.parNiveau, (std::array<int, 3>{2, 1, 1}));
+    struct Attendue {
+        int niveau, heure, minutes;
+        Cible cible;
+        Question genre;
+    };
+    const Attendue attendues[] = {{1, 7, 40, Cible::heuresNégatives, Question::réglage},
+                                  {1, 14, 45, Cible::quartsEtDemies, Question::réglage},
+                                  {2, 14, 0, Cible::heuresMinutes, Question::listes},
+                                  {3, 9, 5, Cible::heuresMinutes, Question::choix}};
+    for (std::size_t i = 0; i < std::size(attendues); ++i) {
+        const Attendue &a = attendues[i];
+        const Ensemble e = r.ensemble(i);
+        QCOMPARE(e.clé, cléRévisions);
+        QCOMPARE(e.cible, a.cible);
+        // The levels follow the review's counts, whichever set lends its questions.
+        QCOMPARE(e.plan.niveau(int(i) * appuisParQuestion + 2), a.niveau);
+        for (int tirage = 0; tirage < 5; ++tirage) {
+            aléatoire.tirages = {0.1 * tirage, 0.9 - 0.1 * tirage};
+            aléatoire.i = 0;
+            const QuestionPosée q = tirerQuestion(e, a.niveau, aléatoire);
+            QCOMPARE(q.heure, a.heure);
+            QCOMPARE(q.minutes, a.minutes);
+            QCOMPARE(q.genre, a.genre);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestRevisions)

@@ -79,7 +79,9 @@ void TestRevisionsReleve::kindOfEachQuestion_data()
         << "" << "15:15 n1 quarts";
     QTest::newRow("the boxes of a set kept by its menu path alone")
         << "" << "" << 9 << 5 << 3 << "Niveau3 faux" << "09:05 n3 chiffres";
-    QTest::newRow("no judge, no set: left out") << "inconnu" << "" << 8 << 0 << 3 << "" << "";
+    QTest::newRow("the boxes of a set no longer known, with minutes") << "inconnu" << "" << 8 << 20 << 3
+                                                                      << "Niveau3 faux" << "08:20 n3 chiffres";
+    QTest::newRow("no judge, no set: left out") << "inconnu" << "" << 8 << 0 << 2 << "" << "";
     QTest::newRow("a time the kind cannot ask is kept here, refused by the rules")
         << "hnégatives" << "" << 7 << 15 << 1 << "HeuresNégatives 2" << "07:15 n1 moins";
 }
