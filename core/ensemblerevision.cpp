@@ -32,14 +32,17 @@ Révision révision(const std::vector<HeureManquée> &questions)
 
 Ensemble Révision::ensemble(std::size_t i) const
 {
-    const HeureManquée &h = questions[std::min(i, questions.size() - 1)];
+    // Before any question, the set of hours and minutes that the review's first would replace.
+    const HeureManquée h = questions.empty() ? HeureManquée() : questions[std::min(i, questions.size() - 1)];
     Ensemble e = ensembleDeLaFaçon(h.façon);
     e.clé = cléRévisions;
     e.groupe = GroupeMenu::classe;
     e.légende = QString::fromUtf8("Mes révisions");
     e.introduction = QString::fromUtf8("Les heures que tu as manquées, pour les revoir.");
-    e.heures = {h.heure, 1};
-    e.minutes = {h.minutes};
+    if (!questions.empty()) {
+        e.heures = {h.heure, 1};
+        e.minutes = {h.minutes};
+    }
     e.tirage = Tirage::uniforme;
     e.plan.questions = planSimple.questions;
     e.plan.nombres = parNiveau;

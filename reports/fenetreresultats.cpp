@@ -4,6 +4,7 @@
 #include "elements/boites.h"
 #include "elements/elements.h"
 
+#include "core/journal.h"
 #include "core/score.h"
 #include "reports/editeurclasse.h"
 #include "reports/graphique.h"
@@ -280,7 +281,14 @@ void FenêtreRésultats::lireClasse()
 {
     bilans = magasin.bilans(période(), {}, false);
     if (!lectureManquées.isRunning())
-        lectureManquées.setFuture(QtConcurrent::run([&m = magasin] { return m.heuresManquées(); }));
+        lectureManquées.setFuture(QtConcurrent::run([&m = magasin] {
+            try {
+                return m.heuresManquées();
+            } catch (const std::exception &e) {
+                qCWarning(journalRésultats) << "the missed times could not be read:" << e.what();
+                return HeuresManquées();
+            }
+        }));
 }
 
 void FenêtreRésultats::montrerManquées()

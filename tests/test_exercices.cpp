@@ -540,7 +540,7 @@ void TestExercices::setAddedByOneRowPlaysToItsEnd()
     QRandomGenerator tirages(21);
     for (int i = 0; i < 5000; ++i)
         f.aléatoire->tirages.push_back(tirages.generateDouble());
-    ÉlémentMenu *ajouté = w.ensembles().back();
+    ÉlémentMenu *ajouté = w.élémentEnsemble(w.catalogue[catalogue.ensembles.size() - 1]);
     QCOMPARE(ajouté->Caption(), QString::fromUtf8("de 13h à 18h"));
     QCOMPARE(ajouté->qaction()->parent(), w.soirmin->qaction()->parent());
     ajouté->qaction()->trigger();

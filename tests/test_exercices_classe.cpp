@@ -4,11 +4,11 @@
 
 #include "core/ensemblesclasse.h"
 #include "support/doubles.h"
+#include "support/jouer.h"
 #include "support/visibles.h"
 #include "elements/etats.h"
 #include "results/magasin.h"
 
-#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -58,36 +58,6 @@ QAction *article(const MémoireRH &w, const QString &nom)
     return nullptr;
 }
 
-void cliquerDépart(MémoireRH &w) { QTest::mouseClick(w.départ, Qt::LeftButton); }
-
-// The hands turned by the arrow key to the time asked, minute after minute, as a child does.
-void régler(MémoireRH &w, int heure, int minutes)
-{
-    for (int pas = 0; pas < 24 * 12 && !(int(w.Label2.valeur()) == heure && int(w.Label1.valeur()) == minutes); ++pas)
-        QTest::keyClick(w.Text3, Qt::Key_Right);
-    QCOMPARE(int(w.Label2.valeur()), heure);
-    QCOMPARE(int(w.Label1.valeur()), minutes);
-}
-
-void choisirDansLaListe(ListeDéroulante *boîte, const QString &texte)
-{
-    const int index = boîte->findText(texte);
-    QVERIFY2(index >= 0, qPrintable(texte));
-    boîte->showPopup();
-    QAbstractItemView *vue = boîte->view();
-    vue->scrollTo(vue->model()->index(index, 0));
-    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(vue->model()->index(index, 0)).center());
-    QTRY_VERIFY(!vue->isVisible());
-}
-
-QStringList items(const ListeDéroulante *boîte)
-{
-    QStringList l;
-    for (int i = 0; i < boîte->ListCount(); ++i)
-        l << boîte->List(i);
-    return l;
-}
-
 } // namespace
 
 class TestExercicesClasse : public QObject {
@@ -108,7 +78,9 @@ void TestExercicesClasse::noClassSetNoSubmenu()
     Dossier vide;
     Fenêtre f(vide.dossiers());
     QVERIFY(!sousMenuClasse(*f.w));
-    QCOMPARE(f.w->ensembles().size(), std::size_t(8));
+    // The eight, and the child's review, which has nothing to offer yet.
+    QCOMPARE(f.w->ensembles().size(), std::size_t(9));
+    QCOMPARE(f.w->catalogue.back().clé, cléRévisions);
 }
 
 void TestExercicesClasse::submenuAfterTheEightSortedByName()

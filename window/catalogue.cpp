@@ -25,9 +25,14 @@ void MémoireRH::nommerÉlémentsEnsembles()
 void MémoireRH::réunirEnsembles(const Services &services)
 {
     ensemblesLus.assign(services.ensembles.begin(), services.ensembles.end());
+    dossiersExercices = services.dossiersExercices;
+    copieExercices = services.copieExercices;
     if (!services.dossiersExercices.isEmpty() || !services.copieExercices.isEmpty())
         for (Ensemble &e : ensemblesClasseConnus(services.dossiersExercices, services.copieExercices).ensembles)
             ensemblesLus.push_back(std::move(e));
+    // Offered first of the class's sets, only once the child has times to review.
+    indiceRévision = ensemblesLus.size();
+    ensemblesLus.push_back(Révision().ensemble(0));
     catalogue = ensemblesLus;
 }
 
@@ -38,7 +43,7 @@ void MémoireRH::montrerEnsemblesDeLÉlève()
     bool unPourLui = false;
     for (const Ensemble &ensemble : catalogue)
         if (ensemble.deClasse()) {
-            const bool pourLui = ensemble.pourÉlève(élève);
+            const bool pourLui = ensemble.clé == cléRévisions ? révisionOffertePourLÉlève() : ensemble.pourÉlève(élève);
             élémentEnsemble(ensemble)->qaction()->setVisible(pourLui);
             unPourLui = unPourLui || pourLui;
         }

@@ -141,6 +141,7 @@ void MémoireRH::départ_Click()
     Timer2.setEnabled(false);
 
     ++compteurDépart;
+    poserQuestionRévision();
     if (compteurDépart == 1)
         débuterEnsembleRésultats();
     niveau.setCaption(niveauDuCompteur(plan, compteurDépart));

@@ -69,7 +69,8 @@ void MémoireRH::ouvrirEnsembleRésultats()
     e.ensemble = nomEnsemble();
     if (const Ensemble *ensemble = ensembleCourant()) {
         e.exercice = ensemble->clé;
-        if (ensemble->deClasse())
+        // A review's questions are of many kinds: each is known by its judge.
+        if (ensemble->deClasse() && ensemble->clé != cléRévisions)
             e.définition = texteEnsemble(*ensemble);
     }
     e.début = QDateTime::currentDateTime();
@@ -117,6 +118,7 @@ void MémoireRH::noterQuestion(const TableJuge &table, const LigneJuge &ligne, c
     q.réponse = q.heureRéponse && q.minutesRéponse ? texteHeure(*q.heureRéponse, *q.minutesRéponse)
                                                    : jugée.H.trimmed() + " h " + jugée.M.trimmed();
     résultats->noter(cléEnsemble, q);
+    noterRéponseÉlève(q);
 }
 
 void MémoireRH::noterChoix(bool juste)
@@ -148,4 +150,5 @@ void MémoireRH::noterChoix(bool juste)
     q.message = v.message;
     q.erreurs = v.genres;
     résultats->noter(cléEnsemble, q);
+    noterRéponseÉlève(q);
 }

@@ -435,7 +435,13 @@ void MémoireRH::construireMenus()
                         : ensemble.groupe == GroupeMenu::heuresMinutesSimples ? menuSimples
                         : ensemble.groupe == GroupeMenu::classe               ? classe()
                                                                               : menuDifficiles;
-        élémentsEnsembles.push_back(article(groupe, ensemble.légende));
+        ÉlémentMenu *élément = article(groupe, ensemble.légende);
+        // The review leads the class's sets.
+        if (ensemble.clé == cléRévisions && groupe->actions().size() > 1) {
+            groupe->removeAction(élément->qaction());
+            groupe->insertAction(groupe->actions().front(), élément->qaction());
+        }
+        élémentsEnsembles.push_back(élément);
     }
     nommerÉlémentsEnsembles();
     optionLettres = article(menuChoix, QStringLiteral("Option"));

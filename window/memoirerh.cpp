@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/memoirerh.h"
+#include "reports/fenetreresultats.h"
 
 #include "elements/accessibilite.h"
 #include "elements/etats.h"
@@ -95,6 +96,8 @@ MémoireRH::~MémoireRH()
     cloreEnsembleRésultats(FinEnsemble::abandonné);
     arrêterSon();
     attendreDevancés();
+    // The results window may be reading the store, which goes before the window's children.
+    delete fenêtreRésultats;
 }
 
 void MémoireRH::relierGestionnaires()
@@ -117,7 +120,9 @@ void MémoireRH::relierGestionnaires()
     for (auto [menu, gestionnaire] : menus)
         menu->Click = [this, g = gestionnaire] { (this->*g)(); };
     for (const Ensemble &ensemble : catalogue)
-        élémentEnsemble(ensemble)->Click = [this, &ensemble] { choisirEnsemble(ensemble); };
+        élémentEnsemble(ensemble)->Click = ensemble.clé == cléRévisions
+                                               ? std::function<void()>([this] { choisirRévision(); })
+                                               : [this, &ensemble] { choisirEnsemble(ensemble); };
 
     Label1.Change = [this] { Label1_Change(); };
     Label2.Change = [this] { Label2_Change(); };

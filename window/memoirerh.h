@@ -16,6 +16,7 @@
 #include "core/moteuraiguilles.h"
 #include "core/moteurclignotement.h"
 #include "core/tirage.h"
+#include "core/ensemblerevision.h"
 
 #include <QDialog>
 #include <QMenuBar>
@@ -420,12 +421,28 @@ private:
     // The program's sets and the class's own, read once at the start: a set changed or removed while it is
     // played is finished as it started.
     std::vector<Ensemble> ensemblesLus;
+    QStringList dossiersExercices; // and the server's copy: where the class's sets and review setting are
+    QString copieExercices;
     void réunirEnsembles(const Services &services);
     ÉlémentMenu *ensemblesClasse = nullptr; // the submenu "Exercices de la classe"; none without class sets
     // Only the sets for the child playing are offered; the submenu goes when none is.
     void montrerEnsemblesDeLÉlève();
     ÉlémentMenu *élémentNommé(const char *nom) const;
     void nommerÉlémentsEnsembles();
+
+    // Reviews: the answers of the child playing, read when the child is known and added to as each question
+    // is judged; "Mes révisions" is one row of the catalogue, its value that of the question on screen.
+    std::vector<RéponseDonnée> réponsesÉlève;
+    bool révisionsAutorisées = false;
+    std::size_t indiceRévision = 0;
+    std::optional<Révision> révisionJouée;
+    Ensemble &ligneRévision();
+    void lireRéponsesÉlève();
+    void noterRéponseÉlève(const QuestionJugée &q);
+    bool révisionOffertePourLÉlève() const;
+    Révision révisionDeLÉlève() const;
+    void choisirRévision();
+    void poserQuestionRévision();
     void choisirEnsemble(const Ensemble &choisi);
     void décocherEnsembles();
     void cacherEntraînement();

@@ -55,6 +55,7 @@ QString MémoireRH::dossierDonnées() const { return QFileInfo(résultats->chemi
 
 void MémoireRH::montrerÉlève()
 {
+    lireRéponsesÉlève();
     montrerEnsemblesDeLÉlève();
     barreMenus->setLégendeAjustée(menuRésultats, élève.isEmpty() ? QString::fromUtf8("Résultats") : élève);
 }
