@@ -641,6 +641,11 @@ std::optional<bool> MagasinRésultats::consulterServeur(const std::function<void
     return std::nullopt;
 }
 
+bool MagasinRésultats::consulterIci(const std::function<void(QSqlDatabase &)> &lecture)
+{
+    return consultations.demander(lecture);
+}
+
 bool MagasinRésultats::consulter(const std::function<void(QSqlDatabase &)> &lecture)
 {
     if (const std::optional<bool> lue = consulterServeur(lecture))

@@ -60,6 +60,8 @@ public:
     // Runs a reading of the file's tables on the writer's own connection, once what was sent before is
     // written or waits in memory. False, and the reading not run, when the file cannot be opened.
     bool consulter(const std::function<void(QSqlDatabase &)> &lecture);
+    // The same on this computer's file alone, with any login: never the network.
+    bool consulterIci(const std::function<void(QSqlDatabase &)> &lecture);
     // What happened to the file since the last call, in French, each kind once.
     QStringList incidents();
     // Questions and sets waiting in memory for the file.

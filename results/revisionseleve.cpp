@@ -108,7 +108,7 @@ HeuresManquées heuresManquéesParÉlève(const Relevé &relevé)
     return heures;
 }
 
-HeuresManquées lireHeuresManquées(QSqlDatabase &base)
+std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base, const std::optional<QString> &élève)
 {
     struct Joué {
         QString élève;
@@ -120,12 +120,21 @@ HeuresManquées lireHeuresManquées(QSqlDatabase &base)
     QHash<QString, Joué> joués;
     QSqlQuery q(base);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT cle, eleve, ensemble FROM ensembles")))
+    const QString filtre = élève ? QStringLiteral(" WHERE eleve = ?") : QString();
+    q.prepare(QStringLiteral("SELECT cle, eleve, ensemble FROM ensembles") + filtre);
+    if (élève)
+        q.addBindValue(*élève);
+    if (!q.exec())
         return {};
     while (q.next())
         joués.insert(q.value(0).toString(), {q.value(1).toString(), parChemin.value(q.value(2).toString())});
-    if (!q.exec(QStringLiteral("SELECT ensemble, quand, niveau, heure_cible, minutes_cible, verdict, juste FROM questions "
-                               "ORDER BY id")))
+    q.prepare(QStringLiteral("SELECT q.ensemble, q.quand, q.niveau, q.heure_cible, q.minutes_cible, q.verdict, q.juste "
+                             "FROM questions q")
+              + (élève ? QStringLiteral(" CROSS JOIN ensembles e WHERE q.ensemble = e.cle AND e.eleve = ?") : QString())
+              + QStringLiteral(" ORDER BY q.id"));
+    if (élève)
+        q.addBindValue(*élève);
+    if (!q.exec())
         return {};
     std::map<QString, std::vector<RéponseDonnée>> réponses;
     QuestionJugée jugée;
@@ -139,8 +148,13 @@ HeuresManquées lireHeuresManquées(QSqlDatabase &base)
             réponses[j->élève].push_back(
                 {instantLu(q.value(1)), q.value(3).toInt(), q.value(4).toInt(), *f, q.value(6).toBool()});
     }
+    return réponses;
+}
+
+HeuresManquées lireHeuresManquées(QSqlDatabase &base)
+{
     HeuresManquées heures;
-    for (auto &[élève, siennes] : réponses)
+    for (auto &[élève, siennes] : lireRéponses(base, std::nullopt))
         heures[élève] = heuresManquées(std::move(siennes));
     return heures;
 }

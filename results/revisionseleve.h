@@ -25,6 +25,9 @@ std::vector<RéponseDonnée> réponsesDeLÉlève(const Relevé &relevé, const Q
 using HeuresManquées = std::map<QString, std::vector<HeureManquée>>;
 HeuresManquées heuresManquéesParÉlève(const Relevé &relevé);
 class QSqlDatabase;
+// Each child's answers from a results database, file or server, or one child's, reading only what a review
+// needs; a class set is known there by the judges of its hands and lists alone.
+std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base, const std::optional<QString> &élève);
 // The same from a results database, file or server, reading only what a review needs; a class set is known
 // there by the judges of its hands and lists alone.
 HeuresManquées lireHeuresManquées(QSqlDatabase &base);

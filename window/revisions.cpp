@@ -18,7 +18,10 @@ Ensemble &MémoireRH::ligneRévision() { return ensemblesLus[indiceRévision]; }
 
 void MémoireRH::lireRéponsesÉlève()
 {
-    réponsesÉlève = élève.isEmpty() ? std::vector<RéponseDonnée>() : réponsesDeLÉlève(résultats->lire(élève), élève);
+    réponsesÉlève.clear();
+    // This computer's results: the window never waits on the network.
+    if (!élève.isEmpty())
+        résultats->consulterIci([&](QSqlDatabase &base) { réponsesÉlève = std::move(lireRéponses(base, élève)[élève]); });
     révisionsAutorisées = !élève.isEmpty() && révisionsPermises(élève, dossiersExercices, copieExercices);
 }
 
