@@ -143,10 +143,12 @@ std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base
         if (j == joués.constEnd())
             continue;
         jugée.niveau = q.value(2).toInt();
+        jugée.heureCible = q.value(3).toInt();
+        jugée.minutesCible = q.value(4).toInt();
         jugée.verdict = q.value(5).toString();
         if (const std::optional<FaçonDeDemander> f = façonJugée(jugée, j->ensemble))
             réponses[j->élève].push_back(
-                {instantLu(q.value(1)), q.value(3).toInt(), q.value(4).toInt(), *f, q.value(6).toBool()});
+                {instantLu(q.value(1)), jugée.heureCible, jugée.minutesCible, *f, q.value(6).toBool()});
     }
     return réponses;
 }
