@@ -3,9 +3,12 @@
 
 #include "results/lignes.h"
 
+#include "core/journal.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
@@ -166,8 +169,10 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
               // Grouped by the key alone: both databases read the set's other columns from it.
               + filtre(élève) + " GROUP BY e.cle ORDER BY e.debut, e.cle");
     lier(q, période, élève);
-    if (!q.exec())
+    if (!q.exec()) {
+        qCWarning(journalRésultats) << "the sets' figures could not be read:" << q.lastError().text();
         return {};
+    }
     std::vector<BilanEnsemble> bilans;
     while (q.next()) {
         BilanEnsemble b;

@@ -130,8 +130,10 @@ Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève, c
     q.prepare("SELECT cle, eleve, ensemble, debut, fin, etat, score, " + colonnesClés + " FROM ensembles e" + filtre
               + " ORDER BY debut, (SELECT MIN(id) FROM questions WHERE ensemble = e.cle), cle");
     lier();
-    if (!q.exec())
+    if (!q.exec()) {
+        qCWarning(journalRésultats) << "the sets could not be read:" << q.lastError().text();
         return r;
+    }
     QHash<QString, std::size_t> rang;
     while (q.next()) {
         rang.insert(q.value(0).toString(), r.size());
@@ -142,8 +144,10 @@ Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève, c
     q.prepare("SELECT q.ensemble, " + colonnesQuestion("q.") + " FROM ensembles e CROSS JOIN questions q" + filtre
               + " AND q.ensemble = e.cle ORDER BY q.id");
     lier();
-    if (!q.exec())
+    if (!q.exec()) {
+        qCWarning(journalRésultats) << "the sets could not be read:" << q.lastError().text();
         return r;
+    }
     while (q.next()) {
         const auto i = rang.constFind(q.value(0).toString());
         if (i != rang.constEnd())
