@@ -447,4 +447,21 @@ BEGIN
 END
 $etape$;
 
+-- Version 6: each set played keeps the stable key of the set it was (the eight sets' own, "matinsoirmin", or a
+-- class set's) and, for a class set, its file as it was played, so that a teacher reads it right once the set
+-- is changed or removed. The classroom sends both with the set's opening; an older program sends neither, and
+-- they stay empty. A computer's file keeps a definition of at most 64 KiB, the server no more.
+DO $etape$
+BEGIN
+    IF (SELECT version FROM cadrelia.version_schema) >= 6 THEN
+        RETURN;
+    END IF;
+    ALTER TABLE cadrelia.ensembles
+        ADD COLUMN exercice text NOT NULL DEFAULT '' CHECK (pg_catalog.char_length(exercice) <= 64),
+        ADD COLUMN definition text NOT NULL DEFAULT '' CHECK (pg_catalog.octet_length(definition) <= 65536);
+    GRANT INSERT (exercice, definition) ON cadrelia.ensembles TO cadrelia_poste;
+    UPDATE cadrelia.version_schema SET version = 6;
+END
+$etape$;
+
 COMMIT;

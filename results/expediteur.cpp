@@ -204,7 +204,8 @@ struct VersBoîte {
     {
         const EnsembleJoué &e = d.ensemble;
         return {{{"g", "debut"}, {"cle", e.clé}, {"eleve", e.élève}, {"ensemble", e.ensemble},
-                 {"debut", texteDate(e.début)}, {"etat", int(e.état)}, {"score", e.score}},
+                 {"debut", texteDate(e.début)}, {"etat", int(e.état)}, {"score", e.score},
+                 {"exercice", e.exercice}, {"definition", e.définition}},
                 e.élève, {}};
     }
     EnBoîte operator()(const MagasinRésultats::Question &x) const
@@ -444,6 +445,10 @@ private:
         const auto heure = [&](const char *champ) {
             return QVariant(corrigée(o.value(QLatin1String(champ)).toString(), écart));
         };
+        // An outbox row of an older run has no key nor definition: sent as none.
+        if (g == QLatin1String("debut") && versionÉcrite >= versionClésEnsembles)
+            return lier(début, {texte("cle"), texte("eleve"), texte("ensemble"), heure("debut"), texte("debut"),
+                                texte("exercice"), texte("definition")});
         if (g == QLatin1String("debut"))
             return lier(début, {texte("cle"), texte("eleve"), texte("ensemble"), heure("debut"), texte("debut")});
         if (g == QLatin1String("question"))
@@ -662,8 +667,8 @@ bool ExpéditeurServeur::refaireBoîte(QSqlDatabase &base)
             questionsEnBoîte << q.value(2).toString();
     }
     std::vector<MagasinRésultats::Événement> débuts, suites;
-    if (!q.exec("SELECT cle, eleve, ensemble, debut, fin, etat, score, envoye FROM ensembles WHERE envoye < 2 "
-                "ORDER BY debut, cle"))
+    if (!q.exec("SELECT cle, eleve, ensemble, debut, fin, etat, score, envoye, exercice, definition FROM ensembles "
+                "WHERE envoye < 2 ORDER BY debut, cle"))
         return false;
     std::vector<MagasinRésultats::Clôture> fins;
     while (q.next()) {
@@ -671,7 +676,8 @@ bool ExpéditeurServeur::refaireBoîte(QSqlDatabase &base)
         const auto état = FinEnsemble(q.value(5).toInt());
         if (q.value(7).toInt() < 1 && !débutsEnBoîte.contains(clé))
             débuts.push_back(MagasinRésultats::Début{
-                {clé, q.value(1).toString(), q.value(2).toString(), dateLue(q.value(3)), {}, FinEnsemble::enCours, 0, {}}});
+                {clé, q.value(1).toString(), q.value(2).toString(), dateLue(q.value(3)), {}, FinEnsemble::enCours, 0, {},
+                 q.value(8).toString(), q.value(9).toString()}});
         if (état != FinEnsemble::enCours && !finsEnBoîte.contains(clé))
             fins.push_back({clé, état, dateLue(q.value(4)), q.value(6).toDouble()});
     }

@@ -110,7 +110,7 @@ struct SurLeRelevé {
 };
 
 // Every set begun in the period with its questions, oldest first, in SQL that the file and the school's
-// server both read; the server keeps no set keys yet.
+// server both read; a server whose script was not run again since keeps no set keys.
 enum class Clés { lues, absentes };
 Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève, const Période &période, Clés clés)
 {
@@ -675,7 +675,14 @@ Relevé MagasinRésultats::lire(const std::optional<QString> &élève, const Pé
 {
     // A teacher's login reads the whole class from the server, a classroom computer its own file.
     Relevé r;
-    if (const std::optional<bool> lue = consulterServeur([&](QSqlDatabase &base) { r = lireRelevé(base, élève, période, Clés::absentes); }))
+    const auto lecture = [&](QSqlDatabase &base) {
+        QSqlQuery version(base);
+        const bool avecClés = version.exec(instructionVersionServeur()) && version.next()
+                              && version.value(0).toInt() >= versionClésEnsembles;
+        version = QSqlQuery();
+        r = lireRelevé(base, élève, période, avecClés ? Clés::lues : Clés::absentes);
+    };
+    if (const std::optional<bool> lue = consulterServeur(lecture))
         return *lue ? r : Relevé();
     std::future<Relevé> lu;
     {

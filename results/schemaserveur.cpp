@@ -18,13 +18,18 @@ QString instructionVersionServeur() { return QStringLiteral("SELECT version FROM
 QString instructionHeureServeur() { return QStringLiteral("SELECT pg_catalog.now()"); }
 
 // One section per table; a step of the script that adds columns adds them here under its version.
-InstructionsServeur instructionsServeur(int)
+InstructionsServeur instructionsServeur(int version)
 {
     InstructionsServeur i;
     // cadrelia.ensembles: a set is opened here and closed through the one function that lets a login close
-    // its own open sets only.
-    i.début = QStringLiteral("INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut, debut_poste) "
-                             "VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
+    // its own open sets only. A key or a definition bound as null is none, as the columns' default says.
+    i.début = version >= versionClésEnsembles
+                  ? QStringLiteral("INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut, debut_poste, exercice, "
+                                   "definition) VALUES (?, ?, ?, ?, ?, "
+                                   "COALESCE(?::pg_catalog.text, ''::pg_catalog.text), "
+                                   "COALESCE(?::pg_catalog.text, ''::pg_catalog.text)) ON CONFLICT DO NOTHING")
+                  : QStringLiteral("INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut, debut_poste) "
+                                   "VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
     i.clôture = QStringLiteral("SELECT cadrelia.clore_ensemble(?::pg_catalog.text, ?::pg_catalog.text, "
                                "?::pg_catalog.int4, ?::pg_catalog.float8)");
     i.effacerÉlève = QStringLiteral("DELETE FROM cadrelia.ensembles WHERE eleve OPERATOR(pg_catalog.=) ?::pg_catalog.text "

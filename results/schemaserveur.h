@@ -9,7 +9,7 @@
 
 // The version lives in the table cadrelia.version_schema. Versions 1 and 2 lived in the schema public and
 // are moved by the script.
-constexpr int versionServeur = 5;
+constexpr int versionServeur = 6;
 // The oldest version this program writes results to; the class sets' tables came with version 4.
 constexpr int versionServeurMin = 3;
 
@@ -23,7 +23,7 @@ QString instructionHeureServeur();
 // The statements that write the rows, for the version of the server's schema written; values bound in the
 // order of the columns named.
 struct InstructionsServeur {
-    QString début;    // cle, eleve, ensemble, debut, debut_poste
+    QString début;    // cle, eleve, ensemble, debut, debut_poste; from version 6, then exercice, definition
     QString question; // uid, ensemble, quand, niveau, heure_cible, minutes_cible, reponse, reponse_heure,
                       // reponse_minutes, verdict, message, juste, erreurs, quand_poste
     QString clôture;  // cle, fin, etat, score
@@ -39,4 +39,6 @@ struct InstructionsServeur {
     QString écrireRévisions;  // texte
 };
 constexpr int versionExercicesClasse = 4;
+// From version 6 a set keeps its stable key and a class set's definition as played, as this computer's file does.
+constexpr int versionClésEnsembles = 6;
 InstructionsServeur instructionsServeur(int version);

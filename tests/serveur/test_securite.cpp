@@ -67,7 +67,7 @@ QStringList droitsVoulus(const QString &rôle)
                       "attributes nologin",
                       "has member cadrelia_enseignant",
                       "owns 0"};
-        for (const char *c : {"cle", "eleve", "ensemble", "debut", "debut_poste"})
+        for (const char *c : {"cle", "eleve", "ensemble", "debut", "debut_poste", "exercice", "definition"})
             d << QStringLiteral("INSERT (%1) cadrelia.ensembles").arg(c);
         for (const char *c : {"uid", "ensemble", "quand", "niveau", "heure_cible", "minutes_cible", "reponse",
                               "reponse_heure", "reponse_minutes", "verdict", "message", "juste", "erreurs", "quand_poste"})
@@ -251,7 +251,24 @@ void TestSecurite::attacksThroughPsql_data()
     QTest::newRow("classroom signs for another")
         << poste << ensemble.arg(", poste", "'Lou'", ", 'maitresse'") << "permission denied";
     QTest::newRow("classroom sets the arrival") << poste << ensemble.arg(", arrivee", "'Lou'", ", now()") << "permission denied";
+    const QString clés = ", exercice, definition";
+    QTest::newRow("classroom opens a set with its key and definition")
+        << poste << ensemble.arg(clés, "'Lou'", ", 'matinsoirmin', 'nom=Les quarts'") << "";
+    QTest::newRow("definition of 64 KiB") << poste << ensemble.arg(clés, "'Lou'", ", 'k', repeat('é', 32768)") << "";
+    QTest::newRow("definition over 64 KiB")
+        << poste << ensemble.arg(clés, "'Lou'", ", 'k', repeat('é', 32768) || 'x'") << "violates check constraint";
+    QTest::newRow("key of 64 characters") << poste << ensemble.arg(clés, "'Lou'", ", repeat('é', 64), ''") << "";
+    QTest::newRow("key of 65 characters")
+        << poste << ensemble.arg(clés, "'Lou'", ", repeat('a', 65), ''") << "violates check constraint";
+    QTest::newRow("classroom changes no key")
+        << poste << "UPDATE cadrelia.ensembles SET exercice = 'matinh'" << "permission denied";
+    QTest::newRow("classroom changes no definition")
+        << poste << "UPDATE cadrelia.ensembles SET definition = ''" << "permission denied";
+    QTest::newRow("teacher changes no definition")
+        << enseignante << "UPDATE cadrelia.ensembles SET definition = ''" << "permission denied";
     QTest::newRow("classroom reads no set") << poste << "SELECT cle FROM cadrelia.ensembles" << "permission denied";
+    QTest::newRow("classroom reads no definition")
+        << poste << "SELECT definition FROM cadrelia.ensembles" << "permission denied";
     QTest::newRow("classroom reads no question") << poste << "SELECT * FROM cadrelia.questions" << "permission denied";
     QTest::newRow("classroom changes no score") << poste << "UPDATE cadrelia.ensembles SET score = 20" << "permission denied";
     QTest::newRow("classroom erases nothing") << poste << "DELETE FROM cadrelia.ensembles" << "permission denied";

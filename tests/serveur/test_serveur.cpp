@@ -12,6 +12,7 @@
 #include "results/magasin.h"
 #include "results/schemaserveur.h"
 
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -39,9 +40,11 @@ QuestionJugée question(int n, bool juste = true)
     return q;
 }
 
+// Each set a class set of its own, so that every row sent carries a key and a definition.
 EnsembleJoué ensemble(const QString &clé, const QString &élève, const QDateTime &début = QDateTime::currentDateTime())
 {
-    return {clé, élève, QString::fromUtf8("Heures entières, de 0h à 12h"), début, {}, FinEnsemble::enCours, 0, {}};
+    return {clé, élève, QString::fromUtf8("Heures entières, de 0h à 12h"), début, {}, FinEnsemble::enCours, 0, {},
+            "classe-" + clé, "nom=" + clé + "\nheures=0-11\nminutes=0\n"};
 }
 
 bool toutEnvoyé(MagasinRésultats &m, int ms = 20000)
@@ -98,6 +101,8 @@ private Q_SLOTS:
     void refusedConnectionKeepsEverything_data();
     void refusedConnectionKeepsEverything();
     void teacherSeesTheWholeClass();
+    void setKeysReachTheTeacher_data();
+    void setKeysReachTheTeacher();
     void lateRowsOfAPupilErasedAreDropped();
     void olderServerMovedByTheScript_data();
     void olderServerMovedByTheScript();
@@ -502,6 +507,10 @@ void TestServeur::damagedOutboxIsMadeAgainFromTheRows()
     QCOMPARE(questions(base), 41 * 3);
     QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles WHERE etat = 1"), QString("41"));
     QCOMPARE(valeur(base, "SELECT count(DISTINCT uid) FROM questions"), QString::number(41 * 3));
+    // The openings put back from the sets' rows carry their key and definition too.
+    QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles WHERE exercice = 'classe-' || cle "
+                          "AND definition = 'nom=' || cle || E'\\nheures=0-11\\nminutes=0\\n'"),
+             QString("41"));
 }
 
 void TestServeur::delayedEraseKeepsWhatArrivedAfterIt_data()
@@ -672,6 +681,81 @@ void TestServeur::teacherSeesTheWholeClass()
     maîtresse.effacerÉlève("Ali");
     QTRY_COMPARE(valeur(base, "SELECT string_agg(eleve, ',') FROM ensembles"), QString("Nina"));
     QCOMPARE(questions(base), 4);
+}
+
+void TestServeur::setKeysReachTheTeacher_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("exercice");
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<bool>("gardes"); // the server keeps them
+    const QString classe = QString::fromUtf8("nom=Les quarts de l'après-midi\nheures=13-17\nminutes=quarts\n"
+                                             "pour=Léa, Tom\n");
+    const QString clé = QStringLiteral("0b6f4c2e-8d1a-4f3b-9c5e-7a2d1e0f9b84");
+    QTest::newRow("a class set") << versionServeur << clé << classe << true;
+    QTest::newRow("one of the eight sets") << versionServeur << "matinsoirmin" << "" << true;
+    QTest::newRow("a set kept before keys") << versionServeur << "" << "" << true;
+    // The largest file a class set may be, in two-byte letters.
+    QTest::newRow("a definition of 64 KiB") << versionServeur << clé << QString(32768, QChar(0xe9)) << true;
+    QTest::newRow("a server whose script was not run again") << versionClésEnsembles - 1 << clé << classe << false;
+}
+
+// A set played on a classroom login reaches the server with the set's key and definition as played, and a
+// teacher's login reads them back; a server that predates them still takes the rows, and is read without them.
+void TestServeur::setKeysReachTheTeacher()
+{
+    QFETCH(int, version);
+    QFETCH(QString, exercice);
+    QFETCH(QString, definition);
+    QFETCH(bool, gardes);
+    const QString base = pg.nouvelleBase(version);
+    QVERIFY(!base.isEmpty());
+    QTemporaryDir salle, maîtresse;
+    {
+        MagasinRésultats m(salle.path(), OptionsServeur{pg.connexion(poste, base)});
+        EnsembleJoué e = ensemble("lea", QString::fromUtf8("Léa"));
+        e.exercice = exercice;
+        e.définition = definition;
+        m.débuter(e);
+        m.noter("lea", question(1));
+        m.clore("lea", FinEnsemble::terminé, QDateTime::currentDateTime(), 20);
+        QVERIFY(toutEnvoyé(m));
+        QVERIFY(m.incidents().isEmpty());
+        // The classroom's own file keeps them whatever the server.
+        const Relevé ici = m.lire();
+        QCOMPARE(ici.size(), 1u);
+        QCOMPARE(ici[0].exercice, exercice);
+        QCOMPARE(ici[0].définition, definition);
+    }
+    QCOMPARE(valeur(base, "SELECT etat || ' ' || score FROM ensembles"), QString("1 20"));
+    QCOMPARE(questions(base), 1);
+    if (gardes) {
+        QCOMPARE(valeur(base, "SELECT exercice FROM ensembles"), exercice);
+        QCOMPARE(valeur(base, "SELECT md5(definition) FROM ensembles"),
+                 QString::fromLatin1(QCryptographicHash::hash(definition.toUtf8(), QCryptographicHash::Md5).toHex()));
+    }
+    MagasinRésultats m(maîtresse.path(), OptionsServeur{pg.connexion(enseignante, base)});
+    QVERIFY(QTest::qWaitFor([&] { return m.serveurEnseignant(); }, 20000));
+    const Relevé r = m.lire();
+    QCOMPARE(r.size(), 1u);
+    QCOMPARE(r[0].élève, QString::fromUtf8("Léa"));
+    QCOMPARE(r[0].questions.size(), 1u);
+    QCOMPARE(r[0].exercice, gardes ? exercice : QString());
+    QCOMPARE(r[0].définition, gardes ? definition : QString());
+    if (gardes)
+        return;
+    // Once the script is run again, the sets the classroom sends after it keep theirs.
+    const QString erreur = pg.passerScript(base);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    MagasinRésultats salle2(salle.path(), OptionsServeur{pg.connexion(poste, base)});
+    EnsembleJoué e = ensemble("lea2", QString::fromUtf8("Léa"));
+    e.exercice = exercice;
+    e.définition = definition;
+    salle2.débuter(e);
+    QVERIFY(toutEnvoyé(salle2));
+    QCOMPARE(valeur(base, "SELECT string_agg(cle || ' ' || exercice || ' ' || length(definition), ',' ORDER BY cle) "
+                          "FROM ensembles"),
+             QStringLiteral("lea  0,lea2 %1 %2").arg(exercice).arg(definition.size()));
 }
 
 // The teacher erases Tom from her class while his computer still has rows of him to send: they are refused
