@@ -8,6 +8,7 @@
 #include "elements/bureau.h"
 #include "core/dossierprogramme.h"
 #include "elements/fond.h"
+#include "elements/premiereimage.h"
 #include "results/magasin.h"
 #include "results/classe.h"
 #include "results/prenom.h"
@@ -71,6 +72,11 @@ MémoireRH::MémoireRH(Services services)
     if (const QString retenu = prénomRetenu(dossierDonnées()); lireClasse(dossierDonnées()).contains(retenu))
         élève = retenu;
     montrerÉlève();
+    // The child's answers wait on the results file, which the first frame need not.
+    aprèsPremièreImage(this, [this] {
+        lireRéponsesÉlève();
+        montrerEnsemblesDeLÉlève();
+    });
     const auto rendue = [this](RenduAvancé &avancé, const char *fichier, QSize taille) {
         const QImage image = avancé.prendre(dossierProg + fichier, taille, 1.0);
         return image.isNull() ? rendreImage(dossierProg + fichier, taille) : image;

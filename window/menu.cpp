@@ -55,7 +55,6 @@ QString MémoireRH::dossierDonnées() const { return QFileInfo(résultats->chemi
 
 void MémoireRH::montrerÉlève()
 {
-    lireRéponsesÉlève();
     montrerEnsemblesDeLÉlève();
     barreMenus->setLégendeAjustée(menuRésultats, élève.isEmpty() ? QString::fromUtf8("Résultats") : élève);
 }
@@ -63,6 +62,7 @@ void MémoireRH::montrerÉlève()
 void MémoireRH::changerDÉlève(const QString &prénom)
 {
     élève = prénom;
+    lireRéponsesÉlève();
     montrerÉlève();
     retenirPrénom(dossierDonnées(), élève);
 }
