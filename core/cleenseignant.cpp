@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <sodium.h>
 
 namespace {
@@ -88,9 +89,11 @@ Résultat<> écrireEmpreinte(const QString &fichier, const QString &empreinte, b
     return Résultat<>::échec(raison);
 }
 
-PorteEnseignant::PorteEnseignant(QStringList f, std::function<QTime()> h)
-    : fichiers(std::move(f)), horloge(std::move(h))
+PorteEnseignant::PorteEnseignant(QStringList f, std::function<QDateTime()> h)
+    : fichiers(std::move(f)), fichierEssais(QFileInfo(fichiers.back()).dir().filePath(nomFichierEssais())),
+      horloge(std::move(h))
 {
+    lireEssais();
 }
 
 QString PorteEnseignant::empreinte() const
@@ -108,11 +111,9 @@ int PorteEnseignant::attente() const
 {
     if (attenteEnCours == 0)
         return 0;
-    // The clock's time of day; a wait across midnight goes on counting.
-    constexpr int jour = 24 * 3600 * 1000;
-    const int écoulé = ((débutAttente.msecsTo(horloge()) % jour) + jour) % jour;
-    const int reste = attenteEnCours * 1000 - écoulé;
-    return reste > 0 ? (reste + 999) / 1000 : 0;
+    // Never longer than the wait itself: a clock set back does not lengthen it.
+    const qint64 reste = std::min<qint64>(horloge().msecsTo(finAttente), qint64(attenteEnCours) * 1000);
+    return reste > 0 ? int((reste + 999) / 1000) : 0;
 }
 
 bool PorteEnseignant::essayer(const QString &code)
@@ -122,13 +123,41 @@ bool PorteEnseignant::essayer(const QString &code)
     if (codeConforme(code, empreinte())) {
         fautes = 0;
         attenteEnCours = 0;
-        return true;
-    }
-    if (++fautes >= fautesAvantAttente) {
+    } else if (++fautes >= fautesAvantAttente) {
         attenteEnCours = attenteEnCours == 0 ? premièreAttente : std::min(2 * attenteEnCours, attenteMaximale);
-        débutAttente = horloge();
+        finAttente = horloge().addSecs(attenteEnCours);
     }
-    return false;
+    écrireEssais();
+    return fautes == 0;
+}
+
+void PorteEnseignant::lireEssais()
+{
+    QFile f(fichierEssais);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    for (const QByteArray &ligne : f.readAll().split('\n')) {
+        const QString l = QString::fromUtf8(ligne).trimmed();
+        if (l.startsWith(QLatin1String("fautes=")))
+            fautes = std::clamp(l.mid(7).toInt(), 0, 1000);
+        else if (l.startsWith(QLatin1String("attente=")))
+            attenteEnCours = std::clamp(l.mid(8).toInt(), 0, attenteMaximale);
+        else if (l.startsWith(QLatin1String("fin=")))
+            finAttente = QDateTime::fromString(l.mid(4), Qt::ISODate);
+    }
+    if (!finAttente.isValid())
+        attenteEnCours = 0;
+}
+
+void PorteEnseignant::écrireEssais() const
+{
+    QDir().mkpath(QFileInfo(fichierEssais).absolutePath());
+    QSaveFile f(fichierEssais);
+    const QByteArray contenu = "fautes=" + QByteArray::number(fautes) + "\nattente=" + QByteArray::number(attenteEnCours)
+                               + "\nfin=" + finAttente.toUTC().toString(Qt::ISODate).toLatin1() + '\n';
+    if (!(f.open(QIODevice::WriteOnly) && f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+          && f.write(contenu) == contenu.size() && f.commit()))
+        qCWarning(journalRésultats) << "the wrong codes could not be counted in" << fichierEssais << f.errorString();
 }
 
 Résultat<> PorteEnseignant::créer(const QString &code)

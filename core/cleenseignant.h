@@ -6,8 +6,8 @@
 
 #include "core/resultat.h"
 
+#include <QDateTime>
 #include <QStringList>
-#include <QTime>
 #include <functional>
 
 // Whether a typed code can be a teacher's code; the code as it is compared, blanks trimmed.
@@ -28,8 +28,9 @@ Résultat<> écrireEmpreinte(const QString &fichier, const QString &empreinte, b
 
 class PorteEnseignant {
 public:
-    // The files in the order they are read; the last one is where a code set from the program goes.
-    PorteEnseignant(QStringList fichiers, std::function<QTime()> horloge);
+    // The files in the order they are read; the last one is where a code set from the program goes, and its
+    // folder where the wrong codes are counted, so that closing the program does not end a wait.
+    PorteEnseignant(QStringList fichiers, std::function<QDateTime()> horloge);
 
     // No file holds a code yet: the first teacher to come sets it.
     bool àCréer() const;
@@ -42,13 +43,17 @@ public:
 
     static constexpr int fautesAvantAttente = 3;
     static constexpr int premièreAttente = 30;     // seconds
-    static constexpr int attenteMaximale = 3600;   // seconds: the count of the clock's day stays meaningful
+    static constexpr int attenteMaximale = 3600;   // seconds
+    static QString nomFichierEssais() { return QStringLiteral("essais-code.conf"); }
 
 private:
     QString empreinte() const;
+    void lireEssais();
+    void écrireEssais() const;
     const QStringList fichiers;
-    const std::function<QTime()> horloge;
+    const QString fichierEssais;
+    const std::function<QDateTime()> horloge;
     int fautes = 0;
-    int attenteEnCours = 0; // seconds, counted from débutAttente
-    QTime débutAttente;
+    int attenteEnCours = 0; // seconds, ending at finAttente
+    QDateTime finAttente;
 };

@@ -6,7 +6,7 @@
 #include "core/ensembles.h"
 
 #include <QStringList>
-#include <QTime>
+#include <QDateTime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +17,8 @@ class HorlogeSystème {
 public:
     virtual ~HorlogeSystème() = default;
     virtual QTime maintenant() const = 0;
+    // The date and time, UTC: what must outlive the program is counted by it.
+    virtual QDateTime instant() const = 0;
     // The time of day in the desktop's own time format, seconds included.
     virtual QString texteHeure() const = 0;
 };

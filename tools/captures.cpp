@@ -18,6 +18,7 @@ namespace {
 class HorlogeArrêtée : public HorlogeSystème {
 public:
     QTime maintenant() const override { return {10, 9, 30}; }
+    QDateTime instant() const override { return {QDate(2027, 1, 4), maintenant(), Qt::UTC}; }
     QString texteHeure() const override { return maintenant().toString("HH:mm:ss"); }
 };
 

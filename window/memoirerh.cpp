@@ -28,7 +28,7 @@ MémoireRH::MémoireRH(Services services)
           services.dossierRésultats.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                               : services.dossierRésultats,
           OptionsServeur{services.connexionServeur})),
-      porte(std::move(services.fichiersClé), [this] { return horloge->maintenant(); })
+      porte(std::move(services.fichiersClé), [this] { return horloge->instant(); })
 {
     // Read from the program's own path first: the pictures are read on other threads while the window is built.
     dossierProg = dossierProgramme(services.cheminProgramme);

@@ -19,6 +19,7 @@ namespace {
 class HorlogeOrdinateur : public HorlogeSystème {
 public:
     QTime maintenant() const override { return QTime::currentTime(); }
+    QDateTime instant() const override { return QDateTime::currentDateTimeUtc(); }
     QString texteHeure() const override
     {
         // The desktop's short format, with the seconds added where it has none.

@@ -4,16 +4,18 @@
 #include "core/cleenseignant.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 class TestCleEnseignant : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void hashIsSaltedAndOnlyTheCodeMatches();
     void firstFileHoldingAHashIsRead();
-    void waitGoesOnOverMidnight();
+    void waitDoublesAndOutlivesTheProgram();
     void commandLineWritesTheComputersFile_data();
     void commandLineWritesTheComputersFile();
 };
@@ -38,7 +40,7 @@ void TestCleEnseignant::firstFileHoldingAHashIsRead()
 {
     QTemporaryDir d;
     const QString système = d.filePath("etc/enseignant.conf"), compte = d.filePath("compte/enseignant.conf");
-    QTime maintenant(9, 0);
+    QDateTime maintenant(QDate(2027, 1, 4), QTime(9, 0), Qt::UTC);
     PorteEnseignant porte({système, compte}, [&] { return maintenant; });
     QVERIFY(porte.àCréer());
     QVERIFY(!porte.créer("12"));
@@ -65,32 +67,51 @@ void TestCleEnseignant::firstFileHoldingAHashIsRead()
     QVERIFY(r.raison().contains(QString::fromUtf8("n'a pas pu être enregistré")));
 }
 
-void TestCleEnseignant::waitGoesOnOverMidnight()
+void TestCleEnseignant::waitDoublesAndOutlivesTheProgram()
 {
     QTemporaryDir d;
-    QTime maintenant(23, 59, 40);
-    PorteEnseignant porte({d.filePath("enseignant.conf")}, [&] { return maintenant; });
-    QVERIFY(porte.créer("4821"));
+    const QString fichier = d.filePath("compte/enseignant.conf");
+    QDateTime maintenant(QDate(2027, 1, 4), QTime(23, 59, 40), Qt::UTC);
+    const auto horloge = [&] { return maintenant; };
+    auto porte = std::make_unique<PorteEnseignant>(QStringList{fichier}, horloge);
+    QVERIFY(porte->créer("4821"));
     for (int i = 0; i < 3; ++i)
-        QVERIFY(!porte.essayer("0000"));
-    QCOMPARE(porte.attente(), 30);
-    maintenant = QTime(0, 0, 5);
-    QCOMPARE(porte.attente(), 5);
-    QVERIFY(!porte.essayer("4821"));
-    maintenant = QTime(0, 0, 10);
-    QCOMPARE(porte.attente(), 0);
-    QVERIFY(!porte.essayer("0000"));
-    QCOMPARE(porte.attente(), 60);
+        QVERIFY(!porte->essayer("0000"));
+    QCOMPARE(porte->attente(), 30);
+    const QString essais = d.filePath("compte/" + PorteEnseignant::nomFichierEssais());
+    QCOMPARE(QFile(essais).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    // Closing the program and opening it again, past midnight, ends nothing.
+    maintenant = maintenant.addSecs(25);
+    porte = std::make_unique<PorteEnseignant>(QStringList{fichier}, horloge);
+    QCOMPARE(porte->attente(), 5);
+    QVERIFY(!porte->essayer("4821"));
+    maintenant = maintenant.addSecs(5);
+    QCOMPARE(porte->attente(), 0);
+    // The count goes on after the restart: one more wrong code doubles the wait.
+    QVERIFY(!porte->essayer("0000"));
+    QCOMPARE(porte->attente(), 60);
+    // A clock set back a day does not make the wait a day longer.
+    maintenant = maintenant.addDays(-1);
+    QCOMPARE(PorteEnseignant(QStringList{fichier}, horloge).attente(), 60);
+    maintenant = maintenant.addDays(1);
     // Doubling stops at an hour.
     for (int i = 0; i < 12; ++i) {
         maintenant = maintenant.addSecs(PorteEnseignant::attenteMaximale);
-        QVERIFY(!porte.essayer("0000"));
+        QVERIFY(!porte->essayer("0000"));
     }
-    QCOMPARE(porte.attente(), PorteEnseignant::attenteMaximale);
+    QCOMPARE(porte->attente(), PorteEnseignant::attenteMaximale);
     maintenant = maintenant.addSecs(PorteEnseignant::attenteMaximale);
-    QVERIFY(porte.essayer("4821"));
-    QVERIFY(!porte.essayer("0000"));
-    QCOMPARE(porte.attente(), 0);
+    QVERIFY(porte->essayer("4821"));
+    // The right code starts the count again, for the next program too.
+    porte = std::make_unique<PorteEnseignant>(QStringList{fichier}, horloge);
+    QVERIFY(!porte->essayer("0000"));
+    QCOMPARE(porte->attente(), 0);
+    // A count that cannot be written still holds while the program runs.
+    QVERIFY(QFile::remove(essais));
+    QVERIFY(QDir().mkpath(essais));
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(!porte->essayer("0000"));
+    QCOMPARE(porte->attente(), 30);
 }
 
 void TestCleEnseignant::commandLineWritesTheComputersFile_data()

@@ -15,6 +15,8 @@ class HorlogeFixe : public HorlogeSystème {
 public:
     QTime heure{10, 0, 0};
     QTime maintenant() const override { return heure; }
+    QDateTime instant() const override { return {jour, heure, Qt::UTC}; }
+    QDate jour{2027, 1, 4};
     QString texteHeure() const override { return heure.toString("HH:mm:ss"); }
 };
 
