@@ -8,6 +8,7 @@
 #include "reports/editeurensemble.h"
 #include "reports/exempleensemble.h"
 #include "reports/fenetreensembles.h"
+#include "support/aleatoiregraine.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,20 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-class AléatoireGraine : public GénérateurAléatoire {
-public:
-    explicit AléatoireGraine(quint32 graine) : g(graine) {}
-    double Rnd() override { return g.generateDouble(); }
-    void réinitialiserDepuisHorloge() override {}
-    QRandomGenerator g;
-};
 
 void clic(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 

@@ -73,17 +73,6 @@ void poserCode(Fenêtre &f)
 
 std::optional<QString> code(const char *c) { return QString::fromUtf8(c); }
 
-// The child presses that name of the class, which the teacher made with it.
-void prendre(Fenêtre &f, const QString &nom)
-{
-    QStringList classe = lireClasse(f.dossierRésultats.path());
-    if (!classe.contains(nom))
-        QVERIFY(écrireClasse(f.dossierRésultats.path(), classe << nom));
-    f.choixPrénom = nom;
-    f.w->choixÉlève_Click();
-    QCOMPARE(f.w->élève, nom);
-}
-
 bool toutÉcrit(MagasinRésultats &m) { return QTest::qWaitFor([&] { return m.enAttente() == 0; }, 10000); }
 
 // The child process of the crash test: a window on the given folder, questions played, then killed.

@@ -48,16 +48,6 @@ void garder(MagasinRésultats &m, const std::vector<Manque> &manques)
     }
 }
 
-void prendre(Fenêtre &f, const QString &nom)
-{
-    QStringList classe = lireClasse(f.dossierRésultats.path());
-    if (!classe.contains(nom))
-        QVERIFY(écrireClasse(f.dossierRésultats.path(), classe << nom));
-    f.choixPrénom = nom;
-    f.w->choixÉlève_Click();
-    QCOMPARE(f.w->élève, nom);
-}
-
 QAction *révisions(const MémoireRH &w)
 {
     for (QAction *a : w.choix->qaction()->menu()->actions())

@@ -4,11 +4,11 @@
 
 #include "core/ensemblesclasse.h"
 #include "core/tirage.h"
+#include "support/aleatoiregraine.h"
 #include "support/traces.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
@@ -21,15 +21,6 @@ Q_DECLARE_METATYPE(Cible)
 Q_DECLARE_METATYPE(Questions)
 
 namespace {
-
-// A real generator, seeded so that a failure can be replayed.
-class AléatoireGraine : public GénérateurAléatoire {
-public:
-    explicit AléatoireGraine(quint32 graine) : g(graine) {}
-    double Rnd() override { return g.generateDouble(); }
-    void réinitialiserDepuisHorloge() override {}
-    QRandomGenerator g;
-};
 
 // Gives the scripted values in turn, then the last one for ever.
 class AléatoireFixe : public GénérateurAléatoire {

@@ -12,6 +12,7 @@
 #include "results/magasin.h"
 #include "results/schemaserveur.h"
 #include "support/doubles.h"
+#include "support/aleatoiregraine.h"
 #include "support/traces.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,13 +42,6 @@ QStringList noms(const LectureEnsembles &l)
         n << e.légende;
     return n;
 }
-
-class AléatoireGraine : public GénérateurAléatoire {
-public:
-    double Rnd() override { return g.generateDouble(); }
-    void réinitialiserDepuisHorloge() override {}
-    QRandomGenerator g{7};
-};
 
 // Key events that carry each character, accented ones included.
 void frapper(QLineEdit *c, const QString &texte)

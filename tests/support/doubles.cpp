@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/doubles.h"
 
+#include "results/classe.h"
+
 #include <QFileInfo>
+#include <QtTest>
 
 double AléatoireScripté::Rnd()
 {
@@ -108,4 +111,14 @@ void Fenêtre::construire(const QString &cheminRéglage, QTime heure, bool charg
     w = std::make_unique<MémoireRH>(std::move(s));
     if (charger)
         w->Form_Load();
+}
+
+void prendre(Fenêtre &f, const QString &nom)
+{
+    QStringList classe = lireClasse(f.dossierRésultats.path());
+    if (!classe.contains(nom))
+        QVERIFY(écrireClasse(f.dossierRésultats.path(), classe << nom));
+    f.choixPrénom = nom;
+    f.w->choixÉlève_Click();
+    QCOMPARE(f.w->élève, nom);
 }

@@ -93,3 +93,6 @@ struct Fenêtre {
 private:
     void construire(const QString &cheminRéglage, QTime heure, bool charger, const QString &connexionServeur = {});
 };
+
+// The child presses that name of the class, which the teacher made with it.
+void prendre(Fenêtre &f, const QString &nom);
