@@ -5,6 +5,7 @@
 // names of the erase dialog, read as they are and as they were (the whole record read), side by side.
 // Usage: classe [runs]   (run with QT_QPA_PLATFORM=offscreen)
 
+#include "bench/mesure.h"
 #include "reports/fenetreresultats.h"
 #include "reports/graphique.h"
 #include "reports/vueclasse.h"
@@ -77,20 +78,6 @@ bool remplir(const QString &chemin)
     base = {};
     QSqlDatabase::removeDatabase("remplissage");
     return ok;
-}
-
-double médiane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <typename F> double chrono(F &&f)
-{
-    QElapsedTimer c;
-    c.start();
-    f();
-    return double(c.nsecsElapsed()) / 1e6;
 }
 
 void ligne(const char *quoi, const std::vector<double> &durées, double borne = 0)

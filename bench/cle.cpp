@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's code: how long setting it and checking it take on this computer (the gate waits that long).
 
+#include "bench/mesure.h"
 #include "core/cleenseignant.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double médiane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-} // namespace
 
 int main()
 {

@@ -3,6 +3,7 @@
 // make the difference), and the "Go" press of a class set, the question drawn and shown, timed press by press.
 // Usage: exercices [windows] [presses]   (run with QT_QPA_PLATFORM=offscreen)
 
+#include "bench/mesure.h"
 #include "window/memoirerh.h"
 
 #include <QApplication>
@@ -34,12 +35,6 @@ void écrireEnsembles(const QString &dossier, int nombre)
                     .arg(i % 4 == 0 ? QString("Léa, Tom") : QString("Élève %1").arg(i))
                     .toUtf8());
     }
-}
-
-double médiane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // Milliseconds to build the window, reading the class sets of the folder.

@@ -3,6 +3,7 @@
 // and how long the teacher's class view takes over the class the server holds. Run by serveur_bench.sh.
 // Usage: serveur <classroom connection> <teacher connection> [questions]
 
+#include "bench/mesure.h"
 #include "results/bilan.h"
 #include "results/magasin.h"
 
@@ -17,12 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-double médiane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 int compter(QSqlDatabase &base)
 {
