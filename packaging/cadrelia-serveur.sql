@@ -464,4 +464,32 @@ BEGIN
 END
 $etape$;
 
+-- Version 7: a child's review sees the times she missed on every computer of her class. A classroom login reads
+-- no results; reponses_eleve gives it the judged questions of one pupil of its own classes, as the pupil its
+-- sets are sent for (the first of its classes that has her name, as for the sets), of the last p_jours days
+-- (at most a year), the latest first and at most 20,000: what a review is made of, and no answer given.
+DO $etape$
+BEGIN
+    IF (SELECT version FROM cadrelia.version_schema) >= 7 THEN
+        RETURN;
+    END IF;
+    CREATE FUNCTION cadrelia.reponses_eleve(p_eleve text, p_jours integer)
+        RETURNS TABLE (uid text, ensemble text, quand text, niveau integer, heure_cible integer,
+                       minutes_cible integer, verdict text, juste integer)
+        LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$ SELECT q.uid, e.ensemble, q.quand, q.niveau, q.heure_cible, q.minutes_cible, q.verdict, q.juste
+               FROM cadrelia.ensembles e JOIN cadrelia.questions q ON q.ensemble = e.cle
+               WHERE e.eleve = p_eleve
+                 AND e.classe = (SELECT i.classe FROM cadrelia.inscrits i
+                                 WHERE i.prenom = p_eleve AND i.classe IN (SELECT cadrelia.classes_de_la_session())
+                                 ORDER BY i.classe LIMIT 1)
+                 AND q.arrivee >= pg_catalog.now()
+                                  - pg_catalog.make_interval(days => LEAST(GREATEST(p_jours, 0), 366))
+               ORDER BY q.id DESC LIMIT 20000 $f$;
+    REVOKE ALL ON FUNCTION cadrelia.reponses_eleve(text, integer) FROM PUBLIC;
+    GRANT EXECUTE ON FUNCTION cadrelia.reponses_eleve(text, integer) TO cadrelia_poste;
+    UPDATE cadrelia.version_schema SET version = 7;
+END
+$etape$;
+
 COMMIT;

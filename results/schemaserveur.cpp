@@ -53,5 +53,9 @@ InstructionsServeur instructionsServeur(int version)
                                          "WHERE cle OPERATOR(pg_catalog.=) ?::pg_catalog.text");
     i.écrireRévisions = QStringLiteral("SELECT cadrelia.ecrire_reglage('revisions'::pg_catalog.text, "
                                        "?::pg_catalog.text)");
+    // cadrelia.reponses_eleve: what a classroom login may read of the results, one pupil of its classes at a time.
+    if (version >= versionRéponsesÉlève)
+        i.réponsesÉlève = QStringLiteral("SELECT ensemble, quand, niveau, heure_cible, minutes_cible, verdict, juste, uid "
+                                         "FROM cadrelia.reponses_eleve(?::pg_catalog.text, ?::pg_catalog.int4)");
     return i;
 }

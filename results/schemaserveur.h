@@ -9,7 +9,7 @@
 
 // The version lives in the table cadrelia.version_schema. Versions 1 and 2 lived in the schema public and
 // are moved by the script.
-constexpr int versionServeur = 6;
+constexpr int versionServeur = 7;
 // The oldest version this program writes results to; the class sets' tables came with version 4.
 constexpr int versionServeurMin = 3;
 
@@ -37,8 +37,12 @@ struct InstructionsServeur {
     QString écrireExercice;   // cle, texte
     QString supprimerExercice; // cle
     QString écrireRévisions;  // texte
+    // From version 7, one pupil's judged questions of the login's classes, for her review: eleve, days; columns
+    // ensemble (the menu path), quand, niveau, heure_cible, minutes_cible, verdict, juste, uid.
+    QString réponsesÉlève;
 };
 constexpr int versionExercicesClasse = 4;
 // From version 6 a set keeps its stable key and a class set's definition as played, as this computer's file does.
 constexpr int versionClésEnsembles = 6;
+constexpr int versionRéponsesÉlève = 7;
 InstructionsServeur instructionsServeur(int version);

@@ -58,6 +58,7 @@ QStringList droitsVoulus(const QString &rôle)
     if (rôle == QLatin1String("cadrelia_poste")) {
         QStringList d{"EXECUTE cadrelia.classes_de_la_session()",
                       "EXECUTE cadrelia.clore_ensemble(text,text,integer,double precision)",
+                      "EXECUTE cadrelia.reponses_eleve(text,integer)",
                       "SELECT cadrelia.eleves",
                       "SELECT cadrelia.exercices_classe",
                       "SELECT cadrelia.reglages_classe",
@@ -118,10 +119,14 @@ private Q_SLOTS:
     void nameListLimitedAndSorted();
     void classesKeepEachTeacherToHerOwn_data();
     void classesKeepEachTeacherToHerOwn();
+    void classroomReadsItsOwnPupilsAnswersOnly_data();
+    void classroomReadsItsOwnPupilsAnswersOnly();
     void namesThisProgramKeepsPassTheCheck_data();
     void namesThisProgramKeepsPassTheCheck();
 
 private:
+    // Two classes of one school, each classroom having played a set of one question for each of its pupils.
+    QString baseDeDeuxClasses();
     QString valeur(const QString &base, const QString &sql) const
     {
         QString sortie;
@@ -510,6 +515,30 @@ INSERT INTO cadrelia.inscrits VALUES ('A', 'Léa'), ('A', 'Tom'), ('B', 'Léa'),
 INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) VALUES ('avant', 'Ancien', 'x', '2026-01-05');
 )";
 
+QString TestSecurite::baseDeDeuxClasses()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    if (base.isEmpty() || !pg.psql(base, QString::fromUtf8(deuxClasses)).isEmpty())
+        return {};
+    // Each classroom plays its pupils, as the program sends them.
+    for (const auto &[poste, élève, clé] : {std::tuple{"salle1", "Léa", "la"}, std::tuple{"salle1", "Tom", "ta"},
+                                           std::tuple{"salle_b", "Léa", "lb"}, std::tuple{"salle_b", "Inès", "ib"}}) {
+        const QString erreur =
+            pg.psqlEn(QString::fromUtf8(poste), base,
+                      QString::fromUtf8("INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) VALUES "
+                                        "('%1', '%2', 'x', '2026-03-02'); "
+                                        "INSERT INTO cadrelia.questions (uid, ensemble, quand, niveau, heure_cible, "
+                                        "minutes_cible, reponse, verdict, juste) VALUES ('q%1', '%1', '', 1, 3, 0, "
+                                        "'3 h 00', 'v', 1)")
+                          .arg(QString::fromUtf8(clé), QString::fromUtf8(élève)));
+        if (!erreur.isEmpty()) {
+            qWarning() << erreur;
+            return {};
+        }
+    }
+    return base;
+}
+
 void TestSecurite::classesKeepEachTeacherToHerOwn_data()
 {
     QTest::addColumn<QString>("login");
@@ -579,22 +608,9 @@ void TestSecurite::classesKeepEachTeacherToHerOwn()
     QFETCH(QString, refus);
     QFETCH(QString, vérification);
     QFETCH(QString, attendu);
-    const QString base = pg.nouvelleBase(versionServeur);
+    const QString base = baseDeDeuxClasses();
     QVERIFY(!base.isEmpty());
-    QString erreur = pg.psql(base, QString::fromUtf8(deuxClasses));
-    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-    // Each classroom plays its pupils, as the program sends them.
-    for (const auto &[poste, élève, clé] : {std::tuple{"salle1", "Léa", "la"}, std::tuple{"salle1", "Tom", "ta"},
-                                           std::tuple{"salle_b", "Léa", "lb"}, std::tuple{"salle_b", "Inès", "ib"}}) {
-        erreur = pg.psqlEn(QString::fromUtf8(poste), base,
-                           QString::fromUtf8("INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) VALUES "
-                                             "('%1', '%2', 'x', '2026-03-02'); "
-                                             "INSERT INTO cadrelia.questions (uid, ensemble, quand, niveau, heure_cible, "
-                                             "minutes_cible, reponse, verdict, juste) VALUES ('q%1', '%1', '', 1, 3, 0, "
-                                             "'3 h 00', 'v', 1)")
-                               .arg(QString::fromUtf8(clé), QString::fromUtf8(élève)));
-        QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-    }
+    QString erreur;
     if (!sql.isEmpty()) {
         erreur = pg.psqlEn(login, base, sql);
         if (refus.isEmpty())
@@ -621,6 +637,58 @@ void TestSecurite::classesKeepEachTeacherToHerOwn()
                                      + QString::fromUtf8(classe) + "'");
         QCOMPARE(lu, attenduLu);
     }
+}
+
+// The one reading of the results a classroom login has: one pupil of its classes at a time, for her review.
+void TestSecurite::classroomReadsItsOwnPupilsAnswersOnly_data()
+{
+    QTest::addColumn<QString>("avant"); // run by the superuser first
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("lu"); // what psql printed, or part of its error
+    const QString léa = QString::fromUtf8("SELECT uid FROM cadrelia.reponses_eleve('Léa', 30)");
+    QTest::newRow("classroom of A, its Léa") << "" << "salle1" << léa << "qla";
+    QTest::newRow("classroom of B, its own Léa") << "" << "salle_b" << léa << "qlb";
+    QTest::newRow("classroom of A asks for a pupil of B")
+        << "" << "salle1" << "SELECT count(*) FROM cadrelia.reponses_eleve('Inès', 30)" << "0";
+    QTest::newRow("classroom of B asks for a pupil of A")
+        << "" << "salle_b" << "SELECT count(*) FROM cadrelia.reponses_eleve('Tom', 30)" << "0";
+    QTest::newRow("a name that is a pattern")
+        << "" << "salle1" << "SELECT count(*) FROM cadrelia.reponses_eleve('%', 30)" << "0";
+    QTest::newRow("a Léa of both classes once served by the classroom of A: A's, as its sets go there")
+        << "INSERT INTO cadrelia.postes_classes VALUES ('B', 'salle1')" << "salle1" << léa << "qla";
+    QTest::newRow("a teacher, her class's Léa") << "" << "maitre_b" << léa << "qlb";
+    QTest::newRow("a login of no class reads nothing")
+        << "DELETE FROM cadrelia.postes_classes" << "salle1" << "SELECT count(*) FROM cadrelia.reponses_eleve('Léa', 30)"
+        << "0";
+    QTest::newRow("no day") << "" << "salle1" << "SELECT count(*) FROM cadrelia.reponses_eleve('Léa', 0)" << "0";
+    QTest::newRow("days before now") << "" << "salle1" << "SELECT count(*) FROM cadrelia.reponses_eleve('Léa', -5)" << "0";
+    QTest::newRow("the days asked beyond a year") << "UPDATE cadrelia.questions SET arrivee = now() - interval '2 years'"
+                                                 << "salle1" << "SELECT count(*) FROM cadrelia.reponses_eleve('Léa', 100000)"
+                                                 << "0";
+    QTest::newRow("at most 20,000 rows")
+        << "INSERT INTO cadrelia.questions (uid, ensemble, classe, quand, niveau, heure_cible, minutes_cible, reponse, "
+           "verdict, juste) SELECT 'n' || n, 'la', 'A', '', 1, 3, 0, 'x', 'v', 0 FROM generate_series(1, 20005) n"
+        << "salle1" << "SELECT count(*) FROM cadrelia.reponses_eleve('Léa', 30)" << "20000";
+    QTest::newRow("the answers given are not read")
+        << "" << "salle1" << "SELECT reponse FROM cadrelia.reponses_eleve('Léa', 30)" << "column \"reponse\" does not exist";
+    QTest::newRow("nor any other column")
+        << "" << "salle1" << "SELECT * FROM cadrelia.reponses_eleve('Léa', 30)" << "qla|x||1|3|0|v|1";
+}
+
+void TestSecurite::classroomReadsItsOwnPupilsAnswersOnly()
+{
+    QFETCH(QString, avant);
+    QFETCH(QString, login);
+    QFETCH(QString, sql);
+    QFETCH(QString, lu);
+    const QString base = baseDeDeuxClasses();
+    QVERIFY(!base.isEmpty());
+    if (!avant.isEmpty())
+        QVERIFY(pg.psql(base, avant).isEmpty());
+    QString sortie;
+    const QString erreur = pg.psqlEn(login, base, sql, &sortie);
+    QVERIFY2(erreur.isEmpty() ? sortie == lu : erreur.contains(lu), qPrintable(erreur + sortie));
 }
 
 void TestSecurite::namesThisProgramKeepsPassTheCheck_data()
