@@ -2,6 +2,8 @@
 #include "core/revisions.h"
 #include "core/seams.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <map>
 
@@ -39,6 +41,23 @@ bool peutDemander(const FaçonDeDemander &façon, int heure, int minutes)
 bool HeureManquée::due(const QDateTime &maintenant) const
 {
     return statut != Statut::acquise && àReposerLe <= maintenant;
+}
+
+void ajouterRéponsesLues(std::vector<RéponseDonnée> &historique, std::vector<RéponseDonnée> lues)
+{
+    QSet<QString> connues;
+    connues.reserve(qsizetype(historique.size() + lues.size()));
+    for (const RéponseDonnée &r : historique)
+        if (!r.uid.isEmpty())
+            connues.insert(r.uid);
+    for (RéponseDonnée &r : lues) {
+        if (!r.uid.isEmpty()) {
+            if (connues.contains(r.uid))
+                continue;
+            connues.insert(r.uid);
+        }
+        historique.push_back(std::move(r));
+    }
 }
 
 std::vector<HeureManquée> heuresManquées(std::vector<RéponseDonnée> historique)

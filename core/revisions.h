@@ -34,7 +34,12 @@ struct RéponseDonnée {
     int heure = 0, minutes = 0; // the time asked
     FaçonDeDemander façon;
     bool juste = false;
+    QString uid; // as the question was stored, here and on the school's server; empty in files older than it
 };
+
+// The answers of another reading added to the child's history, each stored question once: one already there
+// under the same uid is not added again.
+void ajouterRéponsesLues(std::vector<RéponseDonnée> &historique, std::vector<RéponseDonnée> lues);
 
 // Where a time stands in the child's review.
 enum class Statut {

@@ -552,6 +552,11 @@ MagasinRésultats::MagasinRésultats(const QString &dossierDonnées, OptionsServ
 MagasinRésultats::~MagasinRésultats()
 {
     {
+        std::lock_guard l(verrouRéponses);
+        for (std::future<void> &lecture : lecturesRéponses)
+            lecture.wait();
+    }
+    {
         std::lock_guard l(verrou);
         arrêt = true;
     }
@@ -575,9 +580,11 @@ void MagasinRésultats::envoyer(Événement e)
 
 void MagasinRésultats::débuter(const EnsembleJoué &ensemble) { envoyer(Début{ensemble, correction()}); }
 
-void MagasinRésultats::noter(const QString &clé, const QuestionJugée &question)
+QString MagasinRésultats::noter(const QString &clé, const QuestionJugée &question)
 {
-    envoyer(Question{clé, question, QUuid::createUuid().toString(QUuid::WithoutBraces), correction()});
+    QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    envoyer(Question{clé, question, uid, correction()});
+    return uid;
 }
 
 void MagasinRésultats::clore(const QString &clé, FinEnsemble état, const QDateTime &fin, double score)
@@ -786,6 +793,24 @@ void MagasinRésultats::réessayerServeur()
 {
     if (expéditeur)
         expéditeur->réessayer();
+}
+
+void MagasinRésultats::réponsesDuServeur(const QString &élève, std::function<void(std::vector<RéponseDonnée>)> reçues)
+{
+    if (!expéditeur || élève.isEmpty())
+        return;
+    std::lock_guard l(verrouRéponses);
+    std::erase_if(lecturesRéponses, [](const std::future<void> &lecture) {
+        return lecture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    lecturesRéponses.push_back(std::async(std::launch::async, [this, élève, reçues = std::move(reçues)] {
+        std::optional<std::vector<RéponseDonnée>> lues;
+        if (!expéditeur->consulter([&](QSqlDatabase &serveur) { lues = lireRéponsesServeur(serveur, élève); }, true))
+            qCWarning(journalRésultats) << "the school's server cannot be read now: a child's review is made from "
+                                           "this computer's results alone";
+        if (lues)
+            reçues(std::move(*lues));
+    }));
 }
 
 void MagasinRésultats::boucle()

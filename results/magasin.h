@@ -37,9 +37,9 @@ public:
     static QString nomFichier() { return QStringLiteral("resultats.sqlite"); }
     QString chemin() const { return cheminBase; }
 
-    // The set's questions are left empty here: each comes with noter().
+    // The set's questions are left empty here: each comes with noter(), which gives the uid it is stored under.
     void débuter(const EnsembleJoué &ensemble);
-    void noter(const QString &cléEnsemble, const QuestionJugée &question);
+    QString noter(const QString &cléEnsemble, const QuestionJugée &question);
     void clore(const QString &cléEnsemble, FinEnsemble état, const QDateTime &fin, double score);
     void effacerÉlève(const QString &élève);
     void toutEffacer();
@@ -91,6 +91,11 @@ public:
     QStringList élèvesDuServeur();
     // The network is back: the server is tried at once.
     void réessayerServeur();
+    // One child's answers of the last days from every computer of her class, as the school's server gives any
+    // login (results/revisionseleve.h), read on the server's sending thread: `reçues` hears them on another
+    // thread than the caller's once the server answered, and never without a server, when it cannot be read or
+    // when its schema is older (a trace then). The caller never waits.
+    void réponsesDuServeur(const QString &élève, std::function<void(std::vector<RéponseDonnée>)> reçues);
 
     // correction: from this computer's clock to the server's, in ms, as known when the event was made; none when
     // not known yet. The server's times are set right by it.
@@ -144,4 +149,7 @@ private:
     QStringList nomsServeur;
     // Ended before the sender it reads through.
     std::future<void> lectureNoms;
+    // Waited for before the sender stops, so that each is answered.
+    std::mutex verrouRéponses;
+    std::vector<std::future<void>> lecturesRéponses;
 };

@@ -2,9 +2,12 @@
 #include "results/revisionseleve.h"
 #include "core/ensembles.h"
 #include "core/ensemblesclasse.h"
+#include "core/journal.h"
 #include "results/lignes.h"
+#include "results/schemaserveur.h"
 
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -83,19 +86,10 @@ void ajouterRéponses(std::vector<RéponseDonnée> &réponses, const EnsembleJou
     const std::optional<Ensemble> joué = ensembleJoué(e);
     for (const QuestionJugée &q : e.questions)
         if (const std::optional<FaçonDeDemander> f = façonJugée(q, joué ? &*joué : nullptr))
-            réponses.push_back({q.quand, q.heureCible, q.minutesCible, *f, q.juste});
+            réponses.push_back({q.quand, q.heureCible, q.minutesCible, *f, q.juste, {}});
 }
 
 } // namespace
-
-std::vector<RéponseDonnée> réponsesDeLÉlève(const Relevé &relevé, const QString &élève)
-{
-    std::vector<RéponseDonnée> réponses;
-    for (const EnsembleJoué &e : relevé)
-        if (e.élève == élève)
-            ajouterRéponses(réponses, e);
-    return réponses;
-}
 
 HeuresManquées heuresManquéesParÉlève(const Relevé &relevé)
 {
@@ -108,15 +102,45 @@ HeuresManquées heuresManquéesParÉlève(const Relevé &relevé)
     return heures;
 }
 
+namespace {
+
+// The program's sets by their menu path: the one thing of a set the light readings take.
+const QHash<QString, const Ensemble *> &ensemblesParChemin()
+{
+    static const QHash<QString, const Ensemble *> parChemin = [] {
+        QHash<QString, const Ensemble *> t;
+        for (const Ensemble &e : catalogueEnsembles())
+            t.insert(cheminEnsemble(e), &e);
+        return t;
+    }();
+    return parChemin;
+}
+
+// A judged question from the columns quand, niveau, heure_cible, minutes_cible, verdict, juste, uid, from
+// `premier` on; none when its kind is unknown.
+std::optional<RéponseDonnée> réponseLue(const QSqlQuery &q, int premier, const Ensemble *joué)
+{
+    QuestionJugée jugée;
+    jugée.niveau = q.value(premier + 1).toInt();
+    jugée.heureCible = q.value(premier + 2).toInt();
+    jugée.minutesCible = q.value(premier + 3).toInt();
+    jugée.verdict = q.value(premier + 4).toString();
+    const std::optional<FaçonDeDemander> f = façonJugée(jugée, joué);
+    if (!f)
+        return std::nullopt;
+    return RéponseDonnée{instantLu(q.value(premier)), jugée.heureCible, jugée.minutesCible, *f,
+                         q.value(premier + 5).toBool(), q.value(premier + 6).toString()};
+}
+
+} // namespace
+
 std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base, const std::optional<QString> &élève)
 {
     struct Joué {
         QString élève;
         const Ensemble *ensemble;
     };
-    QHash<QString, const Ensemble *> parChemin;
-    for (const Ensemble &e : catalogueEnsembles())
-        parChemin.insert(cheminEnsemble(e), &e);
+    const QHash<QString, const Ensemble *> &parChemin = ensemblesParChemin();
     QHash<QString, Joué> joués;
     QSqlQuery q(base);
     q.setForwardOnly(true);
@@ -128,8 +152,8 @@ std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base
         return {};
     while (q.next())
         joués.insert(q.value(0).toString(), {q.value(1).toString(), parChemin.value(q.value(2).toString())});
-    q.prepare(QStringLiteral("SELECT q.ensemble, q.quand, q.niveau, q.heure_cible, q.minutes_cible, q.verdict, q.juste "
-                             "FROM questions q")
+    q.prepare(QStringLiteral("SELECT q.ensemble, q.quand, q.niveau, q.heure_cible, q.minutes_cible, q.verdict, q.juste, "
+                             "q.uid FROM questions q")
               + (élève ? QStringLiteral(" CROSS JOIN ensembles e WHERE q.ensemble = e.cle AND e.eleve = ?") : QString())
               + QStringLiteral(" ORDER BY q.id"));
     if (élève)
@@ -137,19 +161,39 @@ std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base
     if (!q.exec())
         return {};
     std::map<QString, std::vector<RéponseDonnée>> réponses;
-    QuestionJugée jugée;
     while (q.next()) {
         const auto j = joués.constFind(q.value(0).toString());
         if (j == joués.constEnd())
             continue;
-        jugée.niveau = q.value(2).toInt();
-        jugée.heureCible = q.value(3).toInt();
-        jugée.minutesCible = q.value(4).toInt();
-        jugée.verdict = q.value(5).toString();
-        if (const std::optional<FaçonDeDemander> f = façonJugée(jugée, j->ensemble))
-            réponses[j->élève].push_back(
-                {instantLu(q.value(1)), jugée.heureCible, jugée.minutesCible, *f, q.value(6).toBool()});
+        if (std::optional<RéponseDonnée> r = réponseLue(q, 1, j->ensemble))
+            réponses[j->élève].push_back(std::move(*r));
     }
+    return réponses;
+}
+
+std::optional<std::vector<RéponseDonnée>> lireRéponsesServeur(QSqlDatabase &serveur, const QString &élève, int jours)
+{
+    QSqlQuery q(serveur);
+    q.setForwardOnly(true);
+    const int version = q.exec(instructionVersionServeur()) && q.next() ? q.value(0).toInt() : -1;
+    if (version < versionRéponsesÉlève) {
+        qCWarning(journalRésultats) << "the server's schema is at version" << version << "- from version"
+                                    << versionRéponsesÉlève << "on, a child's review also reads her answers there";
+        return std::nullopt;
+    }
+    q.prepare(instructionsServeur(versionServeur).réponsesÉlève);
+    q.addBindValue(élève);
+    q.addBindValue(jours);
+    if (!q.exec()) {
+        qCWarning(journalRésultats) << "a child's answers could not be read from the server:"
+                                    << q.lastError().text().simplified();
+        return std::nullopt;
+    }
+    const QHash<QString, const Ensemble *> &parChemin = ensemblesParChemin();
+    std::vector<RéponseDonnée> réponses;
+    while (q.next())
+        if (std::optional<RéponseDonnée> r = réponseLue(q, 1, parChemin.value(q.value(0).toString())))
+            réponses.push_back(std::move(*r));
     return réponses;
 }
 

@@ -19,8 +19,6 @@ std::optional<FaçonDeDemander> façonJugée(const QuestionJugée &question, con
 // The set as it was played: one of the program's, or the class set kept with the results.
 std::optional<Ensemble> ensembleJoué(const EnsembleJoué &ensemble);
 
-// The answers of that child, in the order given; questions whose kind is unknown are left out.
-std::vector<RéponseDonnée> réponsesDeLÉlève(const Relevé &relevé, const QString &élève);
 // Each child's missed times, by name, from that child's answers alone.
 using HeuresManquées = std::map<QString, std::vector<HeureManquée>>;
 HeuresManquées heuresManquéesParÉlève(const Relevé &relevé);
@@ -31,6 +29,12 @@ std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base
 // The same from a results database, file or server, reading only what a review needs; a class set is known
 // there by the judges of its hands and lists alone.
 HeuresManquées lireHeuresManquées(QSqlDatabase &base);
+// One pupil's answers as the school's server gives them to any of its logins: of the classes the login serves
+// or teaches alone, of the last days, the latest first and at most 20,000. None when the server's schema is
+// older than that reading or the reading fails, with a trace.
+inline constexpr int joursRéponsesServeur = 90;
+std::optional<std::vector<RéponseDonnée>> lireRéponsesServeur(QSqlDatabase &serveur, const QString &élève,
+                                                              int jours = joursRéponsesServeur);
 // That child's; none for a child who never missed.
 const std::vector<HeureManquée> &heuresDe(const HeuresManquées &manquées, const QString &élève);
 // How many of the times are due now.

@@ -117,8 +117,7 @@ void MémoireRH::noterQuestion(const TableJuge &table, const LigneJuge &ligne, c
                                   : jugée.M);
     q.réponse = q.heureRéponse && q.minutesRéponse ? texteHeure(*q.heureRéponse, *q.minutesRéponse)
                                                    : jugée.H.trimmed() + " h " + jugée.M.trimmed();
-    résultats->noter(cléEnsemble, q);
-    noterRéponseÉlève(q);
+    noterRéponseÉlève(q, résultats->noter(cléEnsemble, q));
 }
 
 void MémoireRH::noterChoix(bool juste)
@@ -149,6 +148,5 @@ void MémoireRH::noterChoix(bool juste)
     q.verdict = q.juste ? QStringLiteral("Niveau3 juste") : QStringLiteral("Niveau3 faux");
     q.message = v.message;
     q.erreurs = v.genres;
-    résultats->noter(cléEnsemble, q);
-    noterRéponseÉlève(q);
+    noterRéponseÉlève(q, résultats->noter(cléEnsemble, q));
 }

@@ -433,12 +433,15 @@ private:
     // Reviews: the answers of the child playing, read when the child is known and added to as each question
     // is judged; "Mes révisions" is one row of the catalogue, its value that of the question on screen.
     std::vector<RéponseDonnée> réponsesÉlève;
+    // What the school's server last gave of that child's answers, kept for each new reading of this computer's.
+    QString élèveServeur;
+    std::vector<RéponseDonnée> réponsesServeur;
     bool révisionsAutorisées = false;
     std::size_t indiceRévision = 0;
     std::optional<Révision> révisionJouée;
     Ensemble &ligneRévision();
     void lireRéponsesÉlève();
-    void noterRéponseÉlève(const QuestionJugée &q);
+    void noterRéponseÉlève(const QuestionJugée &q, const QString &uid);
     bool révisionOffertePourLÉlève() const;
     Révision révisionDeLÉlève() const;
     void choisirRévision();

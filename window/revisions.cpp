@@ -19,19 +19,36 @@ Ensemble &MémoireRH::ligneRévision() { return ensemblesLus[indiceRévision]; }
 void MémoireRH::lireRéponsesÉlève()
 {
     réponsesÉlève.clear();
-    // This computer's results: the window never waits on the network.
-    if (!élève.isEmpty())
-        résultats->consulterIci([&](QSqlDatabase &base) { réponsesÉlève = std::move(lireRéponses(base, élève)[élève]); });
     révisionsAutorisées = !élève.isEmpty() && révisionsPermises(élève, dossiersExercices, copieExercices);
+    if (élève.isEmpty())
+        return;
+    // This computer's results at once: the window never waits on the network.
+    résultats->consulterIci([&](QSqlDatabase &base) { réponsesÉlève = std::move(lireRéponses(base, élève)[élève]); });
+    if (élèveServeur == élève)
+        ajouterRéponsesLues(réponsesÉlève, réponsesServeur);
+    // Then what the child answered on the class's other computers, once the school's server gives it.
+    résultats->réponsesDuServeur(élève, [this, demandé = élève](std::vector<RéponseDonnée> lues) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, demandé, lues = std::move(lues)] {
+                if (demandé != élève)
+                    return;
+                élèveServeur = demandé;
+                réponsesServeur = lues;
+                ajouterRéponsesLues(réponsesÉlève, std::move(lues));
+                montrerEnsemblesDeLÉlève();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
-void MémoireRH::noterRéponseÉlève(const QuestionJugée &q)
+void MémoireRH::noterRéponseÉlève(const QuestionJugée &q, const QString &uid)
 {
     if (élèveEnsemble != élève)
         return;
     const Ensemble *courant = ensembleCourant();
     if (const std::optional<FaçonDeDemander> f = façonJugée(q, courant && courant->clé != cléRévisions ? courant : nullptr))
-        réponsesÉlève.push_back({q.quand.toUTC(), q.heureCible, q.minutesCible, *f, q.juste});
+        réponsesÉlève.push_back({q.quand.toUTC(), q.heureCible, q.minutesCible, *f, q.juste, uid});
     montrerEnsemblesDeLÉlève();
 }
 

@@ -29,15 +29,15 @@ FaçonDeDemander façon(QChar c)
     }
 }
 
-// "3:14:45:q:faux": day 3, 14 h 45, in a quarters set, missed.
+// "3:14:45:q:faux": day 3, 14 h 45, in a quarters set, missed; "3:14:45:q:faux:u7", stored as u7.
 std::vector<RéponseDonnée> historique(const QStringList &réponses)
 {
     std::vector<RéponseDonnée> h;
     for (const QString &r : réponses) {
         const QStringList c = r.split(':');
-        Q_ASSERT(c.size() == 5);
+        Q_ASSERT(c.size() == 5 || c.size() == 6);
         h.push_back({origine.addDays(c[0].toInt()).addSecs(h.size()), c[1].toInt(), c[2].toInt(), façon(c[3][0]),
-                     c[4] == "juste"});
+                     c[4] == "juste", c.value(5)});
     }
     return h;
 }
@@ -59,6 +59,8 @@ class TestRevisions : public QObject {
 private Q_SLOTS:
     void status_data();
     void status();
+    void answersReadTwiceCountOnce_data();
+    void answersReadTwiceCountOnce();
     void offered_data();
     void offered();
     void questionsAskedAsMissed();
@@ -125,6 +127,41 @@ void TestRevisions::status()
     QTEST(h.manquée, "manquée");
     QTEST(h.statut, "statut");
     QTEST(h.due(origine.addDays(jour).addSecs(3600)), "due");
+}
+
+// This computer's answers, then the school's server's, which holds them too.
+void TestRevisions::answersReadTwiceCountOnce_data()
+{
+    QTest::addColumn<QStringList>("ici");
+    QTest::addColumn<QStringList>("serveur");
+    QTest::addColumn<int>("manquée");
+    QTest::addColumn<Statut>("statut");
+
+    QTest::newRow("a miss read here and from the server: once")
+        << QStringList{"0:14:45:1:faux:a"} << QStringList{"0:14:45:1:faux:a"} << 1 << Statut::àRevoir;
+    QTest::newRow("a miss made on another computer: added")
+        << QStringList{"0:14:45:1:faux:a"} << QStringList{"1:14:45:1:faux:b", "0:14:45:1:faux:a"} << 2
+        << Statut::àRevoir;
+    QTest::newRow("right twice on another computer: learnt")
+        << QStringList{"0:14:45:1:faux:a"} << QStringList{"2:14:45:1:juste:c", "1:14:45:1:juste:b", "0:14:45:1:faux:a"}
+        << 1 << Statut::acquise;
+    QTest::newRow("right here, the same answer from the server: not twice in a row")
+        << QStringList{"0:14:45:1:faux:a", "1:14:45:1:juste:b"} << QStringList{"1:14:45:1:juste:b"} << 1
+        << Statut::àRevoir;
+    QTest::newRow("rows of a file older than identifiers: each kept")
+        << QStringList{"0:14:45:1:faux", "1:14:45:1:faux"} << QStringList{} << 2 << Statut::àRevoir;
+}
+
+void TestRevisions::answersReadTwiceCountOnce()
+{
+    QFETCH(QStringList, ici);
+    QFETCH(QStringList, serveur);
+    std::vector<RéponseDonnée> h = historique(ici);
+    ajouterRéponsesLues(h, historique(serveur));
+    const std::vector<HeureManquée> heures = heuresManquées(std::move(h));
+    QCOMPARE(heures.size(), std::size_t(1));
+    QTEST(heures.front().manquée, "manquée");
+    QTEST(heures.front().statut, "statut");
 }
 
 void TestRevisions::offered_data()

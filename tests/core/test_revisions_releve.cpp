@@ -34,7 +34,7 @@ EnsembleJoué ensemble(const QString &élève, const QString &exercice, std::vec
     return e;
 }
 
-QString décrire(const RéponseDonnée &r)
+QString décrire(const HeureManquée &r)
 {
     static const char *tournures[] = {"chiffres", "quarts", "moins"};
     return QString::asprintf("%02d:%02d n%d %s%s", r.heure, r.minutes, r.façon.niveau,
@@ -82,8 +82,8 @@ void TestRevisionsReleve::kindOfEachQuestion_data()
     QTest::newRow("the boxes of a set no longer known, with minutes") << "inconnu" << "" << 8 << 20 << 3
                                                                       << "Niveau3 faux" << "08:20 n3 chiffres";
     QTest::newRow("no judge, no set: left out") << "inconnu" << "" << 8 << 0 << 2 << "" << "";
-    QTest::newRow("a time the kind cannot ask is kept here, refused by the rules")
-        << "hnégatives" << "" << 7 << 15 << 1 << "HeuresNégatives 2" << "07:15 n1 moins";
+    QTest::newRow("a time the kind cannot ask: left out")
+        << "hnégatives" << "" << 7 << 15 << 1 << "HeuresNégatives 2" << "";
 }
 
 void TestRevisionsReleve::kindOfEachQuestion()
@@ -98,7 +98,9 @@ void TestRevisionsReleve::kindOfEachQuestion()
     EnsembleJoué e = ensemble("Léa", exercice, {question(heure, minutes, niveau, verdict)});
     e.définition = définition;
     e.ensemble = QString::fromUtf8("Heures et minutes, simples, de 0h à 24h");
-    const std::vector<RéponseDonnée> r = réponsesDeLÉlève({e}, "Léa");
+    // As the CSV and the teacher's view read the sets kept.
+    const HeuresManquées parÉlève = heuresManquéesParÉlève({e});
+    const std::vector<HeureManquée> &r = heuresDe(parÉlève, "Léa");
     QCOMPARE(r.empty() ? QString() : décrire(r.front()), lue);
 }
 
