@@ -98,18 +98,24 @@ int main(int argc, char *argv[])
     salle.débuter({"salle", "Mesure", "x", QDateTime::currentDateTime(), {}, FinEnsemble::enCours, 0, {}});
     while (salle.enAttenteServeur() > 0 || salle.serveurEnPanne())
         QThread::msleep(10);
-    std::vector<double> listes;
+    // The window never waits for the server: each call gives the list last read and asks for it again.
+    std::vector<double> appels;
     QStringList noms;
-    for (int essai = 0; essai < 9; ++essai) {
+    QElapsedTimer arrivée;
+    arrivée.start();
+    while (noms.isEmpty() && arrivée.elapsed() < 30000) {
         QElapsedTimer chrono;
         chrono.start();
-        noms = salle.nomsDeLaClasse();
-        listes.push_back(chrono.nsecsElapsed() / 1e6);
+        noms = salle.élèvesDuServeur();
+        appels.push_back(chrono.nsecsElapsed() / 1e6);
+        if (noms.isEmpty())
+            QThread::msleep(1);
     }
+    const double lue = arrivée.nsecsElapsed() / 1e6;
     const auto enfants = std::count_if(noms.begin(), noms.end(), [](const QString &n) { return !n.startsWith("Intrus"); });
-    std::printf("classroom name list with 50,000 names added: %lld names, %lld of the class's, median %.1f ms over %zu "
-                "(max %.1f ms)\n",
-                qsizetype(noms.size()), qsizetype(enfants), médiane(listes), listes.size(),
-                *std::max_element(listes.begin(), listes.end()));
+    std::printf("classroom name list with 50,000 names added: %lld names, %lld of the class's, read in %.1f ms "
+                "behind the window, which waited a median %.3f ms over %zu calls (max %.3f ms)\n",
+                qsizetype(noms.size()), qsizetype(enfants), lue, médiane(appels), appels.size(),
+                *std::max_element(appels.begin(), appels.end()));
     return 0;
 }

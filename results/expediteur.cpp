@@ -398,10 +398,11 @@ private:
             serveur.rollback();
             switch (refusDe(erreur)) {
             case Refus::donnée:
-                // Sent again it would be refused again and hold back every row after it.
-                qCWarning(journalRésultats) << "row refused by the server, dropped:" << erreur.text()
-                                          << QJsonDocument(lignes[k].contenu).toJson(QJsonDocument::Compact);
+                // Sent again it would be refused again and hold back every row after it. Behind others, it is
+                // dropped once first of the next lot, and traced then.
                 if (k == 0) {
+                    qCWarning(journalRésultats) << "row refused by the server, dropped:" << erreur.text()
+                                              << QJsonDocument(lignes[k].contenu).toJson(QJsonDocument::Compact);
                     confirmées = 1;
                     return {};
                 }
@@ -783,18 +784,6 @@ bool ExpéditeurServeur::consulter(const std::function<void(QSqlDatabase &)> &le
     return lue && !refusée;
 }
 
-QStringList ExpéditeurServeur::derniersNoms()
-{
-    QStringList noms;
-    {
-        std::lock_guard l(verrou);
-        noms = nomsLus;
-        nomsDemandés = true;
-    }
-    réveil.notify_all();
-    return noms;
-}
-
 QString ExpéditeurServeur::lectureImpossible() const
 {
     std::lock_guard l(verrou);
@@ -819,7 +808,7 @@ void ExpéditeurServeur::boucle()
     std::unique_lock l(verrou);
     for (;;) {
         const auto prêt = [&] {
-            return arrêt || maintenant || nomsDemandés || consultations.enAttente() || (!enAttenteDEssai && nouveau);
+            return arrêt || maintenant || consultations.enAttente() || (!enAttenteDEssai && nouveau);
         };
         if (enAttenteDEssai)
             réveil.wait_until(l, prochainEssai, prêt);
@@ -897,25 +886,6 @@ void ExpéditeurServeur::boucle()
         // Connected again by a reading: what waited is sent now, not after the pause.
         if (reconnectée && panne)
             maintenant = true;
-        // The names for the window, which never waits for the server: read here, shown at its next look. A failing
-        // server is left alone until its next try.
-        if (std::exchange(nomsDemandés, false) && (liaison.estConnecté() || !enAttenteDEssai)) {
-            l.unlock();
-            QStringList lus;
-            bool lue = false;
-            liaison.consulter(
-                [&](QSqlDatabase &base) {
-                    QSqlQuery q(base);
-                    q.setForwardOnly(true);
-                    if (q.exec(instructionsServeur(versionServeur).noms))
-                        while (q.next())
-                            lus << q.value(0).toString();
-                },
-                lue);
-            l.lock();
-            if (lue)
-                nomsLus = std::move(lus);
-        }
     }
     consultations.refuserTout();
 }

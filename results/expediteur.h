@@ -78,8 +78,6 @@ public:
     // the connection was lost. False, and the reading not run, when the server cannot be read now or, unless
     // toutRôle, the login is not a teacher's.
     bool consulter(const std::function<void(QSqlDatabase &)> &lecture, bool toutRôle = false);
-    // The class's names as last read from the server, at once; asks the sending thread to read them again.
-    QStringList derniersNoms();
     // Why the last reading failed, in French with what to do; empty when it was read.
     QString lectureImpossible() const;
 
@@ -102,8 +100,6 @@ private:
     std::atomic<bool> panne = false;
     std::atomic<Rôle> rôleConnu = Rôle::inconnu;
     QString raisonLecture; // under verrou
-    QStringList nomsLus;   // under verrou
-    bool nomsDemandés = true;
     std::thread fil;
 };
 

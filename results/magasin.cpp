@@ -744,24 +744,6 @@ bool MagasinRésultats::serveurEnPanne() const { return expéditeur && expédite
 
 bool MagasinRésultats::serveurEnseignant() const { return expéditeur && expéditeur->enseignant(); }
 
-QStringList MagasinRésultats::nomsDeLaClasse()
-{
-    // This computer's file, and the server's names as last read: the server is never waited for here.
-    QStringList noms;
-    consultations.demander([&](QSqlDatabase &base) { noms = élèvesInscrits(base); });
-    ajouterEnMémoire(noms);
-    if (expéditeur) {
-        QSet<QString> connus(noms.cbegin(), noms.cend());
-        for (const QString &nom : expéditeur->derniersNoms())
-            if (!connus.contains(nom)) {
-                connus.insert(nom);
-                noms << nom;
-            }
-    }
-    noms.sort(Qt::CaseInsensitive);
-    return noms;
-}
-
 QStringList MagasinRésultats::élèvesDuServeur()
 {
     if (!expéditeur)

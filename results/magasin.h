@@ -82,9 +82,6 @@ public:
     bool serveurEnPanne() const;
     // Connected with a teacher's login: the server holds the whole class.
     bool serveurEnseignant() const;
-    // The children's names of this computer and, with a server, of the whole class as last read from it: the
-    // server is read again in the background, never waited for.
-    QStringList nomsDeLaClasse();
     // The pupils a computer of a school's server offers the child (its classes', or the names played where
     // its login serves no class), as last read, in the French order; "Sans prénom" left out. Each call reads
     // them again in the background, so that the window never waits on the network; none without a server.

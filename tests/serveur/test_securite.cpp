@@ -475,8 +475,9 @@ GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA public TO PUBLIC;
         MagasinRésultats m(dossier.filePath(login), OptionsServeur{pg.connexion(login, base)});
         m.débuter({"a" + login, "Ali", "x", QDateTime::currentDateTime(), {}, FinEnsemble::enCours, 0, {}});
         m.clore("a" + login, FinEnsemble::terminé, QDateTime::currentDateTime(), 20);
-        m.nomsDeLaClasse();
         QVERIFY(QTest::qWaitFor([&] { return m.enAttente() == 0 && m.enAttenteServeur() == 0; }, 20000));
+        // The names a computer offers, read in the login's session too.
+        QVERIFY(QTest::qWaitFor([&] { return m.élèvesDuServeur() == QStringList{"Ali"}; }, 20000));
         QCOMPARE(m.serveurEnseignant(), login == enseignante);
         if (login == enseignante)
             m.effacerÉlève("Personne");

@@ -664,7 +664,7 @@ void TestServeur::teacherSeesTheWholeClass()
         QVERIFY(toutEnvoyé(salle));
         // A classroom computer shows what it holds, and offers the class's names.
         QCOMPARE(élèves(salle.lire()), QStringList{enfants[i]});
-        QTRY_COMPARE(salle.nomsDeLaClasse(), enfants.mid(0, i + 1));
+        QTRY_COMPARE(salle.élèvesDuServeur(), enfants.mid(0, i + 1));
     }
     MagasinRésultats maîtresse(dossier.filePath("maitresse"), OptionsServeur{pg.connexion(enseignante, base)});
     QVERIFY(QTest::qWaitFor([&] { return maîtresse.serveurEnseignant(); }, 20000));
@@ -792,8 +792,8 @@ void TestServeur::lateRowsOfAPupilErasedAreDropped()
     // Tom is no longer offered to the children; the server's list is read in the background.
     QVERIFY(QTest::qWaitFor([&] { return m.élèvesDuServeur() == QStringList{QString::fromUtf8("Léa")}; }, 20000));
     // The question of the set erased, and the set of the pupil erased with its question, each left a trace.
-    QVERIFY(traces.nombre("cadrelia.resultats", "questions_ensemble_fkey") >= 2);
-    QVERIFY(traces.nombre("cadrelia.resultats", "Tom is a pupil of none of the classes of salle1") >= 1);
+    QCOMPARE(traces.nombre("cadrelia.resultats", "questions_ensemble_fkey"), 2);
+    QCOMPARE(traces.nombre("cadrelia.resultats", "Tom is a pupil of none of the classes of salle1"), 1);
 }
 
 void TestServeur::olderServerMovedByTheScript_data()
