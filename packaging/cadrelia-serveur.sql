@@ -492,4 +492,50 @@ BEGIN
 END
 $etape$;
 
+-- Version 8: a teacher gives the results kept under one name to a pupil of her class: another pupil's (two names
+-- of one child), "Sans prénom"'s, or those of a name of no class (sent before there were classes). The name given
+-- leaves the class, "Sans prénom" excepted. She may change no result herself: this function does it, for a
+-- class she teaches only, and moves the questions' class with their sets'.
+DO $etape$
+BEGIN
+    IF (SELECT version FROM cadrelia.version_schema) >= 8 THEN
+        RETURN;
+    END IF;
+    CREATE FUNCTION cadrelia.fusionner_eleves(p_classe text, p_source text, p_cible text)
+        RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$
+        DECLARE
+            n integer;
+        BEGIN
+            IF p_classe IS NULL OR NOT EXISTS (SELECT FROM cadrelia.classes_enseignees() c WHERE c = p_classe) THEN
+                RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege',
+                    MESSAGE = pg_catalog.format('%s does not teach the class %s', session_user, p_classe);
+            END IF;
+            -- The source's row locked first: a set a classroom sends under her name meanwhile waits, then is refused.
+            PERFORM FROM cadrelia.inscrits WHERE classe = p_classe AND prenom = p_source FOR UPDATE;
+            IF p_source IS NULL OR p_source = p_cible
+                    OR NOT EXISTS (SELECT FROM cadrelia.inscrits WHERE classe = p_classe AND prenom = p_cible) THEN
+                RAISE EXCEPTION USING ERRCODE = 'foreign_key_violation',
+                    MESSAGE = pg_catalog.format('%s is not another pupil of the class %s than %s', p_cible, p_classe,
+                                                p_source);
+            END IF;
+            WITH donnes AS (
+                UPDATE cadrelia.ensembles SET classe = p_classe, eleve = p_cible
+                    WHERE eleve = p_source AND (classe = p_classe OR classe IS NULL)
+                    RETURNING cle),
+            leurs_questions AS (
+                UPDATE cadrelia.questions q SET classe = p_classe FROM donnes d
+                    WHERE q.ensemble = d.cle AND q.classe IS DISTINCT FROM p_classe)
+            SELECT pg_catalog.count(*) INTO n FROM donnes;
+            IF p_source <> 'Sans prénom' THEN
+                DELETE FROM cadrelia.inscrits WHERE classe = p_classe AND prenom = p_source;
+            END IF;
+            RETURN n;
+        END $f$;
+    REVOKE ALL ON FUNCTION cadrelia.fusionner_eleves(text, text, text) FROM PUBLIC;
+    GRANT EXECUTE ON FUNCTION cadrelia.fusionner_eleves(text, text, text) TO cadrelia_enseignant;
+    UPDATE cadrelia.version_schema SET version = 8;
+END
+$etape$;
+
 COMMIT;

@@ -2,75 +2,26 @@
 #include "results/exercicesserveur.h"
 
 #include "core/journal.h"
-#include "results/configserveur.h"
 #include "results/schemaserveur.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 #include <QVariant>
 
 namespace {
 
 QString tr8(const char *texte) { return QString::fromUtf8(texte); }
 
-// A connection of the calling thread, removed when it goes.
-class Session {
+// A session that can use the class sets' tables.
+class Session : public SessionServeur {
 public:
     explicit Session(const QString &connexion)
-        : nom(QStringLiteral("classe-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+        : SessionServeur(connexion, versionExercicesClasse,
+                         tr8("Le serveur de l'école n'a pas encore la table des exercices de la classe : le service "
+                             "informatique doit y passer à nouveau le script cadrelia-serveur.sql."))
     {
-        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nom);
-        if (!base.isValid()) {
-            erreur = tr8("Le pilote PostgreSQL de Qt (paquet libqt6sql6-psql) n'est pas installé.");
-            return;
-        }
-        const ChaîneConnexion chaîne = chaîneConnexion(connexion);
-        if (!chaîne.erreur.isEmpty()) {
-            erreur = chaîne.erreur;
-            return;
-        }
-        base.setConnectOptions(chaîne.texte);
-        if (!base.open()) {
-            erreur = tr8("Le serveur de l'école ne répond pas (%1).").arg(base.lastError().text().trimmed());
-            return;
-        }
-        QSqlQuery q(base);
-        if (!q.exec(instructionCheminServeur()) || !q.exec(instructionIdentitéServeur()) || !q.next()) {
-            erreur = schémaAbsent(q);
-            return;
-        }
-        enseignant = q.value(0).toBool();
-        if (!q.exec(instructionVersionServeur()) || !q.next()) {
-            erreur = schémaAbsent(q);
-            return;
-        }
-        if (q.value(0).toInt() < versionExercicesClasse)
-            erreur = tr8("Le serveur de l'école n'a pas encore la table des exercices de la classe : le service "
-                         "informatique doit y passer à nouveau le script cadrelia-serveur.sql.");
     }
-    ~Session()
-    {
-        QSqlDatabase::database(nom, false).close();
-        QSqlDatabase::removeDatabase(nom);
-    }
-    Session(const Session &) = delete;
-    Session &operator=(const Session &) = delete;
-
-    QSqlDatabase base() const { return QSqlDatabase::database(nom, false); }
-    QString erreur; // empty when the session can be used
-    bool enseignant = false;
-
-    static QString schémaAbsent(const QSqlQuery &q)
-    {
-        return tr8("Le serveur de l'école n'a pas la base de Cadrelia que ce login peut lire (%1) : le service "
-                   "informatique doit y passer le script cadrelia-serveur.sql.")
-            .arg(q.lastError().text().trimmed());
-    }
-
-private:
-    const QString nom;
 };
 
 Résultat<> échec(const QString &raison)
@@ -149,10 +100,4 @@ Résultat<CopieClasse> actualiserCopieClasse(const QString &connexion, const QSt
     if (const Résultat<> gardé = écrireCopieClasse(fichierCopie, *lu); !gardé)
         qCWarning(journalRésultats).noquote() << gardé.raison();
     return lu;
-}
-
-FilsServeur::~FilsServeur()
-{
-    for (QThread *fil : findChildren<QThread *>(Qt::FindDirectChildrenOnly))
-        fil->wait();
 }

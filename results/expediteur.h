@@ -60,6 +60,7 @@ public:
         bool enseignant = false;
     };
     Identité identité() const;
+    const QString &connexion() const { return options.connexion; }
     // The computer's clock.
     QDateTime heure() const { return options.horloge(); }
     // From the computer's clock to the server's now, in ms: the last measurement carried to now by a clock that

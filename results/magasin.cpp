@@ -744,6 +744,8 @@ bool MagasinRésultats::serveurEnPanne() const { return expéditeur && expédite
 
 bool MagasinRésultats::serveurEnseignant() const { return expéditeur && expéditeur->enseignant(); }
 
+QString MagasinRésultats::connexionServeur() const { return expéditeur ? expéditeur->connexion() : QString(); }
+
 QStringList MagasinRésultats::élèvesDuServeur()
 {
     if (!expéditeur)

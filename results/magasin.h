@@ -82,6 +82,8 @@ public:
     bool serveurEnPanne() const;
     // Connected with a teacher's login: the server holds the whole class.
     bool serveurEnseignant() const;
+    // The school's server's connection string; empty without a server.
+    QString connexionServeur() const;
     // The pupils a computer of a school's server offers the child (its classes', or the names played where
     // its login serves no class), as last read, in the French order; "Sans prénom" left out. Each call reads
     // them again in the background, so that the window never waits on the network; none without a server.

@@ -57,5 +57,20 @@ InstructionsServeur instructionsServeur(int version)
     if (version >= versionRéponsesÉlève)
         i.réponsesÉlève = QStringLiteral("SELECT ensemble, quand, niveau, heure_cible, minutes_cible, verdict, juste, uid "
                                          "FROM cadrelia.reponses_eleve(?::pg_catalog.text, ?::pg_catalog.int4)");
+    // cadrelia.inscrits, whose row security keeps a teacher to her classes; a pupil renamed takes her sets along
+    // (the foreign key cascades), and erased, erases them.
+    i.classesEnseignées = QStringLiteral("SELECT classe FROM cadrelia.classes_enseignees() AS classe");
+    i.inscrits = QStringLiteral("SELECT prenom FROM cadrelia.inscrits WHERE classe OPERATOR(pg_catalog.=) "
+                                "?::pg_catalog.text");
+    i.sansClasse = QStringLiteral("SELECT DISTINCT eleve FROM cadrelia.ensembles WHERE classe IS NULL LIMIT 1000");
+    i.ajouterInscrit = QStringLiteral("INSERT INTO cadrelia.inscrits (classe, prenom) VALUES (?, ?)");
+    i.renommerInscrit = QStringLiteral("UPDATE cadrelia.inscrits SET prenom = ?::pg_catalog.text "
+                                       "WHERE classe OPERATOR(pg_catalog.=) ?::pg_catalog.text "
+                                       "AND prenom OPERATOR(pg_catalog.=) ?::pg_catalog.text");
+    i.retirerInscrit = QStringLiteral("DELETE FROM cadrelia.inscrits WHERE classe OPERATOR(pg_catalog.=) "
+                                      "?::pg_catalog.text AND prenom OPERATOR(pg_catalog.=) ?::pg_catalog.text");
+    // The teacher changes no set herself: the function checks she teaches the class.
+    i.fusionnerInscrits = QStringLiteral("SELECT cadrelia.fusionner_eleves(?::pg_catalog.text, ?::pg_catalog.text, "
+                                         "?::pg_catalog.text)");
     return i;
 }

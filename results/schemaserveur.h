@@ -9,7 +9,7 @@
 
 // The version lives in the table cadrelia.version_schema. Versions 1 and 2 lived in the schema public and
 // are moved by the script.
-constexpr int versionServeur = 7;
+constexpr int versionServeur = 8;
 // The oldest version this program writes results to; the class sets' tables came with version 4.
 constexpr int versionServeurMin = 3;
 
@@ -40,9 +40,21 @@ struct InstructionsServeur {
     // From version 7, one pupil's judged questions of the login's classes, for her review: eleve, days; columns
     // ensemble (the menu path), quand, niveau, heure_cible, minutes_cible, verdict, juste, uid.
     QString réponsesÉlève;
+    // From version 5, a teacher's classes and their pupils, which the server keeps to her own classes. The
+    // names of the sets of no class (sent before there were classes) too, which she may give to a pupil.
+    QString classesEnseignées, inscrits; // inscrits: classe
+    QString sansClasse;
+    QString ajouterInscrit;  // classe, prenom
+    QString renommerInscrit; // nouveau, classe, ancien
+    QString retirerInscrit;  // classe, prenom
+    // From version 8: classe, source, cible; the number of sets given.
+    QString fusionnerInscrits;
 };
 constexpr int versionExercicesClasse = 4;
 // From version 6 a set keeps its stable key and a class set's definition as played, as this computer's file does.
 constexpr int versionClésEnsembles = 6;
 constexpr int versionRéponsesÉlève = 7;
+// From version 5 the classes and their pupils; from version 8 a teacher gives one name's results to another.
+constexpr int versionClasses = 5;
+constexpr int versionFusion = 8;
 InstructionsServeur instructionsServeur(int version);

@@ -103,15 +103,20 @@ QString ServeurPrivé::créerLogins(const QString &fichierMotsDePasse) const
     const QString rôles = QStringLiteral(
         "DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'salle1') THEN "
         "CREATE ROLE salle1 LOGIN IN ROLE cadrelia_poste; CREATE ROLE salle2 LOGIN IN ROLE cadrelia_poste; "
-        "CREATE ROLE maitresse LOGIN IN ROLE cadrelia_enseignant; END IF; END $$; "
+        "CREATE ROLE maitresse LOGIN IN ROLE cadrelia_enseignant; END IF; "
+        "IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'salle_b') THEN "
+        "CREATE ROLE salle_b LOGIN IN ROLE cadrelia_poste; "
+        "CREATE ROLE maitre_b LOGIN IN ROLE cadrelia_enseignant; END IF; END $$; "
         "ALTER ROLE salle1 PASSWORD 'craie'; ALTER ROLE salle2 PASSWORD 'ardoise'; "
-        "ALTER ROLE maitresse PASSWORD 'tableau';");
+        "ALTER ROLE maitresse PASSWORD 'tableau'; ALTER ROLE salle_b PASSWORD 'gomme'; "
+        "ALTER ROLE maitre_b PASSWORD 'compas';");
     if (const QString erreur = psql("postgres", rôles); !erreur.isEmpty())
         return erreur;
     QFile f(fichierMotsDePasse);
     if (!f.open(QIODevice::WriteOnly))
         return f.errorString();
-    f.write(QStringLiteral("127.0.0.1:%1:*:salle1:craie\n127.0.0.1:%1:*:salle2:craie\n127.0.0.1:%1:*:maitresse:tableau\n")
+    f.write(QStringLiteral("127.0.0.1:%1:*:salle1:craie\n127.0.0.1:%1:*:salle2:craie\n127.0.0.1:%1:*:maitresse:tableau\n"
+                           "127.0.0.1:%1:*:salle_b:gomme\n127.0.0.1:%1:*:maitre_b:compas\n")
                 .arg(port)
                 .toUtf8());
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);

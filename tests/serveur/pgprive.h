@@ -21,8 +21,9 @@ struct ServeurPrivé {
     // The shipped script run again by the superuser; the error text, empty on success.
     QString passerScript(const QString &base) const;
     QString connexion(const QString &login, const QString &base) const;
-    // The cluster's logins: salle1 and salle2 in cadrelia_poste, maitresse in cadrelia_enseignant, and their
-    // passwords in that file, named by PGPASSFILE (salle2's wrong on purpose). The error text, empty on success.
+    // The cluster's logins: salle1, salle2 and salle_b in cadrelia_poste, maitresse and maitre_b in
+    // cadrelia_enseignant, and their passwords in that file, named by PGPASSFILE (salle2's wrong on purpose).
+    // The error text, empty on success.
     QString créerLogins(const QString &fichierMotsDePasse) const;
     bool arrêter() const; // as a crash would: pg_ctl stop -m immediate
     bool démarrer() const;

@@ -85,6 +85,7 @@ QStringList droitsVoulus(const QString &rôle)
                 "EXECUTE cadrelia.classes_enseignees()",
                 "EXECUTE cadrelia.ecrire_exercice(text,text)",
                 "EXECUTE cadrelia.ecrire_reglage(text,text)",
+                "EXECUTE cadrelia.fusionner_eleves(text,text,text)",
                 "INSERT cadrelia.inscrits",
                 "SELECT cadrelia.ensembles",
                 "SELECT cadrelia.inscrits",
@@ -582,6 +583,33 @@ void TestSecurite::classesKeepEachTeacherToHerOwn_data()
         << QString::fromUtf8("A/Léa,B/Inès,B/Léa,-/Ancien");
     QTest::newRow("teacher of B erases no pupil of A")
         << "maitre_b" << "DELETE FROM cadrelia.inscrits WHERE prenom = 'Tom'" << "" << tous << partout;
+    QTest::newRow("teacher of B renames no pupil of A")
+        << "maitre_b" << "UPDATE cadrelia.inscrits SET prenom = 'X' WHERE classe = 'A'" << "" << tous << partout;
+    QTest::newRow("teacher of A gives one pupil's results to another")
+        << "maitresse" << "SELECT cadrelia.fusionner_eleves('A', 'Tom', 'Léa')" << "" << tous
+        << QString::fromUtf8("A/Léa,A/Léa,B/Inès,B/Léa,-/Ancien");
+    QTest::newRow("their questions keep their class")
+        << "maitresse" << "SELECT cadrelia.fusionner_eleves('A', 'Tom', 'Léa')" << ""
+        << "SELECT string_agg(coalesce(classe, '-'), ',' ORDER BY classe) FROM cadrelia.questions" << "A,A,B,B";
+    QTest::newRow("teacher of A gives a set of no class to her pupil")
+        << "maitresse" << "SELECT cadrelia.fusionner_eleves('A', 'Ancien', 'Tom')" << "" << tous
+        << QString::fromUtf8("A/Léa,A/Tom,A/Tom,B/Inès,B/Léa");
+    QTest::newRow("teacher of B merges nothing in A")
+        << "maitre_b" << "SELECT cadrelia.fusionner_eleves('A', 'Tom', 'Léa')" << "does not teach the class A" << tous
+        << partout;
+    QTest::newRow("teacher of B takes no result of A's pupil")
+        << "maitre_b" << "SELECT cadrelia.fusionner_eleves('B', 'Tom', 'Inès')" << "" << tous << partout;
+    QTest::newRow("teacher of B takes no result of A's Léa for hers")
+        << "maitre_b" << "SELECT cadrelia.fusionner_eleves('B', 'Léa', 'Inès')" << "" << tous
+        << QString::fromUtf8("A/Léa,A/Tom,B/Inès,B/Inès,-/Ancien");
+    QTest::newRow("teacher of A gives nothing to a pupil of B")
+        << "maitresse" << "SELECT cadrelia.fusionner_eleves('A', 'Tom', 'Inès')" << "is not another pupil" << tous
+        << partout;
+    QTest::newRow("teacher of B changes no set of A herself")
+        << "maitre_b" << "UPDATE cadrelia.ensembles SET eleve = 'Léa' WHERE classe = 'A'" << "permission denied" << tous
+        << partout;
+    QTest::newRow("classroom merges nothing")
+        << "salle1" << "SELECT cadrelia.fusionner_eleves('A', 'Tom', 'Léa')" << "permission denied" << tous << partout;
     QTest::newRow("classroom reads no set") << "salle1" << "SELECT * FROM cadrelia.ensembles" << "permission denied" << ""
                                             << "";
     QTest::newRow("classroom reads no pupil") << "salle1" << "SELECT * FROM cadrelia.inscrits" << "permission denied"
