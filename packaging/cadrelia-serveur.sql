@@ -477,14 +477,19 @@ BEGIN
         RETURNS TABLE (uid text, ensemble text, quand text, niveau integer, heure_cible integer,
                        minutes_cible integer, verdict text, juste integer)
         LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, cadrelia
-        AS $f$ SELECT q.uid, e.ensemble, q.quand, q.niveau, q.heure_cible, q.minutes_cible, q.verdict, q.juste
-               FROM cadrelia.ensembles e JOIN cadrelia.questions q ON q.ensemble = e.cle
-               WHERE e.eleve = p_eleve
-                 AND e.classe = (SELECT i.classe FROM cadrelia.inscrits i
-                                 WHERE i.prenom = p_eleve AND i.classe IN (SELECT cadrelia.classes_de_la_session())
-                                 ORDER BY i.classe LIMIT 1)
-                 AND q.arrivee >= pg_catalog.now()
-                                  - pg_catalog.make_interval(days => LEAST(GREATEST(p_jours, 0), 366))
+        -- Her sets first, then each set's questions by its index: never a scan of the whole school's questions.
+        AS $f$ WITH siens AS MATERIALIZED (
+                   SELECT e.cle, e.ensemble FROM cadrelia.ensembles e
+                   WHERE e.eleve = p_eleve
+                     AND e.classe = (SELECT i.classe FROM cadrelia.inscrits i
+                                     WHERE i.prenom = p_eleve AND i.classe IN (SELECT cadrelia.classes_de_la_session())
+                                     ORDER BY i.classe LIMIT 1))
+               SELECT q.uid, s.ensemble, q.quand, q.niveau, q.heure_cible, q.minutes_cible, q.verdict, q.juste
+               FROM siens s CROSS JOIN LATERAL (
+                   SELECT * FROM cadrelia.questions q
+                   WHERE q.ensemble = s.cle
+                     AND q.arrivee >= pg_catalog.now()
+                                      - pg_catalog.make_interval(days => LEAST(GREATEST(p_jours, 0), 366))) q
                ORDER BY q.id DESC LIMIT 20000 $f$;
     REVOKE ALL ON FUNCTION cadrelia.reponses_eleve(text, integer) FROM PUBLIC;
     GRANT EXECUTE ON FUNCTION cadrelia.reponses_eleve(text, integer) TO cadrelia_poste;
