@@ -34,6 +34,7 @@ QString tr8(const char *texte) { return QString::fromUtf8(texte); }
 {
     setWindowTitle(surLeServeur() ? tr8("Classe sur le serveur de l'école") : QStringLiteral("Classe"));
     setFont(policeÀÉchelle(font()));
+    setMinimumWidth(fontMetrics().averageCharWidth() * 56);
     classes = new QComboBox;
     classes->setAccessibleName(QStringLiteral("Classe"));
     étiquetteClasse = new QLabel(QStringLiteral("Classe :"));
@@ -45,6 +46,9 @@ QString tr8(const char *texte) { return QString::fromUtf8(texte); }
     prénom->setMaxLength(longueurPrénomMax);
     message = new QLabel;
     message->setWordWrap(true);
+    // Room for a server's reason, so that the list and the field do not move under the pointer at each message.
+    message->setMinimumHeight(message->fontMetrics().lineSpacing() * 4);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ajouter = new QPushButton(QStringLiteral("Ajouter"));
     renommer = new QPushButton(QStringLiteral("Renommer"));
     fusionner = new QPushButton(tr8("Lui donner les résultats de…"));
@@ -238,11 +242,12 @@ void ÉditeurClasse::fusionner_Click()
         this, tr8("Donner des résultats"), tr8("Donner à %1 les résultats de :").arg(cible), sources, sources.front(), false);
     if (!source || !sources.contains(*source))
         return;
-    if (!dialogues.demanderOuiNon(this,
-                                  tr8("Les résultats de %1 deviennent ceux de %2, et %1 n'est plus dans la classe. "
-                                      "Continuer ?")
-                                      .arg(*source, cible),
-                                  tr8("Donner des résultats")))
+    // Only a name of the class leaves it: "Sans prénom" and the names of no class were never in it.
+    const QString question = prénoms().contains(*source)
+                                 ? tr8("Les résultats de %1 deviennent ceux de %2, et %1 n'est plus dans la classe. "
+                                       "Continuer ?")
+                                 : tr8("Les résultats de %1 deviennent ceux de %2. Continuer ?");
+    if (!dialogues.demanderOuiNon(this, question.arg(*source, cible), tr8("Donner des résultats")))
         return;
     QStringList classe = prénoms();
     classe.removeOne(*source);

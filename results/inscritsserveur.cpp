@@ -19,7 +19,7 @@ QString tr8(const char *texte) { return QString::fromUtf8(texte); }
 
 QString refusServeur(const QSqlQuery &q)
 {
-    return tr8("Le serveur de l'école a refusé ce changement de la classe (%1).").arg(q.lastError().text().trimmed());
+    return tr8("Le serveur de l'école a refusé ce changement de la classe (%1).").arg(q.lastError().text().simplified());
 }
 
 // The statement run with its values; false when the server refused it.
@@ -91,7 +91,7 @@ Résultat<ClasseServeur> lire(QSqlQuery &q, const InstructionsServeur &i, const 
     ClasseServeur c;
     if (!q.exec(i.classesEnseignées))
         return échec(tr8("Les classes de ce login n'ont pas pu être lues sur le serveur de l'école (%1).")
-                         .arg(q.lastError().text().trimmed()));
+                         .arg(q.lastError().text().simplified()));
     c.classes = colonne(q);
     trierNoms(c.classes);
     c.classe = c.classes.contains(classeDemandée) ? classeDemandée : c.classes.value(0);
@@ -99,13 +99,13 @@ Résultat<ClasseServeur> lire(QSqlQuery &q, const InstructionsServeur &i, const 
         return c;
     if (!exécuter(q, i.inscrits, {c.classe}))
         return échec(tr8("Les élèves de la classe %1 n'ont pas pu être lus sur le serveur de l'école (%2).")
-                         .arg(c.classe, q.lastError().text().trimmed()));
+                         .arg(c.classe, q.lastError().text().simplified()));
     c.inscrits = colonne(q);
     c.inscrits.removeAll(sansPrénom());
     trierNoms(c.inscrits);
     if (!q.exec(i.sansClasse))
         return échec(tr8("Les résultats sans classe n'ont pas pu être lus sur le serveur de l'école (%1).")
-                         .arg(q.lastError().text().trimmed()));
+                         .arg(q.lastError().text().simplified()));
     c.sansClasse = colonne(q);
     trierNoms(c.sansClasse);
     return c;
@@ -127,7 +127,7 @@ QString changer(QSqlDatabase &base, QSqlQuery &q, const InstructionsServeur &i, 
     }
     if (!base.commit())
         return tr8("Le serveur de l'école n'a pas confirmé ce changement de la classe (%1).")
-            .arg(base.lastError().text().trimmed());
+            .arg(base.lastError().text().simplified());
     return {};
 }
 

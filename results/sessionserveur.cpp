@@ -25,7 +25,9 @@ SessionServeur::SessionServeur(const QString &connexion, int versionMin, const Q
     }
     base.setConnectOptions(chaîne.texte);
     if (!base.open()) {
-        erreur = QString::fromUtf8("Le serveur de l'école ne répond pas (%1).").arg(base.lastError().text().trimmed());
+        erreur = QString::fromUtf8("Le serveur de l'école ne répond pas : vérifiez qu'il est en marche et que cet "
+                                   "ordinateur est relié au réseau, puis réessayez. Détail pour l'informaticien : %1")
+                     .arg(base.lastError().text().simplified());
         return;
     }
     QSqlQuery q(base);
@@ -55,7 +57,7 @@ QString SessionServeur::schémaAbsent(const QSqlQuery &q)
 {
     return QString::fromUtf8("Le serveur de l'école n'a pas la base de Cadrelia que ce login peut lire (%1) : le "
                              "service informatique doit y passer le script cadrelia-serveur.sql.")
-        .arg(q.lastError().text().trimmed());
+        .arg(q.lastError().text().simplified());
 }
 
 FilsServeur::~FilsServeur()

@@ -96,6 +96,7 @@ private:
     QTemporaryDir dossier;
     QString source, fichierÀLire; // the dialogues' answers
     QStringList proposées;        // the names the list dialog offered, each time
+    QString questionPosée;
 };
 
 void TestInscritsServeur::initTestCase()
@@ -128,7 +129,10 @@ QString TestInscritsServeur::deuxClassesJouées(int version)
 Dialogues TestInscritsServeur::dialogues()
 {
     Dialogues d;
-    d.demanderOuiNon = [](QWidget *, const QString &, const QString &) { return true; };
+    d.demanderOuiNon = [this](QWidget *, const QString &texte, const QString &) {
+        questionPosée = texte;
+        return true;
+    };
     d.informer = [](QWidget *, const QString &, const QString &) {};
     d.choisirDansListe = [this](QWidget *, const QString &, const QString &, const QStringList &items, const QString &,
                                 bool) -> std::optional<QString> {
@@ -255,6 +259,9 @@ void TestInscritsServeur::teacherChangesHerClassOnTheServer()
     QCOMPARE(valeur(base, questions), questionsApres);
     // The names whose results can be given: the class's others, the results kept without a name, and the names
     // of before the classes; never class B's.
+    // Only a pupil of the class is said to leave it.
+    if (bouton == "fusionner")
+        QCOMPARE(questionPosée.contains(QString::fromUtf8("n'est plus dans la classe")), donneur == "Tom");
     if (bouton == "fusionner")
         QCOMPARE(proposées, QStringList{choisi == "Tom" ? QString::fromUtf8("Ancien,Léa,Sans prénom")
                                                         : QString::fromUtf8("Ancien,Sans prénom,Tom")});
