@@ -141,7 +141,7 @@ int main(int argc, char *argv[])
         nomsAvant.push_back(chrono([&] { élèves(magasin.lire()); }));
         const int rang = (i * 7) % enfants;
         élève.push_back(chrono([&] {
-            fenêtre.classe->élèveChoisi(QStringLiteral("Élève %1").arg(rang + 1, 2, 10, QChar('0')));
+            fenêtre.classe->élèveChoisi({{}, QStringLiteral("Élève %1").arg(rang + 1, 2, 10, QChar('0'))});
             QApplication::processEvents();
         }));
         if (fenêtre.choixÉlève->currentIndex() != rang || fenêtre.graphique->graphique().ensembles().size() != std::size_t(ensembles)) {

@@ -167,8 +167,8 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     resize(tailleDeBase());
     rééchelonner();
 
-    classe->élèveChoisi = [this](const QString &élève) {
-        choixÉlève->setCurrentIndex(std::max(0, choixÉlève->findText(élève)));
+    classe->élèveChoisi = [this](const Inscrit &élève) {
+        choixÉlève->setCurrentIndex(std::max(0, rangDans(élève)));
         onglets->setCurrentIndex(1);
     };
     connect(choixPériode, &QComboBox::currentIndexChanged, this, [this] {
@@ -217,7 +217,8 @@ void FenêtreRésultats::hideEvent(QHideEvent *e)
 
 void FenêtreRésultats::actualiser(const QString &enVue)
 {
-    const QStringList noms = magasin.élèves();
+    const std::vector<Inscrit> inscrits = magasin.inscrits();
+    avecClasses = plusieursClasses(inscrits);
     // Read before the banner is written, which tells what the readings met.
     lireClasse();
     incidentsVus << magasin.incidents();
@@ -234,16 +235,21 @@ void FenêtreRésultats::actualiser(const QString &enVue)
     incidents->setText(lignes.join('\n'));
     incidents->setVisible(!incidents->text().isEmpty());
 
-    const QString avant = noms.contains(enVue) ? enVue : choixÉlève->currentText();
+    // The child playing here is named without a class: the first of that name.
+    const auto enJeu = std::ranges::find(inscrits, enVue, &Inscrit::prénom);
+    const Inscrit avant = enJeu != inscrits.end() ? *enJeu : élèveMontré();
     {
         const QSignalBlocker bloqueur(choixÉlève);
         choixÉlève->clear();
-        choixÉlève->addItems(noms);
-        choixÉlève->setCurrentIndex(std::max(0, choixÉlève->findText(avant)));
+        for (const Inscrit &i : inscrits) {
+            choixÉlève->addItem(nomMontré(i, avecClasses), i.classe);
+            choixÉlève->setItemData(choixÉlève->count() - 1, i.prénom, Qt::UserRole + 1);
+        }
+        choixÉlève->setCurrentIndex(std::max(0, rangDans(avant)));
     }
     std::vector<LigneClasse> lignesClasse = bilanClasse(bilans);
     àRevoirParÉlève(lignesClasse);
-    classe->setLignes(lignesClasse, texteVide());
+    classe->setLignes(lignesClasse, texteVide(), avecClasses);
     montrerÉlève();
 }
 
@@ -296,7 +302,7 @@ void FenêtreRésultats::montrerManquées()
     manquées = lectureManquées.result();
     std::vector<LigneClasse> lignes = bilanClasse(bilans);
     àRevoirParÉlève(lignes);
-    classe->setLignes(lignes, texteVide());
+    classe->setLignes(lignes, texteVide(), avecClasses);
     remplirTablesÉlève(siens);
 }
 
@@ -314,7 +320,7 @@ void FenêtreRésultats::àRevoirParÉlève(std::vector<LigneClasse> &lignes) co
         return;
     const QDateTime maintenant = QDateTime::currentDateTimeUtc();
     for (LigneClasse &l : lignes)
-        l.àRevoir = nombreÀRevoir(heuresDe(*manquées, l.élève), maintenant);
+        l.àRevoir = nombreÀRevoir(heuresDe(*manquées, l.inscrit()), maintenant);
 }
 
 void FenêtreRésultats::rééchelonner()
@@ -331,21 +337,35 @@ void FenêtreRésultats::rééchelonner()
     échelleMontrée = échelleScène();
 }
 
+Inscrit FenêtreRésultats::élèveMontré() const
+{
+    return {choixÉlève->currentData().toString(), choixÉlève->currentData(Qt::UserRole + 1).toString()};
+}
+
+int FenêtreRésultats::rangDans(const Inscrit &élève) const
+{
+    for (int i = 0; i < choixÉlève->count(); ++i)
+        if (choixÉlève->itemData(i).toString() == élève.classe
+            && choixÉlève->itemData(i, Qt::UserRole + 1).toString() == élève.prénom)
+            return i;
+    return -1;
+}
+
 void FenêtreRésultats::montrerÉlève()
 {
-    const QString élève = choixÉlève->currentText();
+    const Inscrit élève = élèveMontré();
     // The set looked at stays chosen when the window reads again.
     const QModelIndexList choisies = tableEnsembles->selectionModel()->selectedRows();
     const int choisi = choisies.isEmpty() ? -1 : choisies.front().row();
     const QString clé = choisi >= 0 && choisi < int(ensemblesMontrés.size()) ? ensemblesMontrés[std::size_t(choisi)]->clé
                                                                           : QString();
     // Only the child's sets of the period are read: the class's figures come from their own queries.
-    relevé = élève.isEmpty() ? Relevé{} : magasin.lire(élève, période());
-    const RésuméÉlève r = résumer(relevé, élève);
+    relevé = élève.prénom.isEmpty() ? Relevé{} : magasin.lire(élève, période());
+    const RésuméÉlève r = résumer(relevé, élève.prénom);
     QStringList genres;
     for (std::size_t g = 0; g < genresErreur.size(); ++g)
         genres << QStringLiteral("%1 : %2").arg(nomGenre(genresErreur[g])).arg(r.total[g]);
-    résumé->setText(élève.isEmpty() ? texteVide()
+    résumé->setText(élève.prénom.isEmpty() ? texteVide()
                                     : QString::fromUtf8("%1, dont %2. %3.")
                                           .arg(combien(r.questions, "question"), combien(r.fausses, "fausse"),
                                                genres.join(QStringLiteral(" ; "))));
@@ -400,7 +420,7 @@ void FenêtreRésultats::remplirTablesÉlève(const std::vector<BilanEnsemble> &
     lignes.clear();
     const QDateTime maintenant = QDateTime::currentDateTimeUtc();
     if (manquées)
-        for (const HeureManquée &h : plusManquées(heuresDe(*manquées, choixÉlève->currentText()), heuresLesPlusManquées))
+        for (const HeureManquée &h : plusManquées(heuresDe(*manquées, élèveMontré()), heuresLesPlusManquées))
             lignes.push_back(cellulesManquée(h, maintenant));
     remplir(tableManquées, lignes);
 }
@@ -429,9 +449,9 @@ void FenêtreRésultats::dessiner(QPagedPaintDevice &page) const
 {
     // The class's report prints each child's tables too: its figures read whole.
     if (vueClasse())
-        rapportClasse(page, période(), magasin.bilans(période()), manquéesLues());
+        rapportClasse(page, période(), magasin.bilans(période()), manquéesLues(), avecClasses);
     else
-        rapportÉlève(page, période(), choixÉlève->currentText(), siens, heuresDe(manquéesLues(), choixÉlève->currentText()));
+        rapportÉlève(page, période(), choixÉlève->currentText(), siens, heuresDe(manquéesLues(), élèveMontré()));
 }
 
 Résultat<> FenêtreRésultats::écrirePdf(const QString &chemin) const

@@ -68,6 +68,9 @@ private:
     void montrerManquées();
     HeuresManquées manquéesLues() const;
     void montrerÉlève();
+    // The child chosen in the list; an empty name when there is none.
+    Inscrit élèveMontré() const;
+    int rangDans(const Inscrit &élève) const;
     void montrerEnsemble();
     void remplirTablesÉlève(const std::vector<BilanEnsemble> &sesEnsembles);
     void dessiner(QPagedPaintDevice &page) const;
@@ -81,6 +84,7 @@ private:
     MagasinRésultats &magasin;
     Relevé relevé;
     std::vector<BilanEnsemble> bilans; // every child's sets of the period, as the class's lines need them
+    bool avecClasses = false;          // the children seen are of more than one class
     // Every child's missed times, from the whole of their results: a review knows no period. Read on a
     // thread of the pool, since the whole record takes the most time of a reading; shown once read.
     std::optional<HeuresManquées> manquées; // none until first read

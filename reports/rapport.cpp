@@ -215,7 +215,7 @@ void rapportÉlève(QPagedPaintDevice &page, const Période &période, const QSt
 }
 
 void rapportClasse(QPagedPaintDevice &page, const Période &période, const std::vector<BilanEnsemble> &tous,
-                   const HeuresManquées &manquées)
+                   const HeuresManquées &manquées, bool avecClasse)
 {
     Rédaction r(page);
     r.texte(QString::fromUtf8("Résultats de la classe"), 16, true);
@@ -225,16 +225,17 @@ void rapportClasse(QPagedPaintDevice &page, const Période &période, const std:
     const QDateTime maintenant = QDateTime::currentDateTimeUtc();
     std::vector<QStringList> lignes;
     for (LigneClasse l : bilanClasse(tous)) {
-        l.àRevoir = nombreÀRevoir(heuresDe(manquées, l.élève), maintenant);
-        lignes.push_back(VueClasse::cellules(l));
+        l.àRevoir = nombreÀRevoir(heuresDe(manquées, l.inscrit()), maintenant);
+        lignes.push_back(VueClasse::cellules(l, avecClasse));
     }
     r.tableau(VueClasse::titres(), {0.12, 0.16, 0.1, 0.09, 0.1, 0.15, 0.15, 0.13}, lignes);
-    std::map<QString, std::vector<BilanEnsemble>> parÉlève;
+    std::map<Inscrit, std::vector<BilanEnsemble>> parÉlève;
     for (const BilanEnsemble &b : tous)
-        parÉlève[b.élève].push_back(b);
+        parÉlève[b.inscrit()].push_back(b);
     for (const LigneClasse &l : bilanClasse(tous)) {
         r.nouvellePage();
-        écrireÉlève(r, période, l.élève, parÉlève[l.élève], heuresDe(manquées, l.élève));
+        écrireÉlève(r, période, nomMontré(l.inscrit(), avecClasse), parÉlève[l.inscrit()],
+                    heuresDe(manquées, l.inscrit()));
     }
 }
 

@@ -14,8 +14,9 @@ class QPagedPaintDevice;
 void mettreEnPage(QPagedPaintDevice &page);
 void rapportÉlève(QPagedPaintDevice &page, const Période &période, const QString &élève,
                   const std::vector<BilanEnsemble> &siens, const std::vector<HeureManquée> &manquées);
+// avecClasse: each child is named with the class, the window showing pupils of more than one.
 void rapportClasse(QPagedPaintDevice &page, const Période &période, const std::vector<BilanEnsemble> &tous,
-                   const HeuresManquées &manquées);
+                   const HeuresManquées &manquées, bool avecClasse);
 
 // Writes a report to a PDF file, whole or not at all. On failure the reason, in French, for the teacher.
 Résultat<> écrirePdf(const QString &chemin, const std::function<void(QPagedPaintDevice &)> &rapport);

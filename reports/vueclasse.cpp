@@ -45,9 +45,9 @@ QStringList VueClasse::titres()
             QStringLiteral("Tendance"), QString::fromUtf8("Heures à revoir")};
 }
 
-QStringList VueClasse::cellules(const LigneClasse &l)
+QStringList VueClasse::cellules(const LigneClasse &l, bool avecClasse)
 {
-    return {l.élève,
+    return {nomMontré(l.inscrit(), avecClasse),
             QLocale(QLocale::French).toString(l.dernièreFois, QStringLiteral("dd/MM/yyyy HH:mm")),
             QString::number(l.terminés),
             QString::number(l.questions),
@@ -79,14 +79,19 @@ VueClasse::VueClasse(QWidget *parent) : QWidget(parent)
     pile->setContentsMargins({});
     pile->addWidget(table);
     pile->addWidget(vide);
+    // The name's sort key is the line's rank as given.
     connect(table, &QTableWidget::cellClicked, this, [this](int ligne) {
-        if (élèveChoisi)
-            élèveChoisi(table->item(ligne, 0)->text());
+        const int rang = table->item(ligne, 0)->data(Qt::UserRole).toInt();
+        if (élèveChoisi && rang >= 0 && rang < int(inscrits.size()))
+            élèveChoisi(inscrits[std::size_t(rang)]);
     });
 }
 
-void VueClasse::setLignes(const std::vector<LigneClasse> &lignes, const QString &siVide)
+void VueClasse::setLignes(const std::vector<LigneClasse> &lignes, const QString &siVide, bool avecClasse)
 {
+    inscrits.clear();
+    for (const LigneClasse &l : lignes)
+        inscrits.push_back(l.inscrit());
     vide->setText(siVide);
     pile->setCurrentWidget(lignes.empty() && !siVide.isEmpty() ? static_cast<QWidget *>(vide) : table);
     const bool triée = table->isSortingEnabled();
@@ -94,7 +99,7 @@ void VueClasse::setLignes(const std::vector<LigneClasse> &lignes, const QString 
     table->setRowCount(int(lignes.size()));
     for (int i = 0; i < int(lignes.size()); ++i) {
         const LigneClasse &l = lignes[std::size_t(i)];
-        const QStringList textes = cellules(l);
+        const QStringList textes = cellules(l, avecClasse);
         // The trends in their order: unknown, better, steady, worse.
         const QVariantList clés = {i, l.dernièreFois, l.terminés, l.questions, l.partJustes(), textes[5],
                                    int(l.tendance), l.àRevoir.value_or(-1)};

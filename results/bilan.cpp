@@ -2,6 +2,7 @@
 #include "results/bilan.h"
 
 #include "results/lignes.h"
+#include "results/schemaserveur.h"
 
 #include "core/journal.h"
 
@@ -43,18 +44,17 @@ const struct {
      [](const QuestionJugée &q) { return q.heureCible >= 12; }},
 };
 
-// The sets of the period, and of one child when one is named.
-QString filtre(const QString &élève)
+const QCollator &ordreFrançais()
 {
-    return QStringLiteral(" WHERE e.debut >= ? AND e.debut < ?") + (élève.isEmpty() ? QString() : " AND e.eleve = ?");
+    // Élodie before Emma, whatever the desktop's language.
+    static thread_local const QCollator ordre(QLocale(QLocale::French, QLocale::France));
+    return ordre;
 }
 
-void lier(QSqlQuery &q, const Période &p, const QString &élève)
+bool avant(const Inscrit &a, const Inscrit &b)
 {
-    q.addBindValue(borneDu(p));
-    q.addBindValue(borneAu(p));
-    if (!élève.isEmpty())
-        q.addBindValue(élève);
+    const int noms = ordreFrançais().compare(a.prénom, b.prénom);
+    return noms != 0 ? noms < 0 : ordreFrançais().compare(a.classe, b.classe) < 0;
 }
 
 QString date(const QDate &d) { return QLocale(QLocale::French).toString(d, QStringLiteral("d MMMM yyyy")); }
@@ -141,9 +141,10 @@ double BilanEnsemble::partJustes() const { return questions ? double(justes) / q
 
 double BilanEnsemble::part(std::size_t genre) const { return questions ? double(erreurs[genre]) / questions : 0; }
 
-std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période, const QString &élève,
-                                          bool détaillés)
+std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période,
+                                          const std::optional<Inscrit> &élève, bool détaillés)
 {
+    const bool classes = tablesAvecClasses(base);
     // The kinds of each wrong answer are the bits of its row's erreurs, counted kind by kind.
     QString genres;
     for (GenreErreur g : genresErreur)
@@ -164,11 +165,11 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
     QSqlQuery q(base);
     q.setForwardOnly(true);
     q.prepare("SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, MAX(q.niveau), COUNT(*), "
-              "SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END)" + genres + ", e.score" + comptes
-              + " FROM ensembles e JOIN questions q ON q.ensemble = e.cle"
+              "SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END)" + genres + ", e.score" + comptes + ", "
+              + colonneClasse(classes) + " FROM ensembles e JOIN questions q ON q.ensemble = e.cle"
               // Grouped by the key alone: both databases read the set's other columns from it.
-              + filtre(élève) + " GROUP BY e.cle ORDER BY e.debut, e.cle");
-    lier(q, période, élève);
+              + filtreEnsembles(élève, classes) + " GROUP BY e.cle ORDER BY e.debut, e.cle");
+    lierFiltre(q, période, élève, classes);
     if (!q.exec()) {
         qCWarning(journalRésultats) << "the sets' figures could not be read:" << q.lastError().text();
         return {};
@@ -195,6 +196,7 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
                 k->justes = q.value(c++).toInt();
             }
         }
+        b.classe = q.value(c).toString();
         bilans.push_back(std::move(b));
     }
     return bilans;
@@ -208,6 +210,7 @@ std::vector<BilanEnsemble> bilanEnsembles(const Relevé &relevé)
             continue;
         BilanEnsemble b;
         b.élève = e.élève;
+        b.classe = e.classe;
         b.clé = e.clé;
         b.ensemble = e.ensemble;
         b.début = e.début;
@@ -234,24 +237,70 @@ std::vector<BilanEnsemble> bilanEnsembles(const Relevé &relevé)
     return bilans;
 }
 
-void trierNoms(QStringList &noms)
+QString filtreEnsembles(const std::optional<Inscrit> &élève, bool classes)
 {
-    // Élodie before Emma, whatever the desktop's language.
-    const QCollator ordre(QLocale(QLocale::French, QLocale::France));
-    std::sort(noms.begin(), noms.end(), [&](const QString &a, const QString &b) { return ordre.compare(a, b) < 0; });
+    QString f = QStringLiteral(" WHERE e.debut >= ? AND e.debut < ?");
+    if (élève)
+        f += QStringLiteral(" AND e.eleve = ?");
+    if (élève && classes)
+        f += QStringLiteral(" AND ") + colonneClasse(true) + QStringLiteral(" = ?");
+    return f;
 }
 
-QStringList élèvesInscrits(QSqlDatabase &base)
+void lierFiltre(QSqlQuery &q, const Période &p, const std::optional<Inscrit> &élève, bool classes)
 {
-    QStringList noms;
+    q.addBindValue(borneDu(p));
+    q.addBindValue(borneAu(p));
+    if (élève)
+        q.addBindValue(élève->prénom);
+    if (élève && classes)
+        q.addBindValue(élève->classe.isNull() ? QStringLiteral("") : élève->classe);
+}
+
+QString colonneClasse(bool classes, const QString &alias)
+{
+    return classes ? QStringLiteral("COALESCE(%1.classe, '')").arg(alias) : QStringLiteral("''");
+}
+
+bool tablesAvecClasses(QSqlDatabase &base)
+{
+    if (base.driverName() != QLatin1String("QPSQL"))
+        return false;
+    QSqlQuery q(base);
+    return q.exec(instructionVersionServeur()) && q.next() && q.value(0).toInt() >= versionClasses;
+}
+
+void trierNoms(QStringList &noms)
+{
+    std::sort(noms.begin(), noms.end(),
+              [](const QString &a, const QString &b) { return ordreFrançais().compare(a, b) < 0; });
+}
+
+void trierInscrits(std::vector<Inscrit> &inscrits) { std::sort(inscrits.begin(), inscrits.end(), avant); }
+
+std::vector<Inscrit> inscritsLus(QSqlDatabase &base)
+{
+    std::vector<Inscrit> inscrits;
     QSqlQuery q(base);
     q.setForwardOnly(true);
-    if (q.exec("SELECT DISTINCT eleve FROM ensembles"))
+    if (q.exec("SELECT DISTINCT " + colonneClasse(tablesAvecClasses(base)) + ", e.eleve FROM ensembles e"))
         while (q.next())
-            noms << q.value(0).toString();
+            inscrits.push_back({q.value(0).toString(), q.value(1).toString()});
+    trierInscrits(inscrits);
+    return inscrits;
+}
+
+QStringList prénomsDe(const std::vector<Inscrit> &inscrits)
+{
+    QStringList noms;
+    for (const Inscrit &i : inscrits)
+        noms << i.prénom;
+    noms.removeDuplicates();
     trierNoms(noms);
     return noms;
 }
+
+QStringList élèvesInscrits(QSqlDatabase &base) { return prénomsDe(inscritsLus(base)); }
 
 QString texteTendance(Tendance t)
 {
@@ -293,13 +342,14 @@ Tendance tendance(const std::vector<const BilanEnsemble *> &ensembles)
 
 std::vector<LigneClasse> bilanClasse(const std::vector<BilanEnsemble> &ensembles)
 {
-    std::map<QString, std::vector<const BilanEnsemble *>> parÉlève;
+    std::map<Inscrit, std::vector<const BilanEnsemble *>> parÉlève;
     for (const BilanEnsemble &b : ensembles)
-        parÉlève[b.élève].push_back(&b);
+        parÉlève[b.inscrit()].push_back(&b);
     std::vector<LigneClasse> lignes;
     for (const auto &[élève, siens] : parÉlève) {
         LigneClasse l;
-        l.élève = élève;
+        l.élève = élève.prénom;
+        l.classe = élève.classe;
         Décompte total{};
         for (const BilanEnsemble *b : siens) {
             l.dernièreFois = std::max(l.dernièreFois, b->début);
@@ -315,9 +365,8 @@ std::vector<LigneClasse> bilanClasse(const std::vector<BilanEnsemble> &ensembles
         l.tendance = tendance(siens);
         lignes.push_back(std::move(l));
     }
-    const QCollator ordre(QLocale(QLocale::French, QLocale::France));
     std::sort(lignes.begin(), lignes.end(),
-              [&](const LigneClasse &a, const LigneClasse &b) { return ordre.compare(a.élève, b.élève) < 0; });
+              [](const LigneClasse &a, const LigneClasse &b) { return avant(a.inscrit(), b.inscrit()); });
     return lignes;
 }
 
@@ -336,8 +385,9 @@ std::vector<Progression> progressions(const std::vector<BilanEnsemble> &ensemble
         la.tendance = tendance(la.ensembles);
         p.push_back(std::move(la));
     }
-    const QCollator ordre(QLocale(QLocale::French, QLocale::France));
-    std::sort(p.begin(), p.end(), [&](const Progression &a, const Progression &b) { return ordre.compare(a.ensemble, b.ensemble) < 0; });
+    std::sort(p.begin(), p.end(), [](const Progression &a, const Progression &b) {
+        return ordreFrançais().compare(a.ensemble, b.ensemble) < 0;
+    });
     return p;
 }
 

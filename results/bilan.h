@@ -10,6 +10,7 @@
 #include <array>
 
 class QSqlDatabase;
+class QSqlQuery;
 
 // Days from du to au, both included; a date left invalid does not bound.
 struct Période {
@@ -54,6 +55,8 @@ constexpr int niveauxJeu = 3;
 // One set with its questions counted.
 struct BilanEnsemble {
     QString élève, clé, ensemble;
+    QString classe; // as in EnsembleJoué
+    Inscrit inscrit() const { return {classe, élève}; }
     QDateTime début;
     FinEnsemble état = FinEnsemble::enCours;
     int niveau = 1; // the highest reached
@@ -69,19 +72,31 @@ struct BilanEnsemble {
     double note() const { return noteSur20(état, score, questions, justes); }
 };
 
-// The sets that have questions, oldest first; every child's when élève is empty. Nothing when the
+// The sets that have questions, oldest first; every child's when none is named. Nothing when the
 // reading fails.
 // Without détaillés, parNiveau, parSorte and dernière are left empty: the class's lines need none of them,
 // and counting them takes twice as long.
-std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période, const QString &élève = {},
-                                          bool détaillés = true);
+std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période,
+                                          const std::optional<Inscrit> &élève = std::nullopt, bool détaillés = true);
 // The same figures counted from sets already read, for those that are in no table yet.
 std::vector<BilanEnsemble> bilanEnsembles(const Relevé &relevé);
 
-// Every child with a set kept, in the French order of the names.
+// The sets of ensembles e begun in the period, and of one pupil when one is named: the condition, then its values
+// bound in order. classes: the tables keep each set's class.
+QString filtreEnsembles(const std::optional<Inscrit> &élève, bool classes);
+// A set's class as read from ensembles under that alias: none is an empty text.
+QString colonneClasse(bool classes, const QString &alias = QStringLiteral("e"));
+void lierFiltre(QSqlQuery &q, const Période &p, const std::optional<Inscrit> &élève, bool classes);
+// Whether the tables are a school's server's that keep each set's class; a computer's file keeps none.
+bool tablesAvecClasses(QSqlDatabase &base);
+// Every child with a set kept, in the French order of the names, then of the classes.
+std::vector<Inscrit> inscritsLus(QSqlDatabase &base);
+// Their first names, each once.
 QStringList élèvesInscrits(QSqlDatabase &base);
+QStringList prénomsDe(const std::vector<Inscrit> &inscrits);
 // The same order for any list of names.
 void trierNoms(QStringList &noms);
+void trierInscrits(std::vector<Inscrit> &inscrits);
 
 enum class Tendance { inconnue, mieux, stable, moinsBien };
 QString texteTendance(Tendance t);
@@ -93,7 +108,8 @@ Tendance tendance(const std::vector<const BilanEnsemble *> &ensemblesDeLÉlève)
 constexpr int questionsPourTendance = 6;
 
 struct LigneClasse {
-    QString élève;
+    QString élève, classe;
+    Inscrit inscrit() const { return {classe, élève}; }
     QDateTime dernièreFois;
     int terminés = 0, questions = 0, justes = 0;
     std::optional<int> àRevoir; // the times of the child's review due now; none until they are read
@@ -101,7 +117,7 @@ struct LigneClasse {
     Tendance tendance = Tendance::inconnue;
     double partJustes() const { return questions ? double(justes) / questions : 0; }
 };
-// One line per child, in the order of the names.
+// One line per child of each class, in the order of the names, then of the classes.
 std::vector<LigneClasse> bilanClasse(const std::vector<BilanEnsemble> &ensembles);
 
 // One exercise: its sets in order, each with its date and share of right answers; its questions' right

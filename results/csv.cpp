@@ -18,6 +18,8 @@ const char *const enTêtes[] = {
     "Questions de l'exercice",
     "Cette heure pour l'élève",
 };
+// Where the rows are of pupils of more than one class.
+const char *const enTêteClasse = "Classe";
 
 QString dateCsv(const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString(); }
 
@@ -56,26 +58,36 @@ QByteArray csvRésultats(const Relevé &relevé)
 {
     const QLocale français(QLocale::French, QLocale::France);
     QByteArray csv = "\xEF\xBB\xBF";
+    std::vector<Inscrit> inscrits;
+    for (const EnsembleJoué &e : relevé)
+        inscrits.push_back(e.inscrit());
+    const bool avecClasse = plusieursClasses(inscrits);
     QStringList têtes;
     for (const char *t : enTêtes)
         têtes << QString::fromUtf8(t);
+    if (avecClasse)
+        têtes << QString::fromUtf8(enTêteClasse);
     csv += ligne(têtes);
     // Where each time a child missed stands in that child's review, from the results exported.
-    std::map<std::pair<QString, int>, Statut> statuts;
+    std::map<std::pair<Inscrit, int>, Statut> statuts;
     for (const auto &[élève, heures] : heuresManquéesParÉlève(relevé))
         for (const HeureManquée &h : heures)
             statuts[{élève, h.heure * 60 + h.minutes}] = h.statut;
-    const auto statut = [&](const QString &élève, const QuestionJugée &q) {
-        const auto s = statuts.find({élève, q.heureCible * 60 + q.minutesCible});
+    const auto statut = [&](const EnsembleJoué &e, const QuestionJugée &q) {
+        const auto s = statuts.find({e.inscrit(), q.heureCible * 60 + q.minutesCible});
         return s == statuts.end() ? QString() : texteStatut(s->second);
     };
     for (const EnsembleJoué &e : relevé)
-        for (const QuestionJugée &q : e.questions)
-            csv += ligne({e.élève, e.ensemble, dateCsv(e.début), dateCsv(e.fin), texteÉtat(e.état),
-                          texteNoteSur20(noteSur20(e), français), dateCsv(q.quand), QString::number(q.niveau),
-                          texteHeure(q.heureCible, q.minutesCible), q.réponse, q.message,
-                          q.juste ? QStringLiteral("oui") : QStringLiteral("non"),
-                          erreursCsv(q), QString::number(e.questions.size()), statut(e.élève, q)});
+        for (const QuestionJugée &q : e.questions) {
+            QStringList champs{e.élève, e.ensemble, dateCsv(e.début), dateCsv(e.fin), texteÉtat(e.état),
+                               texteNoteSur20(noteSur20(e), français), dateCsv(q.quand), QString::number(q.niveau),
+                               texteHeure(q.heureCible, q.minutesCible), q.réponse, q.message,
+                               q.juste ? QStringLiteral("oui") : QStringLiteral("non"),
+                               erreursCsv(q), QString::number(e.questions.size()), statut(e, q)};
+            if (avecClasse)
+                champs << e.classe;
+            csv += ligne(champs);
+        }
     return csv;
 }
 

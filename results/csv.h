@@ -10,6 +10,7 @@
 
 // One field, quoted; a leading character that would start a formula is neutralised.
 QString champCsv(const QString &texte);
+// Where the sets are of pupils of more than one class, a last column names the class.
 QByteArray csvRésultats(const Relevé &relevé);
 
 // Writes the whole file or nothing: a temporary file renamed at the end. On failure the reason, in French,

@@ -110,26 +110,23 @@ struct SurLeRelevé {
 };
 
 // Every set begun in the period with its questions, oldest first, in SQL that the file and the school's
-// server both read; a server whose script was not run again since keeps no set keys.
-enum class Clés { lues, absentes };
-Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève, const Période &période, Clés clés)
+// server both read. A server whose script was not run again since keeps neither the set keys nor the classes;
+// a computer's file keeps the keys and no class.
+struct Colonnes {
+    bool clés = true, classes = false;
+};
+Relevé lireRelevé(QSqlDatabase &base, const std::optional<Inscrit> &élève, const Période &période, Colonnes colonnes)
 {
     Relevé r;
     QSqlQuery q(base);
     q.setForwardOnly(true);
-    const QString filtre = QStringLiteral(" WHERE e.debut >= ? AND e.debut < ?") + (élève ? " AND e.eleve = ?" : "");
-    const auto lier = [&] {
-        q.addBindValue(borneDu(période));
-        q.addBindValue(borneAu(période));
-        if (élève)
-            q.addBindValue(*élève);
-    };
+    const QString filtre = filtreEnsembles(élève, colonnes.classes);
     // Two sets started in the same millisecond keep the order of their questions, in either database.
-    const QString colonnesClés = clés == Clés::lues ? QStringLiteral("exercice, definition")
-                                                    : QStringLiteral("'', ''");
-    q.prepare("SELECT cle, eleve, ensemble, debut, fin, etat, score, " + colonnesClés + " FROM ensembles e" + filtre
+    const QString colonnesClés = colonnes.clés ? QStringLiteral("exercice, definition") : QStringLiteral("'', ''");
+    q.prepare("SELECT cle, eleve, ensemble, debut, fin, etat, score, " + colonnesClés + ", "
+              + colonneClasse(colonnes.classes) + " FROM ensembles e" + filtre
               + " ORDER BY debut, (SELECT MIN(id) FROM questions WHERE ensemble = e.cle), cle");
-    lier();
+    lierFiltre(q, période, élève, colonnes.classes);
     if (!q.exec()) {
         qCWarning(journalRésultats) << "the sets could not be read:" << q.lastError().text();
         return r;
@@ -139,11 +136,11 @@ Relevé lireRelevé(QSqlDatabase &base, const std::optional<QString> &élève, c
         rang.insert(q.value(0).toString(), r.size());
         r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), dateLue(q.value(3)),
                      dateLue(q.value(4)), FinEnsemble(q.value(5).toInt()), q.value(6).toDouble(), {},
-                     q.value(7).toString(), q.value(8).toString()});
+                     q.value(7).toString(), q.value(8).toString(), q.value(9).toString()});
     }
     q.prepare("SELECT q.ensemble, " + colonnesQuestion("q.") + " FROM ensembles e CROSS JOIN questions q" + filtre
               + " AND q.ensemble = e.cle ORDER BY q.id");
-    lier();
+    lierFiltre(q, période, élève, colonnes.classes);
     if (!q.exec()) {
         qCWarning(journalRésultats) << "the sets could not be read:" << q.lastError().text();
         return r;
@@ -249,10 +246,10 @@ public:
         return Panne::aucune;
     }
 
-    Relevé lire(const std::optional<QString> &élève, const Période &période)
+    Relevé lire(const std::optional<Inscrit> &élève, const Période &période)
     {
         QSqlDatabase base = QSqlDatabase::database(nom, false);
-        return base.isOpen() ? lireRelevé(base, élève, période, Clés::lues) : Relevé();
+        return base.isOpen() ? lireRelevé(base, élève, période, {}) : Relevé();
     }
 
     bool consulter(const std::function<void(QSqlDatabase &)> &lecture)
@@ -615,14 +612,23 @@ void MagasinRésultats::renommerÉlève(const QString &ancien, const QString &no
         envoyer(Renommage{ancien, nouveau});
 }
 
-QStringList MagasinRésultats::élèves()
+std::vector<Inscrit> MagasinRésultats::inscrits()
 {
-    QStringList noms;
-    consulter([&](QSqlDatabase &base) { noms = élèvesInscrits(base); });
+    std::vector<Inscrit> lus;
+    consulter([&](QSqlDatabase &base) { lus = inscritsLus(base); });
+    // The sets waiting in memory are of no class yet: a name the tables know already is that pupil's.
+    QStringList noms = prénomsDe(lus);
+    const QStringList avant = noms;
     ajouterEnMémoire(noms);
-    trierNoms(noms);
-    return noms;
+    std::erase_if(lus, [&](const Inscrit &i) { return !noms.contains(i.prénom); });
+    for (const QString &nom : noms)
+        if (!avant.contains(nom))
+            lus.push_back({{}, nom});
+    trierInscrits(lus);
+    return lus;
 }
+
+QStringList MagasinRésultats::élèves() { return prénomsDe(inscrits()); }
 
 void MagasinRésultats::ajouterEnMémoire(QStringList &noms)
 {
@@ -678,16 +684,15 @@ QString MagasinRésultats::lectureImpossible() const
     return source() == Source::classeIllisible ? expéditeur->lectureImpossible() : QString();
 }
 
-Relevé MagasinRésultats::lire(const std::optional<QString> &élève, const Période &période)
+Relevé MagasinRésultats::lire(const std::optional<Inscrit> &élève, const Période &période)
 {
     // A teacher's login reads the whole class from the server, a classroom computer its own file.
     Relevé r;
     const auto lecture = [&](QSqlDatabase &base) {
         QSqlQuery version(base);
-        const bool avecClés = version.exec(instructionVersionServeur()) && version.next()
-                              && version.value(0).toInt() >= versionClésEnsembles;
+        const int lue = version.exec(instructionVersionServeur()) && version.next() ? version.value(0).toInt() : 0;
         version = QSqlQuery();
-        r = lireRelevé(base, élève, période, avecClés ? Clés::lues : Clés::absentes);
+        r = lireRelevé(base, élève, période, {lue >= versionClésEnsembles, lue >= versionClasses});
     };
     if (const std::optional<bool> lue = consulterServeur(lecture))
         return *lue ? r : Relevé();
@@ -701,11 +706,12 @@ Relevé MagasinRésultats::lire(const std::optional<QString> &élève, const Pé
     return lu.get();
 }
 
-std::vector<BilanEnsemble> MagasinRésultats::bilans(const Période &période, const QString &élève, bool détaillés)
+std::vector<BilanEnsemble> MagasinRésultats::bilans(const Période &période, const std::optional<Inscrit> &élève,
+                                                   bool détaillés)
 {
     // What waits in memory is in no table yet: counted from the sets read with it.
     if (enAttente() > 0 && !serveurEnseignant())
-        return bilanEnsembles(lire(élève.isEmpty() ? std::nullopt : std::optional(élève), période));
+        return bilanEnsembles(lire(élève, période));
     std::vector<BilanEnsemble> b;
     consulter([&](QSqlDatabase &base) { b = bilanEnsembles(base, période, élève, détaillés); });
     return b;
@@ -903,7 +909,7 @@ void MagasinRésultats::boucle()
                 for (const Événement &e : enMémoire)
                     std::visit(SurLeRelevé{r}, e);
                 std::erase_if(r, [&](const EnsembleJoué &e) {
-                    return (lecture.élève && e.élève != *lecture.élève) || !lecture.période.contient(e.début);
+                    return (lecture.élève && e.inscrit() != *lecture.élève) || !lecture.période.contient(e.début);
                 });
                 lecture.lu.set_value(std::move(r));
             }

@@ -49,13 +49,17 @@ public:
 
     // Everything kept, or one child's, of the sets begun in the period, what still waits in memory included;
     // first tries once more to write it. With a teacher's login, what the server holds of the whole class.
-    Relevé lire(const std::optional<QString> &élève = std::nullopt, const Période &période = {});
+    Relevé lire(const std::optional<Inscrit> &élève = std::nullopt, const Période &période = {});
     // Each set's figures for the period, every child's, what still waits in memory included.
     // Without détaillés, only what the class's lines need (results/bilan.h); one child's when élève is named.
-    std::vector<BilanEnsemble> bilans(const Période &période, const QString &élève = {}, bool détaillés = true);
+    std::vector<BilanEnsemble> bilans(const Période &période, const std::optional<Inscrit> &élève = std::nullopt,
+                                      bool détaillés = true);
     // Every child's missed times, what still waits in memory included.
     HeuresManquées heuresManquées();
-    // The children with a set kept or waiting in memory, in the French order of the names.
+    // The children with a set kept or waiting in memory, in the French order of the names, each of a class once;
+    // a teacher's login has those of her classes on the server.
+    std::vector<Inscrit> inscrits();
+    // Their first names, each once.
     QStringList élèves();
     // Runs a reading of the file's tables on the writer's own connection, once what was sent before is
     // written or waits in memory. False, and the reading not run, when the file cannot be opened.
@@ -132,7 +136,7 @@ private:
     qint64 écrits = 0;
     std::size_t remis = 0;
     struct Lecture {
-        std::optional<QString> élève;
+        std::optional<Inscrit> élève;
         Période période;
         std::promise<Relevé> lu;
     };

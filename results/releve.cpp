@@ -6,6 +6,17 @@
 #include <QLocale>
 #include <algorithm>
 
+bool plusieursClasses(const std::vector<Inscrit> &inscrits)
+{
+    return std::ranges::any_of(inscrits, [&](const Inscrit &i) { return i.classe != inscrits.front().classe; });
+}
+
+QString nomMontré(const Inscrit &inscrit, bool avecClasse)
+{
+    return avecClasse && !inscrit.classe.isEmpty() ? QStringLiteral("%1 (%2)").arg(inscrit.prénom, inscrit.classe)
+                                                   : inscrit.prénom;
+}
+
 QString texteHeure(int heure, int minutes)
 {
     return QStringLiteral("%1 h %2").arg(heure).arg(minutes, 2, 10, QLatin1Char('0'));

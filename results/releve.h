@@ -5,7 +5,19 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <tuple>
 #include <vector>
+
+// A pupil as a teacher tells one from another: the first name and, on a school's server, the class its sets were
+// kept under. The class is empty in a computer's own file, which holds one class, and for a set of no class.
+struct Inscrit {
+    QString classe, prénom;
+    bool operator==(const Inscrit &) const = default;
+    bool operator<(const Inscrit &o) const { return std::tie(classe, prénom) < std::tie(o.classe, o.prénom); }
+};
+// Where pupils of more than one class are seen, each is named with the class: "Léa (CM1)"; else the first name alone.
+bool plusieursClasses(const std::vector<Inscrit> &inscrits);
+QString nomMontré(const Inscrit &inscrit, bool avecClasse);
 
 struct QuestionJugée {
     QDateTime quand;
@@ -32,6 +44,8 @@ struct EnsembleJoué {
     std::vector<QuestionJugée> questions;
     QString exercice = {};   // the set's stable key, "matinsoirmin" or a class set's own; empty when kept before keys
     QString définition = {}; // a class set's file as it was played, so that it reads right once changed or removed
+    QString classe = {};     // as read from a school's server; empty in a computer's own file
+    Inscrit inscrit() const { return {classe, élève}; }
 };
 
 // Every set kept, oldest first.

@@ -3,6 +3,7 @@
 #include "core/ensembles.h"
 #include "core/ensemblesclasse.h"
 #include "core/journal.h"
+#include "results/bilan.h"
 #include "results/lignes.h"
 #include "results/schemaserveur.h"
 
@@ -93,9 +94,9 @@ void ajouterRéponses(std::vector<RéponseDonnée> &réponses, const EnsembleJou
 
 HeuresManquées heuresManquéesParÉlève(const Relevé &relevé)
 {
-    std::map<QString, std::vector<RéponseDonnée>> réponses;
+    std::map<Inscrit, std::vector<RéponseDonnée>> réponses;
     for (const EnsembleJoué &e : relevé)
-        ajouterRéponses(réponses[e.élève], e);
+        ajouterRéponses(réponses[e.inscrit()], e);
     HeuresManquées heures;
     for (auto &[élève, siennes] : réponses)
         heures[élève] = heuresManquées(std::move(siennes));
@@ -132,26 +133,27 @@ std::optional<RéponseDonnée> réponseLue(const QSqlQuery &q, int premier, cons
                          q.value(premier + 5).toBool(), q.value(premier + 6).toString()};
 }
 
-} // namespace
-
-std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base, const std::optional<QString> &élève)
+// Each pupil's answers, or one's.
+std::map<Inscrit, std::vector<RéponseDonnée>> réponsesLues(QSqlDatabase &base, const std::optional<QString> &élève)
 {
     struct Joué {
-        QString élève;
+        Inscrit élève;
         const Ensemble *ensemble;
     };
     const QHash<QString, const Ensemble *> &parChemin = ensemblesParChemin();
+    const bool classes = tablesAvecClasses(base);
     QHash<QString, Joué> joués;
     QSqlQuery q(base);
     q.setForwardOnly(true);
-    const QString filtre = élève ? QStringLiteral(" WHERE eleve = ?") : QString();
-    q.prepare(QStringLiteral("SELECT cle, eleve, ensemble FROM ensembles") + filtre);
+    const QString filtre = élève ? QStringLiteral(" WHERE e.eleve = ?") : QString();
+    q.prepare("SELECT e.cle, " + colonneClasse(classes) + ", e.eleve, e.ensemble FROM ensembles e" + filtre);
     if (élève)
         q.addBindValue(*élève);
     if (!q.exec())
         return {};
     while (q.next())
-        joués.insert(q.value(0).toString(), {q.value(1).toString(), parChemin.value(q.value(2).toString())});
+        joués.insert(q.value(0).toString(),
+                     {{q.value(1).toString(), q.value(2).toString()}, parChemin.value(q.value(3).toString())});
     q.prepare(QStringLiteral("SELECT q.ensemble, q.quand, q.niveau, q.heure_cible, q.minutes_cible, q.verdict, q.juste, "
                              "q.uid FROM questions q")
               + (élève ? QStringLiteral(" CROSS JOIN ensembles e WHERE q.ensemble = e.cle AND e.eleve = ?") : QString())
@@ -160,7 +162,7 @@ std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base
         q.addBindValue(*élève);
     if (!q.exec())
         return {};
-    std::map<QString, std::vector<RéponseDonnée>> réponses;
+    std::map<Inscrit, std::vector<RéponseDonnée>> réponses;
     while (q.next()) {
         const auto j = joués.constFind(q.value(0).toString());
         if (j == joués.constEnd())
@@ -169,6 +171,18 @@ std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base
             réponses[j->élève].push_back(std::move(*r));
     }
     return réponses;
+}
+
+} // namespace
+
+std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base, const std::optional<QString> &élève)
+{
+    std::map<QString, std::vector<RéponseDonnée>> parNom;
+    for (auto &[inscrit, siennes] : réponsesLues(base, élève)) {
+        std::vector<RéponseDonnée> &toutes = parNom[inscrit.prénom];
+        toutes.insert(toutes.end(), siennes.begin(), siennes.end());
+    }
+    return parNom;
 }
 
 std::optional<std::vector<RéponseDonnée>> lireRéponsesServeur(QSqlDatabase &serveur, const QString &élève, int jours)
@@ -200,12 +214,12 @@ std::optional<std::vector<RéponseDonnée>> lireRéponsesServeur(QSqlDatabase &s
 HeuresManquées lireHeuresManquées(QSqlDatabase &base)
 {
     HeuresManquées heures;
-    for (auto &[élève, siennes] : lireRéponses(base, std::nullopt))
+    for (auto &[élève, siennes] : réponsesLues(base, std::nullopt))
         heures[élève] = heuresManquées(std::move(siennes));
     return heures;
 }
 
-const std::vector<HeureManquée> &heuresDe(const HeuresManquées &manquées, const QString &élève)
+const std::vector<HeureManquée> &heuresDe(const HeuresManquées &manquées, const Inscrit &élève)
 {
     static const std::vector<HeureManquée> aucune;
     const auto m = manquées.find(élève);

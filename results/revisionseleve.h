@@ -19,8 +19,8 @@ std::optional<FaçonDeDemander> façonJugée(const QuestionJugée &question, con
 // The set as it was played: one of the program's, or the class set kept with the results.
 std::optional<Ensemble> ensembleJoué(const EnsembleJoué &ensemble);
 
-// Each child's missed times, by name, from that child's answers alone.
-using HeuresManquées = std::map<QString, std::vector<HeureManquée>>;
+// Each child's missed times, by class and name, from that child's answers alone.
+using HeuresManquées = std::map<Inscrit, std::vector<HeureManquée>>;
 HeuresManquées heuresManquéesParÉlève(const Relevé &relevé);
 class QSqlDatabase;
 // Each child's answers from a results database, file or server, or one child's, reading only what a review
@@ -36,7 +36,7 @@ inline constexpr int joursRéponsesServeur = 90;
 std::optional<std::vector<RéponseDonnée>> lireRéponsesServeur(QSqlDatabase &serveur, const QString &élève,
                                                               int jours = joursRéponsesServeur);
 // That child's; none for a child who never missed.
-const std::vector<HeureManquée> &heuresDe(const HeuresManquées &manquées, const QString &élève);
+const std::vector<HeureManquée> &heuresDe(const HeuresManquées &manquées, const Inscrit &élève);
 // How many of the times are due now.
 int nombreÀRevoir(const std::vector<HeureManquée> &heures, const QDateTime &maintenant);
 

@@ -349,7 +349,7 @@ void TestRapport::chartNamesEachExerciseApart()
     c.jouer("5", QString::fromUtf8("Léa"), lundi.addDays(2), 6, 3);
     FenêtreRésultats f(nullptr, c.magasin);
     f.actualiser();
-    f.classe->élèveChoisi(QString::fromUtf8("Léa"));
+    f.classe->élèveChoisi({{}, QString::fromUtf8("Léa")});
     QTemporaryDir dossier;
     QVERIFY(f.écrirePdf(dossier.filePath("l.pdf")));
     const QString texte = pagesPdf(dossier.filePath("l.pdf")).join('\n');
@@ -370,7 +370,7 @@ void TestRapport::defaultSizeShowsWhatItHolds()
     QApplication::processEvents();
     QTableWidget *classe = f.classe->table;
     QCOMPARE(classe->horizontalScrollBar()->maximum(), 0);
-    f.classe->élèveChoisi(QString::fromUtf8("Léa"));
+    f.classe->élèveChoisi({{}, QString::fromUtf8("Léa")});
     QApplication::processEvents();
     QVERIFY2(f.graphique->width() >= f.graphique->minimumSizeHint().width(),
              qPrintable(QString("%1 < %2").arg(f.graphique->width()).arg(f.graphique->minimumSizeHint().width())));
@@ -408,7 +408,7 @@ void TestRapport::reportPdf()
     FenêtreRésultats f(nullptr, c.magasin);
     f.actualiser();
     if (!élève.isEmpty())
-        f.classe->élèveChoisi(élève);
+        f.classe->élèveChoisi({{}, élève});
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("rapport.pdf");
     const Résultat<> écrit = f.écrirePdf(chemin);
@@ -460,7 +460,7 @@ void TestRapport::missedTimesShownAndPrinted()
     // Read on a thread of its own: the column is filled once the reading is done.
     QTRY_COMPARE(t->item(int(colonne(t, 0).indexOf(élève)), colonneÀRevoir)->text(), àRevoir);
 
-    f.classe->élèveChoisi(élève);
+    f.classe->élèveChoisi({{}, élève});
     QCOMPARE(f.tableManquées->rowCount(), manquée.isEmpty() ? 0 : 1);
     for (int i = 0; i < manquée.size(); ++i)
         QVERIFY2(f.tableManquées->item(0, i)->text().startsWith(manquée[i]), qPrintable(f.tableManquées->item(0, i)->text()));
@@ -523,7 +523,7 @@ void TestRapport::spreadsheetHoldsWhatIsShown()
         f.au->setDate(au);
     }
     if (!élève.isEmpty())
-        f.classe->élèveChoisi(élève);
+        f.classe->élèveChoisi({{}, élève});
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("resultats.csv");
     QString dit;

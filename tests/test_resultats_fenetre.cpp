@@ -544,14 +544,14 @@ void TestResultatsFenetre::erasingUnderASetKeepsTheRestOfIt()
         uneQuestion(*f.w);
     }
     QVERIFY(toutÉcrit(*f.w->résultats));
-    const QString avant = f.w->résultats->lire("Ali").front().clé;
+    const QString avant = f.w->résultats->lire(Inscrit{{}, "Ali"}).front().clé;
     f.choixDansListe = effacé;
     f.réponseOuiNon = true;
     f.w->effacerRésultats_Click();
     finirEnsemble(*f.w);
     QVERIFY(toutÉcrit(*f.w->résultats));
 
-    const Relevé r = f.w->résultats->lire("Ali");
+    const Relevé r = f.w->résultats->lire(Inscrit{{}, "Ali"});
     QCOMPARE(r.size(), 1u);
     const EnsembleJoué &e = r.front();
     QCOMPARE(e.état, FinEnsemble::terminé);
@@ -564,8 +564,8 @@ void TestResultatsFenetre::erasingUnderASetKeepsTheRestOfIt()
     QVERIFY(f.w->résultats->incidents().isEmpty());
     // Read back by the next start, nothing else is there.
     MagasinRésultats relu(f.dossierRésultats.path());
-    QCOMPARE(relu.lire("Ali").size(), 1u);
-    QCOMPARE(relu.lire("Ali").front().questions.size(), e.questions.size());
+    QCOMPARE(relu.lire(Inscrit{{}, "Ali"}).size(), 1u);
+    QCOMPARE(relu.lire(Inscrit{{}, "Ali"}).front().questions.size(), e.questions.size());
 }
 
 // A child who chose no name plays under "Sans prénom", never under the account's name, and the menu says

@@ -74,7 +74,8 @@ struct Fichier {
     std::vector<BilanEnsemble> lire(const Période &p = {}, const QString &élève = {})
     {
         std::vector<BilanEnsemble> b;
-        const bool lu = magasin.consulter([&](QSqlDatabase &base) { b = bilanEnsembles(base, p, élève); });
+        const std::optional<Inscrit> qui = élève.isEmpty() ? std::nullopt : std::optional(Inscrit{{}, élève});
+        const bool lu = magasin.consulter([&](QSqlDatabase &base) { b = bilanEnsembles(base, p, qui); });
         return lu ? b : std::vector<BilanEnsemble>{};
     }
 };

@@ -541,7 +541,7 @@ void TestResultats::readsOnlyTheChildAndPeriodAsked()
     m.noter("c", question(1, false));
     m.débuter(ensemble("d", "Nina", QDateTime(lundi.date().addDays(1), QTime(23, 59, 59, 999))));
 
-    const Relevé r = m.lire(élève.isEmpty() ? std::nullopt : std::optional(élève), Période{du, au});
+    const Relevé r = m.lire(élève.isEmpty() ? std::nullopt : std::optional(Inscrit{{}, élève}), Période{du, au});
     QStringList lues;
     for (const EnsembleJoué &e : r)
         lues << e.clé;

@@ -100,7 +100,7 @@ void TestRevisionsReleve::kindOfEachQuestion()
     e.ensemble = QString::fromUtf8("Heures et minutes, simples, de 0h à 24h");
     // As the CSV and the teacher's view read the sets kept.
     const HeuresManquées parÉlève = heuresManquéesParÉlève({e});
-    const std::vector<HeureManquée> &r = heuresDe(parÉlève, "Léa");
+    const std::vector<HeureManquée> &r = heuresDe(parÉlève, {{}, "Léa"});
     QCOMPARE(r.empty() ? QString() : décrire(r.front()), lue);
 }
 
@@ -113,14 +113,14 @@ void TestRevisionsReleve::nobodyElsesMistakes()
     };
     const auto parÉlève = heuresManquéesParÉlève(relevé);
     QCOMPARE(parÉlève.size(), std::size_t(2));
-    const std::vector<HeureManquée> &léa = parÉlève.at("Léa");
+    const std::vector<HeureManquée> &léa = parÉlève.at({{}, "Léa"});
     QCOMPARE(léa.size(), std::size_t(2));
     for (const HeureManquée &h : léa)
         QVERIFY(!(h.heure == 2 && h.minutes == 45));
     // Tom's right answer at 9 h 05 does not count for Léa.
     const auto neufHeures = std::ranges::find_if(léa, [](const HeureManquée &h) { return h.heure == 9; });
     QCOMPARE(neufHeures->statut, Statut::àRevoir);
-    QCOMPARE(parÉlève.at("Tom").size(), std::size_t(1));
+    QCOMPARE(parÉlève.at({{}, "Tom"}).size(), std::size_t(1));
     QCOMPARE(nombreÀRevoir(léa, hier.addDays(1)), 2);
 }
 

@@ -8,6 +8,7 @@
 
 #include "reports/fenetreresultats.h"
 #include "reports/vueclasse.h"
+#include "results/csv.h"
 #include "results/magasin.h"
 
 #include <QApplication>
@@ -21,18 +22,22 @@
 namespace {
 
 const QString poste = QStringLiteral("salle1"), enseignante = QStringLiteral("maitresse");
+// Another class's classroom and teacher.
+const QString posteB = QStringLiteral("salle_b"), enseignantB = QStringLiteral("maitre_b");
 
-void jouer(MagasinRésultats &m, const QString &clé, const QString &élève, int questions)
+// Question i asks hour i % heures, missed where that hour is among manquées.
+void jouer(MagasinRésultats &m, const QString &clé, const QString &élève, int questions,
+           const QList<int> &manquées = {}, int heures = 12)
 {
     m.débuter({clé, élève, QString::fromUtf8("Heures entières, de 0h à 12h"), QDateTime::currentDateTime(), {},
                FinEnsemble::enCours, 0, {}});
     for (int i = 0; i < questions; ++i) {
         QuestionJugée q;
         q.quand = QDateTime::currentDateTime();
-        q.heureCible = i % 12;
-        q.réponse = texteHeure(i % 12, 0);
+        q.heureCible = i % heures;
+        q.juste = !manquées.contains(q.heureCible);
+        q.réponse = texteHeure(q.juste ? q.heureCible : q.heureCible + 1, 0);
         q.verdict = QStringLiteral("Hmatin 1");
-        q.juste = true;
         m.noter(clé, q);
     }
     m.clore(clé, FinEnsemble::terminé, QDateTime::currentDateTime(), 20);
@@ -43,13 +48,15 @@ bool toutEnvoyé(MagasinRésultats &m)
     return QTest::qWaitFor([&] { return m.enAttente() == 0 && m.enAttenteServeur() == 0 && !m.serveurEnPanne(); }, 20000);
 }
 
-QStringList élèvesMontrés(const FenêtreRésultats &f)
+QStringList colonneMontrée(const FenêtreRésultats &f, int colonne)
 {
-    QStringList noms;
+    QStringList textes;
     for (int l = 0; l < f.classe->table->rowCount(); ++l)
-        noms << f.classe->table->item(l, 0)->text();
-    return noms;
+        textes << f.classe->table->item(l, colonne)->text();
+    return textes;
 }
+
+QStringList élèvesMontrés(const FenêtreRésultats &f) { return colonneMontrée(f, 0); }
 
 // The incidents of the sending met meanwhile may stay in the banner; the reading's does not.
 bool montreLaClasse(const FenêtreRésultats &f, const QStringList &noms)
@@ -81,6 +88,8 @@ private Q_SLOTS:
     void classroomComputerSaysItShowsOnlyItself();
     void eraseSaysWhereItErases_data();
     void eraseSaysWhereItErases();
+    void pupilsOfTwoClassesSharingAName_data();
+    void pupilsOfTwoClassesSharingAName();
 
 private:
     ServeurPrivé pg;
@@ -261,6 +270,99 @@ void TestVueServeur::eraseSaysWhereItErases()
     QVERIFY(f.préchoisis.back() != tous);
     QVERIFY2(f.textesListes.back().contains(où), qPrintable(f.textesListes.back()));
     QVERIFY2(f.questions.back().contains(QString::fromUtf8("tous les élèves, ") + où), qPrintable(f.questions.back()));
+}
+
+void TestVueServeur::pupilsOfTwoClassesSharingAName_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<bool>("sansClasse");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("àRevoir");
+    QTest::addColumn<QList<int>>("ensembles");
+    QTest::addColumn<QList<int>>("lignesCsv"); // per class, in the order of the lines' classes; none: no column
+    const QString léa = QString::fromUtf8("Léa");
+    QTest::newRow("teacher of both classes")
+        << enseignante << true
+        << QStringList{léa, QString::fromUtf8("Léa (CE1)"), QString::fromUtf8("Léa (CM1)"), "Tom (CE1)"}
+        << QStringList{"2", "4", "18", "3"} << QStringList{"0", "0", "1", "0"} << QList<int>{1, 1, 2, 1}
+        << QList<int>{2, 7, 18};
+    QTest::newRow("teacher of one, with the sets of no class")
+        << enseignantB << true << QStringList{léa, QString::fromUtf8("Léa (CM1)")} << QStringList{"2", "18"}
+        << QStringList{"0", "1"} << QList<int>{1, 2} << QList<int>{2, 18};
+    QTest::newRow("teacher of one class, as without classes")
+        << enseignantB << false << QStringList{léa} << QStringList{"18"} << QStringList{"1"} << QList<int>{2}
+        << QList<int>{};
+}
+
+// Two pupils named Léa, one in CE1 and one in CM1, and maybe a Léa's set sent before there were classes: each is
+// her own line, her own child in the list, with her own sets, missed times and rows of the spreadsheet.
+void TestVueServeur::pupilsOfTwoClassesSharingAName()
+{
+    QFETCH(QString, login);
+    QFETCH(bool, sansClasse);
+    QFETCH(QStringList, lignes);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, àRevoir);
+    QFETCH(QList<int>, ensembles);
+    QFETCH(QList<int>, lignesCsv);
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    const QString léa = QString::fromUtf8("Léa");
+    if (sansClasse) {
+        MagasinRésultats avant(dossier.filePath("avant"), OptionsServeur{pg.connexion(poste, base)});
+        jouer(avant, "x", léa, 2);
+        QVERIFY(toutEnvoyé(avant));
+    }
+    const QString erreur = pg.psql(base, QString::fromUtf8(
+        "INSERT INTO cadrelia.classes VALUES ('CE1'), ('CM1'); "
+        "INSERT INTO cadrelia.enseignants_classes "
+        "VALUES ('CE1', 'maitresse'), ('CM1', 'maitresse'), ('CM1', 'maitre_b'); "
+        "INSERT INTO cadrelia.postes_classes VALUES ('CE1', 'salle1'), ('CM1', 'salle_b'); "
+        "INSERT INTO cadrelia.inscrits VALUES ('CE1', 'Léa'), ('CE1', 'Tom'), ('CM1', 'Léa')"));
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    {
+        MagasinRésultats ce1(dossier.filePath("ce1"), OptionsServeur{pg.connexion(poste, base)});
+        jouer(ce1, "a", léa, 4);
+        jouer(ce1, "t", "Tom", 3);
+        MagasinRésultats cm1(dossier.filePath("cm1"), OptionsServeur{pg.connexion(posteB, base)});
+        // 3 h missed then answered right twice: learnt; 5 h missed again: to review.
+        jouer(cm1, "b1", léa, 6, {3, 5}, 6);
+        jouer(cm1, "b2", léa, 12, {5}, 6);
+        QVERIFY(toutEnvoyé(ce1));
+        QVERIFY(toutEnvoyé(cm1));
+    }
+    MagasinRésultats m(dossier.filePath("enseignant"), OptionsServeur{pg.connexion(login, base)});
+    QVERIFY(QTest::qWaitFor([&] { return m.serveurEnseignant(); }, 20000));
+    FenêtreRésultats f(nullptr, m);
+    f.show();
+    f.actualiser();
+    QCOMPARE(élèvesMontrés(f), lignes);
+    QCOMPARE(colonneMontrée(f, 3), questions);
+    QTRY_COMPARE_WITH_TIMEOUT(colonneMontrée(f, 7), àRevoir, 20000);
+    QStringList choix;
+    for (int i = 0; i < f.choixÉlève->count(); ++i)
+        choix << f.choixÉlève->itemText(i);
+    QCOMPARE(choix, lignes);
+    for (int l = 0; l < lignes.size(); ++l) {
+        f.onglets->setCurrentIndex(0);
+        QTableWidget *t = f.classe->table;
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(l, 0)).center());
+        QCOMPARE(f.choixÉlève->currentText(), lignes[l]);
+        QCOMPARE(f.tableEnsembles->rowCount(), ensembles[l]);
+        QVERIFY2(f.résumé->text().startsWith(questions[l] + " question"), qPrintable(f.résumé->text()));
+    }
+
+    // The spreadsheet names each row's class where there are several, and has no such column otherwise.
+    const QList<QByteArray> csv = csvRésultats(m.lire()).split('\n');
+    QCOMPARE(csv.front().trimmed().endsWith("\"Classe\""), !lignesCsv.isEmpty());
+    if (!lignesCsv.isEmpty()) {
+        QMap<QByteArray, int> parClasse;
+        for (const QByteArray &ligne : csv.mid(1))
+            if (!ligne.trimmed().isEmpty())
+                ++parClasse[ligne.trimmed().split(';').back()];
+        QCOMPARE(parClasse.values(), lignesCsv);
+    }
 }
 
 QTEST_MAIN(TestVueServeur)
