@@ -90,12 +90,13 @@ private Q_SLOTS:
     void initTestCase();
     void missesOfHerOtherComputersOnly_data();
     void missesOfHerOtherComputersOnly();
-    void stoppedServerLocalReview();
+    void unreadableServerLocalReview_data();
+    void unreadableServerLocalReview();
 
 private:
     // A new server of both classes; computer A's misses sent there by its own store, class B's Léa's added by
     // the superuser.
-    QString serveurDeLaClasse(const Heures &surA, const Heures &deLaClasseB);
+    QString serveurDeLaClasse(const Heures &surA, const Heures &deLaClasseB, int version = versionServeur);
     ServeurPrivé pg;
     QTemporaryDir dossier;
 };
@@ -108,9 +109,9 @@ void TestRevisionsServeur::initTestCase()
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
 }
 
-QString TestRevisionsServeur::serveurDeLaClasse(const Heures &surA, const Heures &deLaClasseB)
+QString TestRevisionsServeur::serveurDeLaClasse(const Heures &surA, const Heures &deLaClasseB, int version)
 {
-    const QString base = pg.nouvelleBase(versionServeur);
+    const QString base = pg.nouvelleBase(version);
     if (base.isEmpty() || !pg.psql(base, QString::fromUtf8(deuxClasses)).isEmpty())
         return {};
     {
@@ -166,25 +167,39 @@ void TestRevisionsServeur::missesOfHerOtherComputersOnly()
     QCOMPARE(f.informations, QStringList());
 }
 
-void TestRevisionsServeur::stoppedServerLocalReview()
+void TestRevisionsServeur::unreadableServerLocalReview_data()
 {
-    const Heures surA{{7, 10}, {8, 35}, {9, 50}};
-    const QString base = serveurDeLaClasse(surA, {});
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("arrêté");
+    QTest::addColumn<QString>("trace");
+    QTest::newRow("the server stopped") << versionServeur << true
+                                        << "a child's review is made from this computer's results alone";
+    QTest::newRow("a server of an older schema")
+        << versionRéponsesÉlève - 1 << false << "a child's review also reads her answers there";
+}
+
+void TestRevisionsServeur::unreadableServerLocalReview()
+{
+    QFETCH(int, version);
+    QFETCH(bool, arrêté);
+    QFETCH(QString, trace);
+    const QString base = serveurDeLaClasse({{7, 10}, {8, 35}, {9, 50}}, {}, version);
     QVERIFY(!base.isEmpty());
     Traces traces;
     Fenêtre f(pg.connexion("salle1", base));
     const Heures ici{{15, 5}, {16, 30}, {17, 55}};
     manquer(*f.w->résultats, ici, "ici");
     QVERIFY(QTest::qWaitFor([&] { return f.w->résultats->enAttente() == 0; }, 10000));
-    QVERIFY(pg.arrêter());
-    const auto redémarré = qScopeGuard([&] { pg.démarrer(); });
+    if (arrêté)
+        QVERIFY(pg.arrêter());
+    const auto redémarré = qScopeGuard([&] {
+        if (arrêté)
+            pg.démarrer();
+    });
     prendre(f, QString::fromUtf8("Léa"));
     // At once, from this computer's results; the server's refusal is a trace, never a word to the child.
-    QAction *article = révisions(*f.w);
-    QVERIFY(article);
-    QVERIFY(QTest::qWaitFor(
-        [&] { return traces.nombre("cadrelia.resultats", "a child's review is made from this computer's results alone") > 0; },
-        20000));
+    QVERIFY(révisions(*f.w));
+    QVERIFY(QTest::qWaitFor([&] { return traces.nombre("cadrelia.resultats", trace) > 0; }, 20000));
     QCOMPARE(jouerRévision(f, révisions(*f.w)), ici);
     QCOMPARE(f.informations, QStringList());
 }
