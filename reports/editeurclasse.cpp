@@ -155,7 +155,10 @@ void ÉditeurClasse::appliquer(const ChangementClasse &changement, const QString
 
 void ÉditeurClasse::envoyer(const ChangementClasse &changement, const QString &enVue, const QString &fait)
 {
-    const QString classe = classes->count() > 0 ? classes->currentText() : serveur.classe;
+    // A change is of the class shown; a reading, of the class chosen.
+    const QString classe = std::holds_alternative<std::monostate>(changement) && classes->count() > 0
+                               ? classes->currentText()
+                               : serveur.classe;
     const bool ajout = std::holds_alternative<AjoutInscrits>(changement);
     fils->lancer<ClasseServeurLue>([connexion = connexion, classe, changement] {
         return changerClasseServeur(connexion, classe, changement);
@@ -171,15 +174,15 @@ void ÉditeurClasse::envoyer(const ChangementClasse &changement, const QString &
 
 void ÉditeurClasse::reçu(const ClasseServeurLue &lu, const QString &enVue, const QString &fait)
 {
-    if (lu.lue) {
+    if (lu.lue)
         serveur = *lu.lue;
-        const QSignalBlocker bloqueur(classes);
-        classes->clear();
-        classes->addItems(serveur.classes);
-        classes->setCurrentText(serveur.classe);
-        étiquetteClasse->setVisible(classes->count() > 1);
-        classes->setVisible(classes->count() > 1);
-    }
+    // The box names the class shown, also when the one chosen could not be read.
+    const QSignalBlocker bloqueur(classes);
+    classes->clear();
+    classes->addItems(serveur.classes);
+    classes->setCurrentText(serveur.classe);
+    étiquetteClasse->setVisible(classes->count() > 1);
+    classes->setVisible(classes->count() > 1);
     montrer(serveur.inscrits, lu.refus.isEmpty() ? enVue : choisi());
     if (!lu.refus.isEmpty())
         message->setText(lu.refus);

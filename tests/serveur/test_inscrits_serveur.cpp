@@ -269,7 +269,7 @@ void TestInscritsServeur::teacherChangesHerClassOnTheServer()
     QVERIFY(lireClasse(compte.path()).isEmpty());
 }
 
-// A teacher of two classes picks one; the change goes to that one only.
+// A teacher of two classes picks one; the change goes to that one only, also after a class that could not be read.
 void TestInscritsServeur::teacherOfTwoClassesChoosesOne()
 {
     const QString base = deuxClassesJouées();
@@ -301,6 +301,17 @@ void TestInscritsServeur::teacherOfTwoClassesChoosesOne()
                           "WHERE classe = 'CE1'"),
              QString::fromUtf8("Ali,Noé,Sans prénom"));
     QCOMPARE(valeur(base, "SELECT count(*) FROM cadrelia.inscrits WHERE prenom = 'Ali'"), QString("1"));
+
+    // The other class chosen while the server is stopped: the box names again the class whose pupils are shown,
+    // so that no change goes to one class checked against the other's list.
+    QVERIFY(pg.arrêter());
+    QTest::keyClick(é.classes, Qt::Key_Up);
+    QVERIFY(répondu(é));
+    const bool redémarré = pg.démarrer();
+    QVERIFY2(é.message->text().contains(QString::fromUtf8("ne répond pas")), qPrintable(é.message->text()));
+    QCOMPARE(é.classes->currentText(), QString("CE1"));
+    QCOMPARE(é.prénoms(), (QStringList{"Ali", QString::fromUtf8("Noé")}));
+    QVERIFY(redémarré);
 }
 
 // A name another teacher's session added meanwhile: refused by the server, said, and the list shown is the

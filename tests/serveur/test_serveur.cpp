@@ -778,20 +778,27 @@ void TestServeur::lateRowsOfAPupilErasedAreDropped()
     QCOMPARE(valeur(base, "SELECT classe || ' ' || count(*) FROM questions GROUP BY classe"), QString("A 1"));
     QVERIFY(pg.psqlEn(enseignante, base, "DELETE FROM cadrelia.inscrits WHERE prenom = 'Tom'").isEmpty());
     QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles"), QString("0"));
+    // Sent in one lot once the server is back, the refused rows behind others.
+    QVERIFY(pg.arrêter());
     m.noter("tom", question(2));
     m.clore("tom", FinEnsemble::terminé, QDateTime::currentDateTime(), 20);
     m.débuter(ensemble("tom2", "Tom"));
     m.noter("tom2", question(3));
     m.débuter(ensemble("lea", QString::fromUtf8("Léa")));
     m.noter("lea", question(4));
+    QVERIFY(QTest::qWaitFor([&] { return m.enAttente() == 0; }, 20000));
+    QVERIFY(pg.démarrer());
     QVERIFY(toutEnvoyé(m));
-    QVERIFY(m.incidents().isEmpty());
+    // The teacher hears of the server stopped and back, never of the rows refused.
+    for (const QString &incident : m.incidents())
+        QVERIFY2(incident.contains(QString::fromUtf8("ne répond pas")) || incident.contains("de nouveau"),
+                 qPrintable(incident));
     QCOMPARE(valeur(base, "SELECT string_agg(eleve, ',') FROM ensembles"), QString::fromUtf8("Léa"));
     QCOMPARE(questions(base), 1);
     QVERIFY(boîte(m.chemin()).isEmpty());
     // Tom is no longer offered to the children; the server's list is read in the background.
     QVERIFY(QTest::qWaitFor([&] { return m.élèvesDuServeur() == QStringList{QString::fromUtf8("Léa")}; }, 20000));
-    // The question of the set erased, and the set of the pupil erased with its question, each left a trace.
+    // The question of the set erased, and the set of the pupil erased with its question, each left one trace.
     QCOMPARE(traces.nombre("cadrelia.resultats", "questions_ensemble_fkey"), 2);
     QCOMPARE(traces.nombre("cadrelia.resultats", "Tom is a pupil of none of the classes of salle1"), 1);
 }
