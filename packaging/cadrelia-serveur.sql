@@ -543,4 +543,96 @@ BEGIN
 END
 $etape$;
 
+-- Version 9: a pupil renamed, or whose results were given to another, keeps her former name in her class: the sets
+-- a computer still sends under it (played before it read the new list, or kept while the server was out of
+-- reach) go to her instead of being refused. A pupil of that name in the class, or added since, comes first.
+DO $etape$
+BEGIN
+    IF (SELECT version FROM cadrelia.version_schema) >= 9 THEN
+        RETURN;
+    END IF;
+    CREATE TABLE cadrelia.anciens_prenoms (
+        classe text NOT NULL,
+        ancien text NOT NULL,
+        prenom text NOT NULL,
+        PRIMARY KEY (classe, ancien),
+        FOREIGN KEY (classe, prenom) REFERENCES cadrelia.inscrits (classe, prenom) ON DELETE CASCADE ON UPDATE CASCADE);
+    CREATE FUNCTION cadrelia.prenom_change() RETURNS trigger
+        LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$ BEGIN
+            INSERT INTO cadrelia.anciens_prenoms VALUES (NEW.classe, OLD.prenom, NEW.prenom)
+                ON CONFLICT (classe, ancien) DO UPDATE SET prenom = excluded.prenom;
+            RETURN NEW;
+        END $f$;
+    REVOKE ALL ON FUNCTION cadrelia.prenom_change() FROM PUBLIC;
+    CREATE TRIGGER prenom_change AFTER UPDATE OF prenom ON cadrelia.inscrits
+        FOR EACH ROW WHEN (OLD.prenom IS DISTINCT FROM NEW.prenom AND OLD.classe = NEW.classe)
+        EXECUTE FUNCTION cadrelia.prenom_change();
+    CREATE OR REPLACE FUNCTION cadrelia.classe_de_l_ensemble() RETURNS trigger
+        LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$
+        DECLARE
+            la_classe text;
+            le_prenom text;
+        BEGIN
+            -- A login of no class sends sets of no class (it cannot name one); the superuser's are kept as given.
+            IF NOT EXISTS (SELECT FROM cadrelia.classes_de_la_session()) THEN
+                RETURN NEW;
+            END IF;
+            SELECT i.classe INTO la_classe FROM cadrelia.inscrits i
+                WHERE i.prenom = NEW.eleve AND i.classe IN (SELECT cadrelia.classes_de_la_session())
+                ORDER BY i.classe LIMIT 1;
+            IF la_classe IS NULL THEN
+                SELECT a.classe, a.prenom INTO la_classe, le_prenom FROM cadrelia.anciens_prenoms a
+                    WHERE a.ancien = NEW.eleve AND a.classe IN (SELECT cadrelia.classes_de_la_session())
+                    ORDER BY a.classe LIMIT 1;
+                NEW.eleve := coalesce(le_prenom, NEW.eleve);
+            END IF;
+            IF la_classe IS NULL THEN
+                RAISE EXCEPTION USING ERRCODE = 'foreign_key_violation',
+                    MESSAGE = pg_catalog.format('%s is a pupil of none of the classes of %s', NEW.eleve, session_user);
+            END IF;
+            NEW.classe := la_classe;
+            RETURN NEW;
+        END $f$;
+    -- A name given to another pupil is kept as hers too.
+    CREATE OR REPLACE FUNCTION cadrelia.fusionner_eleves(p_classe text, p_source text, p_cible text)
+        RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$
+        DECLARE
+            n integer;
+        BEGIN
+            IF p_classe IS NULL OR NOT EXISTS (SELECT FROM cadrelia.classes_enseignees() c WHERE c = p_classe) THEN
+                RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege',
+                    MESSAGE = pg_catalog.format('%s does not teach the class %s', session_user, p_classe);
+            END IF;
+            -- The source's row locked first: a set a classroom sends under her name meanwhile waits, then follows.
+            PERFORM FROM cadrelia.inscrits WHERE classe = p_classe AND prenom = p_source FOR UPDATE;
+            IF p_source IS NULL OR p_source = p_cible
+                    OR NOT EXISTS (SELECT FROM cadrelia.inscrits WHERE classe = p_classe AND prenom = p_cible) THEN
+                RAISE EXCEPTION USING ERRCODE = 'foreign_key_violation',
+                    MESSAGE = pg_catalog.format('%s is not another pupil of the class %s than %s', p_cible, p_classe,
+                                                p_source);
+            END IF;
+            WITH donnes AS (
+                UPDATE cadrelia.ensembles SET classe = p_classe, eleve = p_cible
+                    WHERE eleve = p_source AND (classe = p_classe OR classe IS NULL)
+                    RETURNING cle),
+            leurs_questions AS (
+                UPDATE cadrelia.questions q SET classe = p_classe FROM donnes d
+                    WHERE q.ensemble = d.cle AND q.classe IS DISTINCT FROM p_classe)
+            SELECT pg_catalog.count(*) INTO n FROM donnes;
+            IF p_source <> 'Sans prénom' THEN
+                -- Her own former names, then hers, go to the pupil given her results.
+                UPDATE cadrelia.anciens_prenoms SET prenom = p_cible WHERE classe = p_classe AND prenom = p_source;
+                DELETE FROM cadrelia.inscrits WHERE classe = p_classe AND prenom = p_source;
+                INSERT INTO cadrelia.anciens_prenoms VALUES (p_classe, p_source, p_cible)
+                    ON CONFLICT (classe, ancien) DO UPDATE SET prenom = excluded.prenom;
+            END IF;
+            RETURN n;
+        END $f$;
+    UPDATE cadrelia.version_schema SET version = 9;
+END
+$etape$;
+
 COMMIT;

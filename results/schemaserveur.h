@@ -9,7 +9,7 @@
 
 // The version lives in the table cadrelia.version_schema. Versions 1 and 2 lived in the schema public and
 // are moved by the script.
-constexpr int versionServeur = 8;
+constexpr int versionServeur = 9;
 // The oldest version this program writes results to; the class sets' tables came with version 4.
 constexpr int versionServeurMin = 3;
 

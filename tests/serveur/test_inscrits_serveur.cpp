@@ -79,6 +79,8 @@ private Q_SLOTS:
     void teacherChangesHerClassOnTheServer();
     void teacherOfTwoClassesChoosesOne();
     void serverThatRefusesOrIsDownSaysSo();
+    void lateSetsOfARenamedPupilFollowHer_data();
+    void lateSetsOfARenamedPupilFollowHer();
     void classroomLoginKeepsThisComputersList();
 
 private:
@@ -357,6 +359,61 @@ void TestInscritsServeur::serverThatRefusesOrIsDownSaysSo()
     QVERIFY(répondu(é));
     QCOMPARE(é.prénoms(), (QStringList{QString::fromUtf8("Léa"), "Tom B.", QString::fromUtf8("Zoé")}));
     QCOMPARE(valeur(base, "SELECT eleve FROM cadrelia.ensembles WHERE cle = 'ta'"), QString("Tom B."));
+}
+
+void TestInscritsServeur::lateSetsOfARenamedPupilFollowHer_data()
+{
+    QTest::addColumn<QString>("enseignant");
+    QTest::addColumn<QString>("changement"); // by the teacher's login
+    QTest::addColumn<QString>("poste");      // the classroom that sends a set under the former name
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<QString>("arrive");     // where the set lands; empty: refused
+    const QString renommé = QStringLiteral("UPDATE cadrelia.inscrits SET prenom = 'Tom B.' WHERE classe = 'A' AND prenom = 'Tom';");
+    QTest::newRow("renamed") << enseignante << renommé << poste << "Tom" << "A/Tom B.";
+    QTest::newRow("renamed twice")
+        << enseignante << renommé + "UPDATE cadrelia.inscrits SET prenom = 'Thomas' WHERE prenom = 'Tom B.'" << poste
+        << "Tom" << "A/Thomas";
+    QTest::newRow("her results given to another")
+        << enseignante << "SELECT cadrelia.fusionner_eleves('A', 'Tom', 'Léa')" << poste << "Tom" << QString::fromUtf8("A/Léa");
+    QTest::newRow("renamed, then given to another")
+        << enseignante << renommé + "SELECT cadrelia.fusionner_eleves('A', 'Tom B.', 'Léa')" << poste << "Tom"
+        << QString::fromUtf8("A/Léa");
+    QTest::newRow("removed") << enseignante << "DELETE FROM cadrelia.inscrits WHERE classe = 'A' AND prenom = 'Tom'"
+                             << poste << "Tom" << "";
+    QTest::newRow("renamed, then removed")
+        << enseignante << renommé + "DELETE FROM cadrelia.inscrits WHERE prenom = 'Tom B.'" << poste << "Tom" << "";
+    QTest::newRow("renamed, then another of that name added")
+        << enseignante << renommé + "INSERT INTO cadrelia.inscrits VALUES ('A', 'Tom')" << poste << "Tom" << "A/Tom";
+    QTest::newRow("a name of another class renamed")
+        << "maitre_b" << "UPDATE cadrelia.inscrits SET prenom = 'Léa B.' WHERE prenom = 'Léa'" << poste
+        << QString::fromUtf8("Léa") << QString::fromUtf8("A/Léa");
+    QTest::newRow("that class's classroom follows it")
+        << "maitre_b" << "UPDATE cadrelia.inscrits SET prenom = 'Léa B.' WHERE prenom = 'Léa'" << "salle_b"
+        << QString::fromUtf8("Léa") << QString::fromUtf8("B/Léa B.");
+}
+
+// A computer that read the class before the change, or kept its rows while the server was out of reach, sends
+// a set under the former name: it goes to the pupil now so named, or is refused when she left the class.
+void TestInscritsServeur::lateSetsOfARenamedPupilFollowHer()
+{
+    QFETCH(QString, enseignant);
+    QFETCH(QString, changement);
+    QFETCH(QString, poste);
+    QFETCH(QString, prenom);
+    QFETCH(QString, arrive);
+    const QString base = deuxClassesJouées();
+    QVERIFY(!base.isEmpty());
+    QString erreur = pg.psqlEn(enseignant, base, changement);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    erreur = pg.psqlEn(poste, base,
+                       QString::fromUtf8("INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut) VALUES ('tard', '%1', "
+                                         "'x', '2026-03-03'); INSERT INTO cadrelia.questions (uid, ensemble, quand, niveau, "
+                                         "heure_cible, minutes_cible, reponse, verdict, juste) VALUES ('qtard', 'tard', '', "
+                                         "1, 3, 0, '3 h 00', 'v', 1)")
+                           .arg(prenom));
+    QCOMPARE(erreur.contains("pupil of none of the classes"), arrive.isEmpty());
+    QCOMPARE(valeur(base, "SELECT classe || '/' || eleve FROM cadrelia.ensembles WHERE cle = 'tard'"), arrive);
+    QCOMPARE(valeur(base, "SELECT classe FROM cadrelia.questions WHERE uid = 'qtard'"), arrive.section('/', 0, 0));
 }
 
 // A classroom computer's login edits this computer's list, as without a server; the server is not touched.
