@@ -109,7 +109,15 @@ int main(int argc, char *argv[])
     FenêtreRésultats fenêtre(nullptr, magasin);
     fenêtre.show();
     // The first opening also opens and checks the file.
-    const double première = chrono([&] { fenêtre.actualiser(); });
+    // The window reads on a thread of the pool: each figure waits for what it shows.
+    const auto attendre = [&] {
+        while (fenêtre.enLecture())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    const double première = chrono([&] {
+        fenêtre.actualiser();
+        attendre();
+    });
     std::printf("%-44s %8.1f ms\n", "first opening, the file opened and checked", première);
 
     std::vector<double> manquées, classe, requêtes, détaillées, lecture, élève, pdf, mois, moisAvant, noms, nomsAvant;
@@ -119,30 +127,38 @@ int main(int argc, char *argv[])
         classe.push_back(chrono([&] {
             fenêtre.onglets->setCurrentIndex(0);
             fenêtre.actualiser();
-            QApplication::processEvents();
+            attendre();
         }));
         // The window reads the missed times on a thread of the pool: queued behind it, this waits for it.
         magasin.heuresManquées();
         requêtes.push_back(chrono([&] {
-            magasin.consulter([](QSqlDatabase &base) { bilanClasse(bilanEnsembles(base, {}, {}, false)); });
+            magasin.consulter([](QSqlDatabase &base) {
+                const Lu<std::vector<BilanEnsemble>> lus = bilanEnsembles(base, {}, {}, false);
+                bilanClasse(lus.valeur);
+                return lus.erreur;
+            });
         }));
         détaillées.push_back(chrono([&] {
-            magasin.consulter([](QSqlDatabase &base) { bilanClasse(bilanEnsembles(base, {})); });
+            magasin.consulter([](QSqlDatabase &base) {
+                const Lu<std::vector<BilanEnsemble>> lus = bilanEnsembles(base, {});
+                bilanClasse(lus.valeur);
+                return lus.erreur;
+            });
         }));
         lecture.push_back(chrono([&] { magasin.lire(); }));
         manquées.push_back(chrono([&] { magasin.heuresManquées(); }));
-        mois.push_back(chrono([&] { csvRésultats(magasin.lire(std::nullopt, décembre)); }));
+        mois.push_back(chrono([&] { csvRésultats(*magasin.lire(std::nullopt, décembre)); }));
         moisAvant.push_back(chrono([&] {
-            Relevé r = magasin.lire();
+            Relevé r = *magasin.lire();
             std::erase_if(r, [&](const EnsembleJoué &e) { return !décembre.contient(e.début); });
             csvRésultats(r);
         }));
         noms.push_back(chrono([&] { magasin.élèves(); }));
-        nomsAvant.push_back(chrono([&] { élèves(magasin.lire()); }));
+        nomsAvant.push_back(chrono([&] { élèves(*magasin.lire()); }));
         const int rang = (i * 7) % enfants;
         élève.push_back(chrono([&] {
             fenêtre.classe->élèveChoisi({{}, QStringLiteral("Élève %1").arg(rang + 1, 2, 10, QChar('0'))});
-            QApplication::processEvents();
+            attendre();
         }));
         if (fenêtre.choixÉlève->currentIndex() != rang || fenêtre.graphique->graphique().ensembles().size() != std::size_t(ensembles)) {
             std::fprintf(stderr, "the child's view shows the wrong child\n");

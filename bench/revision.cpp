@@ -85,7 +85,11 @@ int main(int argc, char *argv[])
     for (int i = 0; i < essais; ++i) {
         std::vector<RéponseDonnée> réponses;
         lecture.push_back(chrono([&] {
-            magasin.consulterIci([&](QSqlDatabase &base) { réponses = std::move(lireRéponses(base, léa)[léa]); });
+            magasin.consulterIci([&](QSqlDatabase &base) {
+                auto lues = lireRéponses(base, léa);
+                réponses = std::move(lues.valeur[léa]);
+                return lues.erreur;
+            });
         }));
         règles.push_back(chrono([&] {
             questions = questionsDeRévision(heuresManquées(réponses), QDateTime::currentDateTimeUtc(), tirages).size();

@@ -28,7 +28,7 @@ int main(int argc, char **argv)
         QElapsedTimer chrono;
         chrono.start();
         std::vector<BilanEnsemble> bilans;
-        enseignant.consulter([&](QSqlDatabase &base) { bilans = bilanEnsembles(base, Période{}); });
+        enseignant.consulter([&](QSqlDatabase &base) { return bilanEnsembles(base, Période{}).dans(bilans); });
         lignes = bilanClasse(bilans).size();
         ensembles = bilans.size();
         vues.push_back(chrono.nsecsElapsed() / 1e6);

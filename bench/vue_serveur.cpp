@@ -59,14 +59,16 @@ int main(int argc, char *argv[])
     std::size_t enfants = 0, ensembles = 0;
     for (int i = 0; i < essais; ++i) {
         lignes.push_back(chrono([&] {
-            const std::vector<BilanEnsemble> b = magasin.bilans({}, {}, false);
+            const std::vector<BilanEnsemble> b = *magasin.bilans({}, {}, false);
             ensembles = b.size();
             enfants = bilanClasse(b).size();
         }));
-        détaillées.push_back(chrono([&] { bilanClasse(magasin.bilans({})); }));
+        détaillées.push_back(chrono([&] { bilanClasse(*magasin.bilans({})); }));
         vue.push_back(chrono([&] {
             fenêtre.actualiser();
-            QApplication::processEvents();
+            // Read on a thread of the pool: waited for until shown.
+            while (fenêtre.enLecture())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }));
     }
     std::printf("Medians over %d runs, %zu children and %zu sets seen by the teacher:\n", essais, enfants, ensembles);

@@ -23,6 +23,7 @@ public:
 
     explicit operator bool() const { return m_valeur.has_value(); }
     const T &operator*() const { return *m_valeur; }
+    const T *operator->() const { return &*m_valeur; }
     const std::optional<T> &valeur() const { return m_valeur; }
     // Empty when there is a value.
     const QString &raison() const { return m_raison; }

@@ -232,8 +232,15 @@ void ÉditeurClasse::fusionner_Click()
     }
     // Any name results are kept under: another of the class, an old spelling, the results kept without a name;
     // on the server, those of the sets of no class too.
-    QStringList sources = surLeServeur() ? serveur.inscrits + QStringList{sansPrénom()} + serveur.sansClasse
-                                         : magasin.élèves() + prénoms();
+    QStringList sources;
+    if (surLeServeur()) {
+        sources = serveur.inscrits + QStringList{sansPrénom()} + serveur.sansClasse;
+    } else if (const Résultat<QStringList> avecRésultats = magasin.élèves()) {
+        sources = *avecRésultats + prénoms();
+    } else {
+        message->setText(avecRésultats.raison());
+        return;
+    }
     sources.removeDuplicates();
     sources.removeAll(cible);
     trierNoms(sources);

@@ -96,6 +96,11 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
                                                        "secondes tant que la fenêtre est ouverte)."));
     minuterie = new QTimer(this);
     minuterie->setInterval(intervalleActualisation);
+    lectureEnCours = new QLabel(QString::fromUtf8("Lecture en cours…"));
+    lectureEnCours->hide();
+    lectureLongue = new QTimer(this);
+    lectureLongue->setSingleShot(true);
+    lectureLongue->setInterval(300);
     imprimer = new QPushButton(QString::fromUtf8("Imprimer…"));
     listeClasse = new QPushButton(QString::fromUtf8("Classe…"));
     listeClasse->setToolTip(QString::fromUtf8("Les prénoms parmi lesquels chaque enfant choisit le sien."));
@@ -125,6 +130,7 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     lignePériode->addWidget(du);
     lignePériode->addWidget(au);
     lignePériode->addWidget(actualiserMaintenant);
+    lignePériode->addWidget(lectureEnCours);
     lignePériode->addStretch();
     for (QPushButton *b : {imprimer, exporterPdf, exporterTableur})
         lignePériode->addWidget(b);
@@ -182,7 +188,9 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
             if (du->isVisible())
                 actualiser();
         });
-    connect(choixÉlève, &QComboBox::currentIndexChanged, this, [this] { montrerÉlève(); });
+    connect(choixÉlève, &QComboBox::currentIndexChanged, this, [this] {
+        demander({période(), {}, élèveMontré(), false});
+    });
     connect(tableEnsembles, &QTableWidget::itemSelectionChanged, this, [this] { montrerEnsemble(); });
     connect(actualiserMaintenant, &QPushButton::clicked, this, [this] {
         magasin.réessayerServeur();
@@ -199,9 +207,15 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     connect(exporterTableur, &QPushButton::clicked, this, [this] { exporterTableur_Click(); });
     connect(listeClasse, &QPushButton::clicked, this, [this] { listeClasse_Click(); });
     connect(&lectureManquées, &QFutureWatcherBase::finished, this, [this] { montrerManquées(); });
+    connect(&lecture, &QFutureWatcherBase::finished, this, [this] { lectureFinie(); });
+    connect(lectureLongue, &QTimer::timeout, lectureEnCours, &QWidget::show);
 }
 
-FenêtreRésultats::~FenêtreRésultats() { lectureManquées.waitForFinished(); }
+FenêtreRésultats::~FenêtreRésultats()
+{
+    lecture.waitForFinished();
+    lectureManquées.waitForFinished();
+}
 
 void FenêtreRésultats::showEvent(QShowEvent *e)
 {
@@ -215,18 +229,138 @@ void FenêtreRésultats::hideEvent(QHideEvent *e)
     minuterie->stop();
 }
 
-void FenêtreRésultats::actualiser(const QString &enVue)
+void FenêtreRésultats::actualiser(const QString &enVue) { demander({période(), enVue, élèveMontré(), true}); }
+
+QString FenêtreRésultats::Lecture::raison() const
 {
-    const std::vector<Inscrit> inscrits = magasin.inscrits();
-    avecClasses = plusieursClasses(inscrits);
-    // Read before the banner is written, which tells what the readings met.
-    lireClasse();
+    for (const QString *r : {&inscrits.raison(), &bilans.raison(), &relevé.raison()})
+        if (!r->isEmpty())
+            return *r;
+    return {};
+}
+
+FenêtreRésultats::Lecture FenêtreRésultats::lire(MagasinRésultats &magasin, const Demande &demande)
+{
+    Lecture lue;
+    lue.demande = demande;
+    lue.élève = demande.courant;
+    if (demande.classe) {
+        lue.inscrits = magasin.inscrits();
+        if (!lue.inscrits)
+            return lue;
+        const std::vector<Inscrit> &inscrits = *lue.inscrits;
+        // The child playing here is named without a class: the first of that name.
+        const auto enJeu = std::ranges::find(inscrits, demande.enVue, &Inscrit::prénom);
+        lue.élève = enJeu != inscrits.end()                            ? *enJeu
+                    : std::ranges::find(inscrits, demande.courant) != inscrits.end() ? demande.courant
+                    : inscrits.empty()                                 ? Inscrit()
+                                                                       : inscrits.front();
+        lue.bilans = magasin.bilans(demande.période, std::nullopt, false);
+        if (!lue.bilans)
+            return lue;
+    }
+    // Only the child's sets of the period are read: the class's figures come from their own queries.
+    if (!lue.élève.prénom.isEmpty())
+        lue.relevé = magasin.lire(lue.élève, demande.période);
+    return lue;
+}
+
+void FenêtreRésultats::demander(Demande demande)
+{
+    // What no longer matches what is asked is not left in view meanwhile.
+    if (demande.classe && classeMontrée != demande.période) {
+        classeMontrée.reset();
+        bilans.clear();
+        classe->setLignes({}, QString::fromUtf8("Lecture en cours…"), avecClasses);
+    }
+    if (pageMontrée
+        && (pageMontrée->second != demande.période || (!demande.classe && pageMontrée->first != demande.courant)))
+        pageMontrée.reset();
+    if (!pageMontrée)
+        montrerÉlève({});
+    if (lectureAttendue) {
+        demande.classe = demande.classe || enCours.classe || (suivante && suivante->classe);
+        suivante = demande;
+        return;
+    }
+    lancer(demande);
+}
+
+void FenêtreRésultats::lancer(const Demande &demande)
+{
+    enCours = demande;
+    lectureAttendue = true;
+    if (!lectureLongue->isActive() && lectureEnCours->isHidden())
+        lectureLongue->start();
+    lecture.setFuture(QtConcurrent::run([&m = magasin, demande] { return lire(m, demande); }));
+}
+
+void FenêtreRésultats::lectureFinie()
+{
+    if (suivante) {
+        const Demande d = *suivante;
+        suivante.reset();
+        lancer(d);
+        return;
+    }
+    lectureAttendue = false;
+    lectureLongue->stop();
+    lectureEnCours->hide();
+    montrer(lecture.result());
+}
+
+void FenêtreRésultats::montrer(const Lecture &lue)
+{
+    const Période &p = lue.demande.période;
+    raisonÉchec = lue.raison();
+    if (!raisonÉchec.isEmpty()) {
+        // What was shown stays, said so in the banner; where nothing was, why.
+        qCWarning(journalRésultats) << "the results window could not read the results:" << raisonÉchec.simplified();
+        const QString illisible = QString::fromUtf8("Les résultats ne peuvent pas être lus en ce moment : le message en "
+                                                    "haut de la fenêtre dit pourquoi et que faire.");
+        if (!classeMontrée)
+            classe->setLignes({}, illisible, avecClasses);
+        if (!pageMontrée)
+            résumé->setText(illisible);
+        écrireBandeau();
+        return;
+    }
+    if (lue.demande.classe) {
+        const std::vector<Inscrit> &inscrits = *lue.inscrits;
+        avecClasses = plusieursClasses(inscrits);
+        {
+            const QSignalBlocker bloqueur(choixÉlève);
+            choixÉlève->clear();
+            for (const Inscrit &i : inscrits) {
+                choixÉlève->addItem(nomMontré(i, avecClasses), i.classe);
+                choixÉlève->setItemData(choixÉlève->count() - 1, i.prénom, Qt::UserRole + 1);
+            }
+            choixÉlève->setCurrentIndex(std::max(0, rangDans(lue.élève)));
+        }
+        bilans = *lue.bilans;
+        classeMontrée = p;
+        luÀ = QDateTime::currentDateTime();
+        std::vector<LigneClasse> lignesClasse = bilanClasse(bilans);
+        àRevoirParÉlève(lignesClasse);
+        classe->setLignes(lignesClasse, texteVide(), avecClasses);
+        lireManquées();
+    }
+    pageMontrée = std::pair(lue.élève, p);
+    écrireBandeau();
+    montrerÉlève(*lue.relevé);
+}
+
+void FenêtreRésultats::écrireBandeau()
+{
     incidentsVus << magasin.incidents();
     incidentsVus.removeDuplicates();
     QStringList lignes;
-    const QString illisible = magasin.lectureImpossible();
-    if (!illisible.isEmpty())
-        lignes << illisible;
+    if (!raisonÉchec.isEmpty()) {
+        if (classeMontrée)
+            lignes << QString::fromUtf8("Ce qui est montré a été lu le %1 et n'a pas pu être relu depuis.")
+                          .arg(QLocale(QLocale::French).toString(luÀ, QStringLiteral("dd/MM/yyyy 'à' HH:mm")));
+        lignes << raisonÉchec;
+    }
     lignes << incidentsVus;
     if (const int attente = magasin.enAttente())
         lignes << QString::fromUtf8("%1 enregistrement(s) encore en mémoire, en attente du fichier.").arg(attente);
@@ -234,35 +368,15 @@ void FenêtreRésultats::actualiser(const QString &enVue)
         lignes << QString::fromUtf8("%1 résultat(s) en attente d'envoi au serveur des résultats.").arg(serveur);
     incidents->setText(lignes.join('\n'));
     incidents->setVisible(!incidents->text().isEmpty());
-
-    // The child playing here is named without a class: the first of that name.
-    const auto enJeu = std::ranges::find(inscrits, enVue, &Inscrit::prénom);
-    const Inscrit avant = enJeu != inscrits.end() ? *enJeu : élèveMontré();
-    {
-        const QSignalBlocker bloqueur(choixÉlève);
-        choixÉlève->clear();
-        for (const Inscrit &i : inscrits) {
-            choixÉlève->addItem(nomMontré(i, avecClasses), i.classe);
-            choixÉlève->setItemData(choixÉlève->count() - 1, i.prénom, Qt::UserRole + 1);
-        }
-        choixÉlève->setCurrentIndex(std::max(0, rangDans(avant)));
-    }
-    std::vector<LigneClasse> lignesClasse = bilanClasse(bilans);
-    àRevoirParÉlève(lignesClasse);
-    classe->setLignes(lignesClasse, texteVide(), avecClasses);
-    montrerÉlève();
 }
 
 QString FenêtreRésultats::texteVide() const
 {
     using Source = MagasinRésultats::Source;
     const Source source = magasin.source();
-    if (source == Source::classeIllisible)
-        return QString::fromUtf8("Les résultats de la classe ne peuvent pas être lus en ce moment : le message en haut "
-                                 "de la fenêtre dit pourquoi et que faire.");
     const Période p = période();
     const QString quand = p.du.isValid() || p.au.isValid() ? QStringLiteral(" ") + p.texte() : QString();
-    if (source == Source::classe)
+    if (source == Source::classe || source == Source::classeIllisible)
         return QString::fromUtf8("Aucun exercice de la classe n'est enregistré sur le serveur de l'école%1.").arg(quand);
     QString texte = QString::fromUtf8("Aucun exercice n'est enregistré sur cet ordinateur%1. Les résultats d'un élève "
                                       "apparaissent ici dès qu'il a répondu à une question.")
@@ -283,26 +397,29 @@ Période FenêtreRésultats::période() const
 
 bool FenêtreRésultats::vueClasse() const { return onglets->currentWidget() == classe; }
 
-void FenêtreRésultats::lireClasse()
+void FenêtreRésultats::lireManquées()
 {
-    bilans = magasin.bilans(période(), {}, false);
     if (!lectureManquées.isRunning())
-        lectureManquées.setFuture(QtConcurrent::run([&m = magasin] {
+        lectureManquées.setFuture(QtConcurrent::run([&m = magasin]() -> Résultat<HeuresManquées> {
             try {
                 return m.heuresManquées();
             } catch (const std::exception &e) {
                 qCWarning(journalRésultats) << "the missed times could not be read:" << e.what();
-                return HeuresManquées();
+                return Résultat<HeuresManquées>::échec(QString::fromUtf8(e.what()));
             }
         }));
 }
 
 void FenêtreRésultats::montrerManquées()
 {
-    manquées = lectureManquées.result();
-    std::vector<LigneClasse> lignes = bilanClasse(bilans);
-    àRevoirParÉlève(lignes);
-    classe->setLignes(lignes, texteVide(), avecClasses);
+    // Not read now, those read before stay: the times to review change slowly.
+    if (const Résultat<HeuresManquées> lues = lectureManquées.result())
+        manquées = *lues;
+    if (classeMontrée) {
+        std::vector<LigneClasse> lignes = bilanClasse(bilans);
+        àRevoirParÉlève(lignes);
+        classe->setLignes(lignes, texteVide(), avecClasses);
+    }
     remplirTablesÉlève(siens);
 }
 
@@ -310,8 +427,11 @@ HeuresManquées FenêtreRésultats::manquéesLues() const
 {
     // A report printed before the reading ended waits for it.
     if (lectureManquées.isRunning())
-        const_cast<QFutureWatcher<HeuresManquées> &>(lectureManquées).waitForFinished();
-    return lectureManquées.future().resultCount() > 0 ? lectureManquées.future().result() : manquées.value_or(HeuresManquées());
+        const_cast<QFutureWatcher<Résultat<HeuresManquées>> &>(lectureManquées).waitForFinished();
+    if (lectureManquées.future().resultCount() > 0)
+        if (const Résultat<HeuresManquées> lues = lectureManquées.future().result())
+            return *lues;
+    return manquées.value_or(HeuresManquées());
 }
 
 void FenêtreRésultats::àRevoirParÉlève(std::vector<LigneClasse> &lignes) const
@@ -351,7 +471,7 @@ int FenêtreRésultats::rangDans(const Inscrit &élève) const
     return -1;
 }
 
-void FenêtreRésultats::montrerÉlève()
+void FenêtreRésultats::montrerÉlève(Relevé lu)
 {
     const Inscrit élève = élèveMontré();
     // The set looked at stays chosen when the window reads again.
@@ -359,16 +479,16 @@ void FenêtreRésultats::montrerÉlève()
     const int choisi = choisies.isEmpty() ? -1 : choisies.front().row();
     const QString clé = choisi >= 0 && choisi < int(ensemblesMontrés.size()) ? ensemblesMontrés[std::size_t(choisi)]->clé
                                                                           : QString();
-    // Only the child's sets of the period are read: the class's figures come from their own queries.
-    relevé = élève.prénom.isEmpty() ? Relevé{} : magasin.lire(élève, période());
+    relevé = std::move(lu);
     const RésuméÉlève r = résumer(relevé, élève.prénom);
     QStringList genres;
     for (std::size_t g = 0; g < genresErreur.size(); ++g)
         genres << QStringLiteral("%1 : %2").arg(nomGenre(genresErreur[g])).arg(r.total[g]);
-    résumé->setText(élève.prénom.isEmpty() ? texteVide()
-                                    : QString::fromUtf8("%1, dont %2. %3.")
-                                          .arg(combien(r.questions, "question"), combien(r.fausses, "fausse"),
-                                               genres.join(QStringLiteral(" ; "))));
+    résumé->setText(!pageMontrée            ? QString::fromUtf8("Lecture en cours…")
+                    : élève.prénom.isEmpty() ? texteVide()
+                                             : QString::fromUtf8("%1, dont %2. %3.")
+                                                  .arg(combien(r.questions, "question"), combien(r.fausses, "fausse"),
+                                                       genres.join(QStringLiteral(" ; "))));
     // Counted from the sets just read, with what the class's figures leave out.
     siens = bilanEnsembles(relevé);
     graphique->setEnsembles(siens);
@@ -445,29 +565,51 @@ void FenêtreRésultats::montrerEnsemble()
     tableQuestions->resizeColumnsToContents();
 }
 
-void FenêtreRésultats::dessiner(QPagedPaintDevice &page) const
+Résultat<std::vector<BilanEnsemble>> FenêtreRésultats::ensemblesDuRapport() const
 {
+    using Lus = Résultat<std::vector<BilanEnsemble>>;
+    const QString rien = QString::fromUtf8("\nRien n'a été enregistré.");
     // The class's report prints each child's tables too: its figures read whole.
+    if (vueClasse()) {
+        const Lus lus = magasin.bilans(période());
+        return lus ? lus : Lus::échec(lus.raison() + rien);
+    }
+    // Read now, as the page counts them: the page may still be waiting for its own reading.
+    const Résultat<Relevé> sien = magasin.lire(élèveMontré(), période());
+    return sien ? Lus(bilanEnsembles(*sien)) : Lus::échec(sien.raison() + rien);
+}
+
+void FenêtreRésultats::dessiner(QPagedPaintDevice &page, const std::vector<BilanEnsemble> &ensembles) const
+{
     if (vueClasse())
-        rapportClasse(page, période(), magasin.bilans(période()), manquéesLues(), avecClasses);
+        rapportClasse(page, période(), ensembles, manquéesLues(), avecClasses);
     else
-        rapportÉlève(page, période(), choixÉlève->currentText(), siens, heuresDe(manquéesLues(), élèveMontré()));
+        rapportÉlève(page, période(), choixÉlève->currentText(), ensembles, heuresDe(manquéesLues(), élèveMontré()));
 }
 
 Résultat<> FenêtreRésultats::écrirePdf(const QString &chemin) const
 {
-    return ::écrirePdf(chemin, [this](QPagedPaintDevice &page) { dessiner(page); });
+    // Read before the file is made: a class that cannot be read leaves none.
+    const Résultat<std::vector<BilanEnsemble>> lus = ensemblesDuRapport();
+    if (!lus)
+        return Résultat<>::échec(lus.raison());
+    return ::écrirePdf(chemin, [&](QPagedPaintDevice &page) { dessiner(page, *lus); });
 }
 
 void FenêtreRésultats::imprimer_Click()
 {
-    if (illisible(QString::fromUtf8("Imprimer")))
+    const QString titre = QString::fromUtf8("Imprimer");
+    if (illisible(titre))
         return;
     QPrinter imprimante(QPrinter::HighResolution);
     mettreEnPage(imprimante);
     QPrintDialog choix(&imprimante, this);
-    if (choix.exec() == QDialog::Accepted)
-        dessiner(imprimante);
+    if (choix.exec() != QDialog::Accepted)
+        return;
+    if (const Résultat<std::vector<BilanEnsemble>> lus = ensemblesDuRapport())
+        dessiner(imprimante, *lus);
+    else
+        dialogues.informer(this, lus.raison(), titre);
 }
 
 // The file proposed, named after what it holds and the day.
@@ -496,14 +638,8 @@ void FenêtreRésultats::exporterPdf_Click()
     if (chemin.isEmpty())
         return;
     const Résultat<> écrit = écrirePdf(chemin);
-    // Lost while the report read the class.
-    if (écrit && magasin.source() == MagasinRésultats::Source::classeIllisible) {
-        QFile::remove(chemin);
-        illisible(titre);
-        return;
-    }
     dialogues.informer(this, écrit ? QString::fromUtf8("Le rapport a été écrit dans « %1 ».").arg(chemin) : écrit.raison(),
-                       QString::fromUtf8("Exporter en PDF"));
+                       titre);
 }
 
 void FenêtreRésultats::exporterTableur_Click()
@@ -515,11 +651,13 @@ void FenêtreRésultats::exporterTableur_Click()
                                                     QString::fromUtf8("Tableur, séparateur point-virgule (*.csv)"));
     if (chemin.isEmpty())
         return;
-    // The class's rows of the period are read for it; the child's are those shown.
-    const Relevé choisis = vueClasse() ? magasin.lire(std::nullopt, période()) : relevé;
-    if (illisible(titre))
+    // The rows of the period read for it, the class's or the child's.
+    const Résultat<Relevé> choisis = magasin.lire(vueClasse() ? std::nullopt : std::optional(élèveMontré()), période());
+    if (!choisis) {
+        dialogues.informer(this, choisis.raison() + QString::fromUtf8("\nRien n'a été enregistré."), titre);
         return;
-    const Résultat<> écrit = écrireFichier(chemin, csvRésultats(choisis));
+    }
+    const Résultat<> écrit = écrireFichier(chemin, csvRésultats(*choisis));
     dialogues.informer(this,
                        écrit ? QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin)
                              : écrit.raison(),

@@ -29,8 +29,12 @@ public:
     FenêtreRésultats(QWidget *parent, MagasinRésultats &source);
     // Waits for a reading still running on the store.
     ~FenêtreRésultats() override;
-    // Reads the database again; the child shown stays chosen, or enVue when that child has results.
+    // Reads the database again, on a thread of the pool: the window never waits for the file or the server.
+    // The child shown stays chosen, or enVue when that child has results.
     void actualiser(const QString &enVue = {});
+    // Asked and not shown yet. Meanwhile what is shown stays when it is of the period and the child chosen,
+    // else "Lecture en cours…" stands in its place.
+    bool enLecture() const { return lectureAttendue; }
     // Follows the scene's scale: the font, and the size the teacher gave the window.
     void rééchelonner();
 
@@ -46,7 +50,7 @@ public:
     QDateEdit *du, *au;
     QTabWidget *onglets, *vuesÉlève;
     VueClasse *classe;
-    QLabel *incidents, *résumé;
+    QLabel *incidents, *résumé, *lectureEnCours;
     GraphiqueErreurs *graphique;
     QTableWidget *tableEnsembles, *tableQuestions, *tableProgression, *tableSemaines, *tableSéances, *tableManquées;
     QPushButton *actualiserMaintenant, *imprimer, *exporterPdf, *exporterTableur, *listeClasse;
@@ -61,19 +65,48 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
 private:
-    // Why the class or the child shows nothing: nothing recorded, or nothing that could be read.
+    // What a reading asks: the class's lines and names too, or the child's page alone. The child shown is the
+    // first named enVue, or else courant, if that child has results.
+    struct Demande {
+        Période période;
+        QString enVue;
+        Inscrit courant;
+        bool classe = true;
+    };
+    // What it found; each part read whole, or why not.
+    struct Lecture {
+        Demande demande;
+        Résultat<std::vector<Inscrit>> inscrits = std::vector<Inscrit>();
+        Résultat<std::vector<BilanEnsemble>> bilans = std::vector<BilanEnsemble>();
+        Inscrit élève; // whose sets were read
+        Résultat<Relevé> relevé = Relevé();
+        QString raison() const; // the first part's that failed
+    };
+    static Lecture lire(MagasinRésultats &magasin, const Demande &demande);
+    // A reading asked while another runs waits for it, and that one's result is dropped: what is shown is
+    // never older than what was asked last.
+    void demander(Demande demande);
+    void lancer(const Demande &demande);
+    void lectureFinie();
+    void montrer(const Lecture &lue);
+    void écrireBandeau();
+    // Why the class or the child shows nothing: nothing recorded.
     QString texteVide() const;
-    void lireClasse();
+    void lireManquées();
     void àRevoirParÉlève(std::vector<LigneClasse> &lignes) const;
     void montrerManquées();
     HeuresManquées manquéesLues() const;
-    void montrerÉlève();
+    // The child's page, from the sets just read; "Lecture en cours…" while none are.
+    void montrerÉlève(Relevé lu);
     // The child chosen in the list; an empty name when there is none.
     Inscrit élèveMontré() const;
     int rangDans(const Inscrit &élève) const;
     void montrerEnsemble();
     void remplirTablesÉlève(const std::vector<BilanEnsemble> &sesEnsembles);
-    void dessiner(QPagedPaintDevice &page) const;
+    // What the report of what is shown prints: the class's figures read whole now, or the child's shown; why
+    // nothing can be printed or written when they cannot be read.
+    Résultat<std::vector<BilanEnsemble>> ensemblesDuRapport() const;
+    void dessiner(QPagedPaintDevice &page, const std::vector<BilanEnsemble> &ensembles) const;
     QString nomProposé(const QString &extension) const;
     void imprimer_Click();
     bool illisible(const QString &titre);
@@ -82,13 +115,25 @@ private:
     void listeClasse_Click();
 
     MagasinRésultats &magasin;
+    QFutureWatcher<Lecture> lecture;
+    Demande enCours;
+    std::optional<Demande> suivante;
+    bool lectureAttendue = false;
+    // Shows "Lecture en cours…" beside "Actualiser" once a reading takes long enough to be seen.
+    QTimer *lectureLongue;
+    // The period of the class's lines shown, and the child and period of the child's page; none while they show
+    // a placeholder in their place.
+    std::optional<Période> classeMontrée;
+    std::optional<std::pair<Inscrit, Période>> pageMontrée;
+    QDateTime luÀ;       // when the class shown was read
+    QString raisonÉchec; // why the last reading could not be made; empty once one was
     Relevé relevé;
     std::vector<BilanEnsemble> bilans; // every child's sets of the period, as the class's lines need them
     bool avecClasses = false;          // the children seen are of more than one class
     // Every child's missed times, from the whole of their results: a review knows no period. Read on a
     // thread of the pool, since the whole record takes the most time of a reading; shown once read.
     std::optional<HeuresManquées> manquées; // none until first read
-    QFutureWatcher<HeuresManquées> lectureManquées;
+    QFutureWatcher<Résultat<HeuresManquées>> lectureManquées;
     std::vector<BilanEnsemble> siens;  // the child's, whole
     std::vector<const EnsembleJoué *> ensemblesMontrés;
     QStringList incidentsVus;

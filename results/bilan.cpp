@@ -141,8 +141,8 @@ double BilanEnsemble::partJustes() const { return questions ? double(justes) / q
 
 double BilanEnsemble::part(std::size_t genre) const { return questions ? double(erreurs[genre]) / questions : 0; }
 
-std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période,
-                                          const std::optional<Inscrit> &élève, bool détaillés)
+Lu<std::vector<BilanEnsemble>> bilanEnsembles(QSqlDatabase &base, const Période &période,
+                                              const std::optional<Inscrit> &élève, bool détaillés)
 {
     const bool classes = tablesAvecClasses(base);
     // The kinds of each wrong answer are the bits of its row's erreurs, counted kind by kind.
@@ -164,15 +164,17 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
     }
     QSqlQuery q(base);
     q.setForwardOnly(true);
-    q.prepare("SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, MAX(q.niveau), COUNT(*), "
-              "SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END)" + genres + ", e.score" + comptes + ", "
-              + colonneClasse(classes) + " FROM ensembles e JOIN questions q ON q.ensemble = e.cle"
-              // Grouped by the key alone: both databases read the set's other columns from it.
-              + filtreEnsembles(élève, classes) + " GROUP BY e.cle ORDER BY e.debut, e.cle");
+    // A statement refused as it is prepared keeps its own error, not the binding's that follows.
+    const bool préparée = q.prepare(
+        "SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, MAX(q.niveau), COUNT(*), "
+        "SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END)" + genres + ", e.score" + comptes + ", " + colonneClasse(classes)
+        + " FROM ensembles e JOIN questions q ON q.ensemble = e.cle"
+        // Grouped by the key alone: both databases read the set's other columns from it.
+        + filtreEnsembles(élève, classes) + " GROUP BY e.cle ORDER BY e.debut, e.cle");
     lierFiltre(q, période, élève, classes);
-    if (!q.exec()) {
+    if (!préparée || !q.exec()) {
         qCWarning(journalRésultats) << "the sets' figures could not be read:" << q.lastError().text();
-        return {};
+        return q.lastError();
     }
     std::vector<BilanEnsemble> bilans;
     while (q.next()) {
@@ -199,6 +201,8 @@ std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &p�
         b.classe = q.value(c).toString();
         bilans.push_back(std::move(b));
     }
+    if (q.lastError().isValid())
+        return q.lastError();
     return bilans;
 }
 
@@ -278,14 +282,22 @@ void trierNoms(QStringList &noms)
 
 void trierInscrits(std::vector<Inscrit> &inscrits) { std::sort(inscrits.begin(), inscrits.end(), avant); }
 
-std::vector<Inscrit> inscritsLus(QSqlDatabase &base)
+Lu<std::vector<Inscrit>> inscritsLus(QSqlDatabase &base)
 {
     std::vector<Inscrit> inscrits;
     QSqlQuery q(base);
     q.setForwardOnly(true);
-    if (q.exec("SELECT DISTINCT " + colonneClasse(tablesAvecClasses(base)) + ", e.eleve FROM ensembles e"))
-        while (q.next())
-            inscrits.push_back({q.value(0).toString(), q.value(1).toString()});
+    const auto échec = [&] {
+        qCWarning(journalRésultats) << "the children's names could not be read:" << q.lastError().text();
+        return q.lastError();
+    };
+    if (!q.exec("SELECT DISTINCT " + colonneClasse(tablesAvecClasses(base)) + ", e.eleve FROM ensembles e"))
+        return échec();
+    while (q.next())
+        inscrits.push_back({q.value(0).toString(), q.value(1).toString()});
+    // Cut off part-way, the rows read are only some of them.
+    if (q.lastError().isValid())
+        return échec();
     trierInscrits(inscrits);
     return inscrits;
 }
@@ -300,7 +312,13 @@ QStringList prénomsDe(const std::vector<Inscrit> &inscrits)
     return noms;
 }
 
-QStringList élèvesInscrits(QSqlDatabase &base) { return prénomsDe(inscritsLus(base)); }
+Lu<QStringList> élèvesInscrits(QSqlDatabase &base)
+{
+    Lu<std::vector<Inscrit>> lus = inscritsLus(base);
+    if (lus.erreur.isValid())
+        return lus.erreur;
+    return prénomsDe(lus.valeur);
+}
 
 QString texteTendance(Tendance t)
 {

@@ -5,6 +5,7 @@
 // PostgreSQL, over the tables of the results (ensembles, questions), given an open connection on them.
 
 #include "results/erreurs.h"
+#include "results/lu.h"
 
 #include <QDate>
 #include <array>
@@ -18,6 +19,7 @@ struct Période {
     bool contient(const QDateTime &quand) const;
     // "du 2 mars 2026 au 6 mars 2026", "depuis le début"…
     QString texte() const;
+    bool operator==(const Période &) const = default;
 };
 // The periods a teacher picks, in the order offered.
 enum class PériodeNommée { aujourdhui, cetteSemaine, semaineDernière, ceMois, depuisLaRentrée, toujours };
@@ -72,12 +74,11 @@ struct BilanEnsemble {
     double note() const { return noteSur20(état, score, questions, justes); }
 };
 
-// The sets that have questions, oldest first; every child's when none is named. Nothing when the
-// reading fails.
+// The sets that have questions, oldest first; every child's when none is named.
 // Without détaillés, parNiveau, parSorte and dernière are left empty: the class's lines need none of them,
 // and counting them takes twice as long.
-std::vector<BilanEnsemble> bilanEnsembles(QSqlDatabase &base, const Période &période,
-                                          const std::optional<Inscrit> &élève = std::nullopt, bool détaillés = true);
+Lu<std::vector<BilanEnsemble>> bilanEnsembles(QSqlDatabase &base, const Période &période,
+                                              const std::optional<Inscrit> &élève = std::nullopt, bool détaillés = true);
 // The same figures counted from sets already read, for those that are in no table yet.
 std::vector<BilanEnsemble> bilanEnsembles(const Relevé &relevé);
 
@@ -90,9 +91,9 @@ void lierFiltre(QSqlQuery &q, const Période &p, const std::optional<Inscrit> &�
 // Whether the tables are a school's server's that keep each set's class; a computer's file keeps none.
 bool tablesAvecClasses(QSqlDatabase &base);
 // Every child with a set kept, in the French order of the names, then of the classes.
-std::vector<Inscrit> inscritsLus(QSqlDatabase &base);
+Lu<std::vector<Inscrit>> inscritsLus(QSqlDatabase &base);
 // Their first names, each once.
-QStringList élèvesInscrits(QSqlDatabase &base);
+Lu<QStringList> élèvesInscrits(QSqlDatabase &base);
 QStringList prénomsDe(const std::vector<Inscrit> &inscrits);
 // The same order for any list of names.
 void trierNoms(QStringList &noms);

@@ -3,9 +3,9 @@
 
 #include <utility>
 
-bool Consultations::demander(Lecture lecture)
+Consultations::Issue Consultations::demander(Lecture lecture)
 {
-    std::future<bool> faite;
+    std::future<Issue> faite;
     {
         std::lock_guard l(verrou);
         attendues.push_back({std::move(lecture), {}});
@@ -15,7 +15,7 @@ bool Consultations::demander(Lecture lecture)
     return faite.get();
 }
 
-void Consultations::répondre(std::unique_lock<std::mutex> &l, const std::function<bool(const Lecture &)> &exécuter)
+void Consultations::répondre(std::unique_lock<std::mutex> &l, const std::function<Issue(const Lecture &)> &exécuter)
 {
     if (attendues.empty())
         return;
@@ -29,5 +29,5 @@ void Consultations::répondre(std::unique_lock<std::mutex> &l, const std::functi
 void Consultations::refuserTout()
 {
     for (Attendue &a : std::exchange(attendues, {}))
-        a.faite.set_value(false);
+        a.faite.set_value({Issue::nonLue, {}});
 }

@@ -38,7 +38,7 @@ constexpr int lot = 500;
 // Below this the two clocks are taken to agree: only a wrong clock is set right, not the network's delay.
 constexpr qint64 écartToléré = 60 * 1000;
 
-enum class Panne { aucune, pilote, chaîne, injoignable, motDePasse, tls, refusée, inconnue, schéma, droits };
+enum class Panne { aucune, pilote, chaîne, injoignable, motDePasse, tls, refusée, inconnue, schéma, droits, annulée };
 
 // libpq's words and the server's, in English and in French: the kinds of trouble an IT person acts on.
 // The first that matches names it; anything else is a server that does not answer.
@@ -71,6 +71,13 @@ Refus refusDe(const QSqlError &e)
     if (état.startsWith(QLatin1String("42")))
         return Refus::schéma;
     return Refus::connexion;
+}
+
+// A reading's query that failed while the connection held: the server stopped it (its statement_timeout or
+// lock_timeout, a conflict), or the schema is not what the reading asks.
+Panne panneDeLecture(const QSqlError &e)
+{
+    return e.nativeErrorCode().startsWith(QLatin1String("42")) ? Panne::schéma : Panne::annulée;
 }
 
 // What is wrong, for the teacher and the IT person.
@@ -111,15 +118,13 @@ QString textePanne(Panne p)
         quoi = QString::fromUtf8("Le serveur des résultats refuse les résultats de cet ordinateur : son utilisateur "
                                  "n'est pas dans le rôle cadrelia_poste.");
         break;
+    case Panne::annulée:
+        quoi = QString::fromUtf8("Le serveur des résultats a interrompu la lecture avant sa fin : elle a duré plus "
+                                 "longtemps qu'il ne l'accorde, ou d'autres opérations tenaient les résultats.");
+        break;
     case Panne::aucune: return {};
     }
     return quoi;
-}
-
-QString texteDétail(const QString &détail)
-{
-    const QString ligne = détail.simplified();
-    return ligne.isEmpty() ? QString() : QString::fromUtf8("\nDétail pour l'informaticien : %1").arg(ligne);
 }
 
 QString texteIncident(Panne p, const QString &détail)
@@ -134,12 +139,14 @@ QString texteIncident(Panne p, const QString &détail)
 // A teacher's reading that failed: the class is not shown, nor this computer's file in its place.
 QString texteLectureImpossible(Panne p, const QString &détail)
 {
-    const QString faire = p == Panne::injoignable
-                              ? QString::fromUtf8(" Vérifiez que le serveur est en marche et que cet ordinateur est "
-                                                  "relié au réseau, puis cliquez sur « Actualiser ».")
-                              : QString::fromUtf8(" Une fois réparé, cliquez sur « Actualiser ».");
-    return QString::fromUtf8("Les résultats de la classe ne peuvent pas être lus : ") + textePanne(p)
-           + QString::fromUtf8(" Rien n'est montré à leur place.") + faire + texteDétail(détail);
+    const QString faire =
+        p == Panne::injoignable ? QString::fromUtf8(" Vérifiez que le serveur est en marche et que cet ordinateur est "
+                                                    "relié au réseau, puis cliquez sur « Actualiser ».")
+        : p == Panne::annulée   ? QString::fromUtf8(" Cliquez sur « Actualiser » pour la relancer ; si cela se répète, "
+                                                    "l'informaticien trouvera ci-dessous ce qui l'a arrêtée.")
+                                : QString::fromUtf8(" Une fois réparé, cliquez sur « Actualiser ».");
+    return QString::fromUtf8("Les résultats de la classe ne peuvent pas être lus : ") + textePanne(p) + faire
+           + texteDétail(détail);
 }
 
 // The role a connection found, kept beside the results file so that a teacher's program started while
@@ -286,8 +293,8 @@ public:
     }
 
     // A connection lost since the last row (the server restarted, the network came back) is made again
-    // before the reading gives up.
-    Issue consulter(const std::function<void(QSqlDatabase &)> &lecture, bool &lue)
+    // before the reading gives up. lue: the reading ran to its end.
+    Issue consulter(const Consultations::Lecture &lecture, bool &lue)
     {
         lue = false;
         if (connecté && !QSqlQuery(QSqlDatabase::database(nomServeur, false)).exec("SELECT 1"))
@@ -296,7 +303,7 @@ public:
             if (Issue i = connecter(); i.panne != Panne::aucune)
                 return i;
         QSqlDatabase serveur = QSqlDatabase::database(nomServeur, false);
-        lecture(serveur);
+        const QSqlError refus = lecture(serveur);
         // Lost during the reading, its queries found nothing: that is no empty class.
         QSqlQuery après(serveur);
         if (!après.exec("SELECT 1")) {
@@ -305,6 +312,8 @@ public:
             déconnecter();
             return {panneDeConnexion(erreur.text()), erreur.text()};
         }
+        if (refus.isValid())
+            return {panneDeLecture(refus), refus.text()};
         lue = true;
         return {};
     }
@@ -595,6 +604,12 @@ int compterBoîte(const QString &cheminBase)
 
 } // namespace
 
+QString texteDétail(const QString &détail)
+{
+    const QString ligne = détail.simplified();
+    return ligne.isEmpty() ? QString() : QString::fromUtf8("\nDétail pour l'informaticien : %1").arg(ligne);
+}
+
 std::optional<qint64> ExpéditeurServeur::correction() const
 {
     std::optional<Mesure> m;
@@ -771,17 +786,17 @@ void ExpéditeurServeur::réessayer()
     réveil.notify_all();
 }
 
-bool ExpéditeurServeur::consulter(const std::function<void(QSqlDatabase &)> &lecture, bool toutRôle)
+Consultations::Issue ExpéditeurServeur::consulter(const Consultations::Lecture &lecture, bool toutRôle)
 {
     bool refusée = false;
-    const bool lue = consultations.demander([&](QSqlDatabase &serveur) {
+    const Consultations::Issue lue = consultations.demander([&](QSqlDatabase &serveur) {
         // The role is known once connected, which the reading may have had to do first.
         if (toutRôle || enseignant())
-            lecture(serveur);
-        else
-            refusée = true;
+            return lecture(serveur);
+        refusée = true;
+        return QSqlError();
     });
-    return lue && !refusée;
+    return refusée ? Consultations::Issue{Consultations::Issue::nonLue, {}} : lue;
 }
 
 QString ExpéditeurServeur::lectureImpossible() const
@@ -861,18 +876,24 @@ void ExpéditeurServeur::boucle()
         l.lock();
         std::optional<Liaison::Issue> échec;
         bool reconnectée = false;
-        consultations.répondre(l, [&](const Consultations::Lecture &lecture) {
+        consultations.répondre(l, [&](const Consultations::Lecture &lecture) -> Consultations::Issue {
             const bool avant = liaison.estConnecté();
             bool lue = false;
             const Liaison::Issue i = liaison.consulter(lecture, lue);
-            if (i.panne != Panne::aucune)
-                échec = i;
             reconnectée = reconnectée || (!avant && liaison.estConnecté());
-            return lue;
+            if (lue)
+                return {};
+            échec = i;
+            // Connected, the reading ran and its query was stopped; else it could not even start.
+            return {liaison.estConnecté() ? Consultations::Issue::échouée : Consultations::Issue::nonLue,
+                    texteLectureImpossible(i.panne, i.détail)};
         });
         if (échec) {
             raisonLecture = texteLectureImpossible(échec->panne, échec->détail);
             qCWarning(journalRésultats) << "results server cannot be read:" << échec->détail.simplified();
+        }
+        // A query the server stopped leaves the connection as it was: the next reading tries at once.
+        if (échec && !liaison.estConnecté()) {
             // Tried again on the sending thread, so that the window's next look finds it back.
             if (!enAttenteDEssai) {
                 pause = std::clamp<std::chrono::milliseconds>(2 * pause, std::chrono::seconds(1), pauseServeurMax);
@@ -880,7 +901,7 @@ void ExpéditeurServeur::boucle()
                 enAttenteDEssai = true;
             }
             panne = true;
-        } else if (liaison.estConnecté()) {
+        } else if (!échec && liaison.estConnecté()) {
             raisonLecture.clear();
         }
         // Connected again by a reading: what waited is sent now, not after the pause.

@@ -76,9 +76,9 @@ public:
     Rôle rôle() const { return rôleConnu; }
     bool enseignant() const { return rôleConnu == Rôle::enseignant; }
     // Runs a reading of the server's tables on the sending thread's connection, connecting again first when
-    // the connection was lost. False, and the reading not run, when the server cannot be read now or, unless
-    // toutRôle, the login is not a teacher's.
-    bool consulter(const std::function<void(QSqlDatabase &)> &lecture, bool toutRôle = false);
+    // the connection was lost. Not run when the server cannot be reached now (why in French) or, unless
+    // toutRôle, the login is not a teacher's (no reason); failed when a query was stopped part-way.
+    Consultations::Issue consulter(const Consultations::Lecture &lecture, bool toutRôle = false);
     // Why the last reading failed, in French with what to do; empty when it was read.
     QString lectureImpossible() const;
 
@@ -103,6 +103,9 @@ private:
     QString raisonLecture; // under verrou
     std::thread fil;
 };
+
+// "Détail pour l'informaticien", on a line of its own after the teacher's text; nothing without a detail.
+QString texteDétail(const QString &détail);
 
 // The longest pause between two tries of a failing server.
 constexpr std::chrono::seconds pauseServeurMax(60);

@@ -115,7 +115,7 @@ struct SurLeRelevé {
 struct Colonnes {
     bool clés = true, classes = false;
 };
-Relevé lireRelevé(QSqlDatabase &base, const std::optional<Inscrit> &élève, const Période &période, Colonnes colonnes)
+Lu<Relevé> lireRelevé(QSqlDatabase &base, const std::optional<Inscrit> &élève, const Période &période, Colonnes colonnes)
 {
     Relevé r;
     QSqlQuery q(base);
@@ -123,14 +123,17 @@ Relevé lireRelevé(QSqlDatabase &base, const std::optional<Inscrit> &élève, c
     const QString filtre = filtreEnsembles(élève, colonnes.classes);
     // Two sets started in the same millisecond keep the order of their questions, in either database.
     const QString colonnesClés = colonnes.clés ? QStringLiteral("exercice, definition") : QStringLiteral("'', ''");
-    q.prepare("SELECT cle, eleve, ensemble, debut, fin, etat, score, " + colonnesClés + ", "
-              + colonneClasse(colonnes.classes) + " FROM ensembles e" + filtre
-              + " ORDER BY debut, (SELECT MIN(id) FROM questions WHERE ensemble = e.cle), cle");
-    lierFiltre(q, période, élève, colonnes.classes);
-    if (!q.exec()) {
+    const auto échec = [&] {
         qCWarning(journalRésultats) << "the sets could not be read:" << q.lastError().text();
-        return r;
-    }
+        return q.lastError();
+    };
+    // A statement refused as it is prepared keeps its own error, not the binding's that follows.
+    bool préparée = q.prepare("SELECT cle, eleve, ensemble, debut, fin, etat, score, " + colonnesClés + ", "
+                              + colonneClasse(colonnes.classes) + " FROM ensembles e" + filtre
+                              + " ORDER BY debut, (SELECT MIN(id) FROM questions WHERE ensemble = e.cle), cle");
+    lierFiltre(q, période, élève, colonnes.classes);
+    if (!préparée || !q.exec())
+        return échec();
     QHash<QString, std::size_t> rang;
     while (q.next()) {
         rang.insert(q.value(0).toString(), r.size());
@@ -138,19 +141,31 @@ Relevé lireRelevé(QSqlDatabase &base, const std::optional<Inscrit> &élève, c
                      dateLue(q.value(4)), FinEnsemble(q.value(5).toInt()), q.value(6).toDouble(), {},
                      q.value(7).toString(), q.value(8).toString(), q.value(9).toString()});
     }
-    q.prepare("SELECT q.ensemble, " + colonnesQuestion("q.") + " FROM ensembles e CROSS JOIN questions q" + filtre
-              + " AND q.ensemble = e.cle ORDER BY q.id");
+    if (q.lastError().isValid())
+        return échec();
+    préparée = q.prepare("SELECT q.ensemble, " + colonnesQuestion("q.") + " FROM ensembles e CROSS JOIN questions q"
+                         + filtre + " AND q.ensemble = e.cle ORDER BY q.id");
     lierFiltre(q, période, élève, colonnes.classes);
-    if (!q.exec()) {
-        qCWarning(journalRésultats) << "the sets could not be read:" << q.lastError().text();
-        return r;
-    }
+    if (!préparée || !q.exec())
+        return échec();
     while (q.next()) {
         const auto i = rang.constFind(q.value(0).toString());
         if (i != rang.constEnd())
             r[*i].questions.push_back(questionLue(q, 1));
     }
+    if (q.lastError().isValid())
+        return échec();
     return r;
+}
+
+// A query of the file that failed part-way: what it read is not shown, nor an empty class in its place.
+QString texteLectureImpossible(const QString &chemin, const QSqlError &erreur)
+{
+    return QString::fromUtf8("Les résultats de cet ordinateur ne peuvent pas être lus : le fichier des résultats « %1 » "
+                             "a refusé la lecture. Cliquez sur « Actualiser » pour la relancer ; si cela se répète, le "
+                             "fichier est peut-être abîmé, ou tenu par un autre logiciel.")
+               .arg(chemin)
+           + texteDétail(erreur.text());
 }
 
 // The writer's own connection; lives and dies in the writer thread.
@@ -246,19 +261,21 @@ public:
         return Panne::aucune;
     }
 
-    Relevé lire(const std::optional<Inscrit> &élève, const Période &période)
+    Lu<Relevé> lire(const std::optional<Inscrit> &élève, const Période &période)
     {
         QSqlDatabase base = QSqlDatabase::database(nom, false);
         return base.isOpen() ? lireRelevé(base, élève, période, {}) : Relevé();
     }
 
-    bool consulter(const std::function<void(QSqlDatabase &)> &lecture)
+    Consultations::Issue consulter(const Consultations::Lecture &lecture)
     {
         QSqlDatabase base = QSqlDatabase::database(nom, false);
         if (!base.isOpen())
-            return false;
-        lecture(base);
-        return true;
+            return {Consultations::Issue::nonLue,
+                    QString::fromUtf8("Le fichier des résultats « %1 » ne peut pas être ouvert.").arg(chemin)};
+        if (const QSqlError erreur = lecture(base); erreur.isValid())
+            return {Consultations::Issue::échouée, texteLectureImpossible(chemin, erreur)};
+        return {};
     }
 
     void fermer()
@@ -612,10 +629,12 @@ void MagasinRésultats::renommerÉlève(const QString &ancien, const QString &no
         envoyer(Renommage{ancien, nouveau});
 }
 
-std::vector<Inscrit> MagasinRésultats::inscrits()
+Résultat<std::vector<Inscrit>> MagasinRésultats::inscrits()
 {
     std::vector<Inscrit> lus;
-    consulter([&](QSqlDatabase &base) { lus = inscritsLus(base); });
+    if (const Consultations::Issue lue = consultation([&](QSqlDatabase &base) { return inscritsLus(base).dans(lus); });
+        lue.quoi == Consultations::Issue::échouée)
+        return Résultat<std::vector<Inscrit>>::échec(lue.raison);
     // The sets waiting in memory are of no class yet: a name the tables know already is that pupil's.
     QStringList noms = prénomsDe(lus);
     const QStringList avant = noms;
@@ -628,7 +647,11 @@ std::vector<Inscrit> MagasinRésultats::inscrits()
     return lus;
 }
 
-QStringList MagasinRésultats::élèves() { return prénomsDe(inscrits()); }
+Résultat<QStringList> MagasinRésultats::élèves()
+{
+    const Résultat<std::vector<Inscrit>> lus = inscrits();
+    return lus ? Résultat<QStringList>(prénomsDe(*lus)) : Résultat<QStringList>::échec(lus.raison());
+}
 
 void MagasinRésultats::ajouterEnMémoire(QStringList &noms)
 {
@@ -642,7 +665,7 @@ void MagasinRésultats::ajouterEnMémoire(QStringList &noms)
             noms << n->nouveau;
 }
 
-std::optional<bool> MagasinRésultats::consulterServeur(const std::function<void(QSqlDatabase &)> &lecture)
+std::optional<Consultations::Issue> MagasinRésultats::consulterServeur(const Consultations::Lecture &lecture)
 {
     if (!expéditeur)
         return std::nullopt;
@@ -651,24 +674,38 @@ std::optional<bool> MagasinRésultats::consulterServeur(const std::function<void
     // A classroom computer reads its own file; so does a login never seen on a server that is failing now.
     if (avant == Rôle::poste || (avant == Rôle::inconnu && expéditeur->enPanne()))
         return std::nullopt;
-    if (expéditeur->consulter(lecture))
-        return true;
-    if (expéditeur->enseignant())
-        return false;
+    Consultations::Issue lue = expéditeur->consulter(lecture);
+    if (lue || expéditeur->enseignant()) {
+        // Never a teacher's own file in the class's place, even when the server could not be reached at all.
+        if (lue.quoi == Consultations::Issue::nonLue)
+            lue.quoi = Consultations::Issue::échouée;
+        return lue;
+    }
     return std::nullopt;
 }
 
-bool MagasinRésultats::consulterIci(const std::function<void(QSqlDatabase &)> &lecture)
+Consultations::Issue MagasinRésultats::consultation(const Consultations::Lecture &lecture)
 {
-    return consultations.demander(lecture);
-}
-
-bool MagasinRésultats::consulter(const std::function<void(QSqlDatabase &)> &lecture)
-{
-    if (const std::optional<bool> lue = consulterServeur(lecture))
+    if (std::optional<Consultations::Issue> lue = consulterServeur(lecture))
         return *lue;
     return consultations.demander(lecture);
 }
+
+namespace {
+
+Résultat<> résultat(const Consultations::Issue &lue)
+{
+    return lue ? Résultat<>(Fait{}) : Résultat<>::échec(lue.raison);
+}
+
+} // namespace
+
+Résultat<> MagasinRésultats::consulterIci(const Consultations::Lecture &lecture)
+{
+    return résultat(consultations.demander(lecture));
+}
+
+Résultat<> MagasinRésultats::consulter(const Consultations::Lecture &lecture) { return résultat(consultation(lecture)); }
 
 MagasinRésultats::Source MagasinRésultats::source() const
 {
@@ -684,7 +721,7 @@ QString MagasinRésultats::lectureImpossible() const
     return source() == Source::classeIllisible ? expéditeur->lectureImpossible() : QString();
 }
 
-Relevé MagasinRésultats::lire(const std::optional<Inscrit> &élève, const Période &période)
+Résultat<Relevé> MagasinRésultats::lire(const std::optional<Inscrit> &élève, const Période &période)
 {
     // A teacher's login reads the whole class from the server, a classroom computer its own file.
     Relevé r;
@@ -692,11 +729,11 @@ Relevé MagasinRésultats::lire(const std::optional<Inscrit> &élève, const Pé
         QSqlQuery version(base);
         const int lue = version.exec(instructionVersionServeur()) && version.next() ? version.value(0).toInt() : 0;
         version = QSqlQuery();
-        r = lireRelevé(base, élève, période, {lue >= versionClésEnsembles, lue >= versionClasses});
+        return lireRelevé(base, élève, période, {lue >= versionClésEnsembles, lue >= versionClasses}).dans(r);
     };
-    if (const std::optional<bool> lue = consulterServeur(lecture))
-        return *lue ? r : Relevé();
-    std::future<Relevé> lu;
+    if (const std::optional<Consultations::Issue> lue = consulterServeur(lecture))
+        return *lue ? Résultat<Relevé>(std::move(r)) : Résultat<Relevé>::échec(lue->raison);
+    std::future<Résultat<Relevé>> lu;
     {
         std::lock_guard l(verrou);
         lectures.push_back({élève, période, {}});
@@ -706,23 +743,34 @@ Relevé MagasinRésultats::lire(const std::optional<Inscrit> &élève, const Pé
     return lu.get();
 }
 
-std::vector<BilanEnsemble> MagasinRésultats::bilans(const Période &période, const std::optional<Inscrit> &élève,
-                                                   bool détaillés)
+Résultat<std::vector<BilanEnsemble>> MagasinRésultats::bilans(const Période &période,
+                                                              const std::optional<Inscrit> &élève, bool détaillés)
 {
+    using Lus = Résultat<std::vector<BilanEnsemble>>;
     // What waits in memory is in no table yet: counted from the sets read with it.
-    if (enAttente() > 0 && !serveurEnseignant())
-        return bilanEnsembles(lire(élève, période));
+    if (enAttente() > 0 && !serveurEnseignant()) {
+        const Résultat<Relevé> r = lire(élève, période);
+        return r ? Lus(bilanEnsembles(*r)) : Lus::échec(r.raison());
+    }
     std::vector<BilanEnsemble> b;
-    consulter([&](QSqlDatabase &base) { b = bilanEnsembles(base, période, élève, détaillés); });
+    if (const Consultations::Issue lue = consultation([&](QSqlDatabase &base) {
+            return bilanEnsembles(base, période, élève, détaillés).dans(b);
+        });
+        lue.quoi == Consultations::Issue::échouée)
+        return Lus::échec(lue.raison);
     return b;
 }
 
-HeuresManquées MagasinRésultats::heuresManquées()
+Résultat<HeuresManquées> MagasinRésultats::heuresManquées()
 {
-    if (enAttente() > 0 && !serveurEnseignant())
-        return heuresManquéesParÉlève(lire());
+    if (enAttente() > 0 && !serveurEnseignant()) {
+        const Résultat<Relevé> r = lire();
+        return r ? Résultat<HeuresManquées>(heuresManquéesParÉlève(*r)) : Résultat<HeuresManquées>::échec(r.raison());
+    }
     HeuresManquées h;
-    consulter([&](QSqlDatabase &base) { h = lireHeuresManquées(base); });
+    if (const Consultations::Issue lue = consultation([&](QSqlDatabase &base) { return lireHeuresManquées(base).dans(h); });
+        lue.quoi == Consultations::Issue::échouée)
+        return Résultat<HeuresManquées>::échec(lue.raison);
     return h;
 }
 
@@ -759,15 +807,16 @@ QStringList MagasinRésultats::élèvesDuServeur()
     if (!lectureNoms.valid() || lectureNoms.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         lectureNoms = std::async(std::launch::async, [this] {
             QStringList noms;
-            const bool lus = expéditeur->consulter(
+            const bool lus = bool(expéditeur->consulter(
                 [&](QSqlDatabase &base) {
                     QSqlQuery q(base);
                     q.setForwardOnly(true);
                     if (q.exec(instructionsServeur(versionServeur).noms))
                         while (q.next())
                             noms << q.value(0).toString();
+                    return q.lastError();
                 },
-                true);
+                true));
             noms.removeAll(sansPrénom());
             trierNoms(noms);
             if (lus) {
@@ -795,7 +844,12 @@ void MagasinRésultats::réponsesDuServeur(const QString &élève, std::function
     });
     lecturesRéponses.push_back(std::async(std::launch::async, [this, élève, reçues = std::move(reçues)] {
         std::optional<std::vector<RéponseDonnée>> lues;
-        if (!expéditeur->consulter([&](QSqlDatabase &serveur) { lues = lireRéponsesServeur(serveur, élève); }, true))
+        // A failed reading of the answers leaves its own trace, and none.
+        const auto lecture = [&](QSqlDatabase &serveur) {
+            lues = lireRéponsesServeur(serveur, élève);
+            return QSqlError();
+        };
+        if (!expéditeur->consulter(lecture, true))
             qCWarning(journalRésultats) << "the school's server cannot be read now: a child's review is made from "
                                            "this computer's results alone";
         if (lues)
@@ -905,7 +959,12 @@ void MagasinRésultats::boucle()
             l.unlock();
             // A busy file can still be read; one that cannot gives what is in memory only.
             for (Lecture &lecture : enCours) {
-                Relevé r = connexion.lire(lecture.élève, lecture.période);
+                Lu<Relevé> lu = connexion.lire(lecture.élève, lecture.période);
+                if (lu.erreur.isValid()) {
+                    lecture.lu.set_value(Résultat<Relevé>::échec(texteLectureImpossible(cheminBase, lu.erreur)));
+                    continue;
+                }
+                Relevé &r = lu.valeur;
                 for (const Événement &e : enMémoire)
                     std::visit(SurLeRelevé{r}, e);
                 std::erase_if(r, [&](const EnsembleJoué &e) {

@@ -4,6 +4,7 @@
 // judging a question never waits for the disk. Whatever cannot be written yet (the file locked by
 // another copy, read-only, the disk full) waits in memory and is written when the file takes it again.
 
+#include "core/resultat.h"
 #include "results/bilan.h"
 #include "results/configserveur.h"
 #include "results/consultations.h"
@@ -47,25 +48,30 @@ public:
     // computer's file; the server keeps the names it was sent.
     void renommerÉlève(const QString &ancien, const QString &nouveau);
 
+    // Each reading below fails, saying why in French with what to do, when a query of the file or the server
+    // stopped part-way (a timeout, the connection lost): never an empty reading in its place. A file that cannot
+    // be opened is no failure: what waits in memory is read, and the incidents say why the rest is not.
+
     // Everything kept, or one child's, of the sets begun in the period, what still waits in memory included;
     // first tries once more to write it. With a teacher's login, what the server holds of the whole class.
-    Relevé lire(const std::optional<Inscrit> &élève = std::nullopt, const Période &période = {});
+    Résultat<Relevé> lire(const std::optional<Inscrit> &élève = std::nullopt, const Période &période = {});
     // Each set's figures for the period, every child's, what still waits in memory included.
     // Without détaillés, only what the class's lines need (results/bilan.h); one child's when élève is named.
-    std::vector<BilanEnsemble> bilans(const Période &période, const std::optional<Inscrit> &élève = std::nullopt,
-                                      bool détaillés = true);
+    Résultat<std::vector<BilanEnsemble>> bilans(const Période &période, const std::optional<Inscrit> &élève = std::nullopt,
+                                                bool détaillés = true);
     // Every child's missed times, what still waits in memory included.
-    HeuresManquées heuresManquées();
+    Résultat<HeuresManquées> heuresManquées();
     // The children with a set kept or waiting in memory, in the French order of the names, each of a class once;
     // a teacher's login has those of her classes on the server.
-    std::vector<Inscrit> inscrits();
+    Résultat<std::vector<Inscrit>> inscrits();
     // Their first names, each once.
-    QStringList élèves();
+    Résultat<QStringList> élèves();
     // Runs a reading of the file's tables on the writer's own connection, once what was sent before is
-    // written or waits in memory. False, and the reading not run, when the file cannot be opened.
-    bool consulter(const std::function<void(QSqlDatabase &)> &lecture);
+    // written or waits in memory; with a teacher's login, of the server's. A failure, and the reading not run,
+    // when the file cannot be opened.
+    Résultat<> consulter(const Consultations::Lecture &lecture);
     // The same on this computer's file alone, with any login: never the network.
-    bool consulterIci(const std::function<void(QSqlDatabase &)> &lecture);
+    Résultat<> consulterIci(const Consultations::Lecture &lecture);
     // What happened to the file since the last call, in French, each kind once.
     QStringList incidents();
     // Questions and sets waiting in memory for the file.
@@ -124,7 +130,9 @@ private:
     Effacement effacement(std::optional<QString> élève) const;
     std::optional<qint64> correction() const;
     // A reading run on the server, for a teacher's login: none when the reading belongs to the file.
-    std::optional<bool> consulterServeur(const std::function<void(QSqlDatabase &)> &lecture);
+    std::optional<Consultations::Issue> consulterServeur(const Consultations::Lecture &lecture);
+    // On the server or the file, as consulter.
+    Consultations::Issue consultation(const Consultations::Lecture &lecture);
     void boucle();
 
     const QString dossier, cheminBase;
@@ -138,7 +146,7 @@ private:
     struct Lecture {
         std::optional<Inscrit> élève;
         Période période;
-        std::promise<Relevé> lu;
+        std::promise<Résultat<Relevé>> lu;
     };
     std::vector<Lecture> lectures;
     Consultations consultations{verrou, réveil};

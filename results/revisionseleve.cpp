@@ -133,8 +133,14 @@ std::optional<RéponseDonnée> réponseLue(const QSqlQuery &q, int premier, cons
                          q.value(premier + 5).toBool(), q.value(premier + 6).toString()};
 }
 
+QSqlError échec(const QSqlQuery &q)
+{
+    qCWarning(journalRésultats) << "the children's answers could not be read:" << q.lastError().text();
+    return q.lastError();
+}
+
 // Each pupil's answers, or one's.
-std::map<Inscrit, std::vector<RéponseDonnée>> réponsesLues(QSqlDatabase &base, const std::optional<QString> &élève)
+Lu<std::map<Inscrit, std::vector<RéponseDonnée>>> réponsesLues(QSqlDatabase &base, const std::optional<QString> &élève)
 {
     struct Joué {
         Inscrit élève;
@@ -150,10 +156,12 @@ std::map<Inscrit, std::vector<RéponseDonnée>> réponsesLues(QSqlDatabase &base
     if (élève)
         q.addBindValue(*élève);
     if (!q.exec())
-        return {};
+        return échec(q);
     while (q.next())
         joués.insert(q.value(0).toString(),
                      {{q.value(1).toString(), q.value(2).toString()}, parChemin.value(q.value(3).toString())});
+    if (q.lastError().isValid())
+        return échec(q);
     q.prepare(QStringLiteral("SELECT q.ensemble, q.quand, q.niveau, q.heure_cible, q.minutes_cible, q.verdict, q.juste, "
                              "q.uid FROM questions q")
               + (élève ? QStringLiteral(" CROSS JOIN ensembles e WHERE q.ensemble = e.cle AND e.eleve = ?") : QString())
@@ -161,7 +169,7 @@ std::map<Inscrit, std::vector<RéponseDonnée>> réponsesLues(QSqlDatabase &base
     if (élève)
         q.addBindValue(*élève);
     if (!q.exec())
-        return {};
+        return échec(q);
     std::map<Inscrit, std::vector<RéponseDonnée>> réponses;
     while (q.next()) {
         const auto j = joués.constFind(q.value(0).toString());
@@ -170,15 +178,20 @@ std::map<Inscrit, std::vector<RéponseDonnée>> réponsesLues(QSqlDatabase &base
         if (std::optional<RéponseDonnée> r = réponseLue(q, 1, j->ensemble))
             réponses[j->élève].push_back(std::move(*r));
     }
+    if (q.lastError().isValid())
+        return échec(q);
     return réponses;
 }
 
 } // namespace
 
-std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base, const std::optional<QString> &élève)
+Lu<std::map<QString, std::vector<RéponseDonnée>>> lireRéponses(QSqlDatabase &base, const std::optional<QString> &élève)
 {
+    auto lues = réponsesLues(base, élève);
+    if (lues.erreur.isValid())
+        return lues.erreur;
     std::map<QString, std::vector<RéponseDonnée>> parNom;
-    for (auto &[inscrit, siennes] : réponsesLues(base, élève)) {
+    for (auto &[inscrit, siennes] : lues.valeur) {
         std::vector<RéponseDonnée> &toutes = parNom[inscrit.prénom];
         toutes.insert(toutes.end(), siennes.begin(), siennes.end());
     }
@@ -211,10 +224,13 @@ std::optional<std::vector<RéponseDonnée>> lireRéponsesServeur(QSqlDatabase &s
     return réponses;
 }
 
-HeuresManquées lireHeuresManquées(QSqlDatabase &base)
+Lu<HeuresManquées> lireHeuresManquées(QSqlDatabase &base)
 {
+    auto lues = réponsesLues(base, std::nullopt);
+    if (lues.erreur.isValid())
+        return lues.erreur;
     HeuresManquées heures;
-    for (auto &[élève, siennes] : réponsesLues(base, std::nullopt))
+    for (auto &[élève, siennes] : lues.valeur)
         heures[élève] = heuresManquées(std::move(siennes));
     return heures;
 }

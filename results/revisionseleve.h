@@ -4,6 +4,7 @@
 // question it was asked in, and nobody else's.
 
 #include "core/revisions.h"
+#include "results/lu.h"
 #include "results/releve.h"
 
 #include <map>
@@ -25,10 +26,10 @@ HeuresManquées heuresManquéesParÉlève(const Relevé &relevé);
 class QSqlDatabase;
 // Each child's answers from a results database, file or server, or one child's, reading only what a review
 // needs; a class set is known there by the judges of its hands and lists alone.
-std::map<QString, std::vector<RéponseDonnée>> lireRéponses(QSqlDatabase &base, const std::optional<QString> &élève);
+Lu<std::map<QString, std::vector<RéponseDonnée>>> lireRéponses(QSqlDatabase &base, const std::optional<QString> &élève);
 // The same from a results database, file or server, reading only what a review needs; a class set is known
 // there by the judges of its hands and lists alone.
-HeuresManquées lireHeuresManquées(QSqlDatabase &base);
+Lu<HeuresManquées> lireHeuresManquées(QSqlDatabase &base);
 // One pupil's answers as the school's server gives them to any of its logins: of the classes the login serves
 // or teaches alone, of the last days, the latest first and at most 20,000. None when the server's schema is
 // older than that reading or the reading fails, with a trace.

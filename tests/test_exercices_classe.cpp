@@ -254,7 +254,7 @@ void TestExercicesClasse::classSetPlayedToItsEnd()
     const QString note = QString::number(std::floor(200.0 * (questions - 1) / questions) / 10, 'g', 3);
     QCOMPARE(QString(w.réScore->Caption()).replace(',', '.'), note);
 
-    const Relevé r = w.résultats->lire();
+    const Relevé r = *w.résultats->lire();
     QCOMPARE(r.size(), std::size_t(1));
     const EnsembleJoué &joué = r.front();
     QCOMPARE(joué.exercice, e.clé);

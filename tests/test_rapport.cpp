@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -143,6 +145,7 @@ private Q_SLOTS:
     void classViewShowsWholeTitlesAndNames();
     void clickOnAChildOpensTheirView();
     void emptyViewSaysNothingIsRecordedHere();
+    void fileThatCannotBeReadIsNoEmptyClass();
     void chartNamesEachExerciseApart();
     void defaultSizeShowsWhatItHolds();
     void reportPdf_data();
@@ -216,6 +219,7 @@ void TestRapport::classViewSortsByWhatTheTextMeans()
     Classe c;
     FenêtreRésultats f(nullptr, c.magasin);
     f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
     QTableWidget *t = f.classe->table;
     QCOMPARE(colonne(t, 0), (QStringList{QString::fromUtf8("Léa"), "Tom", QString::fromUtf8("Zoé")}));
     QCOMPARE(colonne(t, 3), (QStringList{"48", "12", "3"}));
@@ -232,6 +236,7 @@ void TestRapport::classViewSortsByWhatTheTextMeans()
     QCOMPARE(colonne(t, 0), (QStringList{QString::fromUtf8("Zoé"), "Tom", QString::fromUtf8("Léa")}));
     // Read again, the teacher's order stays.
     f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
     QCOMPARE(colonne(t, 0), (QStringList{QString::fromUtf8("Zoé"), "Tom", QString::fromUtf8("Léa")}));
 }
 
@@ -258,6 +263,7 @@ void TestRapport::classViewShowsWholeTitlesAndNames()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
     // The scene zoomed with the window open.
     const auto remettre = qScopeGuard([avant = échelleScène()] { setÉchelleScène(avant); });
     setÉchelleScène(échelle);
@@ -290,11 +296,13 @@ void TestRapport::clickOnAChildOpensTheirView()
     FenêtreRésultats f(nullptr, c.magasin);
     f.show();
     f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
     QVERIFY(f.vueClasse());
     QTableWidget *t = f.classe->table;
     const QRect cellule = t->visualItemRect(t->item(1, 0));
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cellule.center());
     QVERIFY(!f.vueClasse());
+    QTRY_VERIFY(!f.enLecture());
     QCOMPARE(f.choixÉlève->currentText(), QString("Tom"));
     QCOMPARE(f.tableEnsembles->rowCount(), 1);
     QCOMPARE(f.graphique->graphique().ensembles().size(), 1u);
@@ -308,6 +316,7 @@ void TestRapport::emptyViewSaysNothingIsRecordedHere()
     FenêtreRésultats f(nullptr, vide);
     f.show();
     f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
     QVERIFY(f.classe->table->isHidden());
     QVERIFY(!f.classe->vide->isHidden());
     QCOMPARE(f.classe->vide->text(), QString::fromUtf8("Aucun exercice n'est enregistré sur cet ordinateur. Les résultats "
@@ -315,12 +324,69 @@ void TestRapport::emptyViewSaysNothingIsRecordedHere()
     QVERIFY(f.incidents->isHidden());
     // Over a period, it says which.
     f.choixPériode->setCurrentIndex(f.choixPériode->findText(QString::fromUtf8("La semaine dernière")));
+    QTRY_VERIFY(!f.enLecture());
     QVERIFY2(f.classe->vide->text().contains(QString::fromUtf8("cet ordinateur du ")), qPrintable(f.classe->vide->text()));
     Classe c;
     FenêtreRésultats pleine(nullptr, c.magasin);
     pleine.show();
     pleine.actualiser();
+    QTRY_VERIFY(!pleine.enLecture());
     QVERIFY(!pleine.classe->table->isHidden());
+}
+
+// Another program changed this computer's file under the open window, and its queries fail: the class read
+// before stays, said so; a window opened on it shows no class and says why, never "nothing recorded"; nothing
+// is exported from it.
+void TestRapport::fileThatCannotBeReadIsNoEmptyClass()
+{
+    Classe c;
+    FenêtreRésultats f(nullptr, c.magasin);
+    f.show();
+    f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
+    QCOMPARE(colonne(f.classe->table, 0).size(), 3);
+    QTRY_COMPARE(c.magasin.enAttente(), 0);
+    {
+        QSqlDatabase autre = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("autre"));
+        autre.setDatabaseName(c.magasin.chemin());
+        QVERIFY(autre.open());
+        QVERIFY(QSqlQuery(autre).exec("ALTER TABLE questions RENAME TO questions_d_un_autre"));
+        autre.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("autre"));
+    const QString illisible = QString::fromUtf8("Les résultats de cet ordinateur ne peuvent pas être lus");
+
+    QTest::mouseClick(f.actualiserMaintenant, Qt::LeftButton);
+    QTRY_VERIFY(!f.enLecture());
+    QCOMPARE(colonne(f.classe->table, 0), (QStringList{QString::fromUtf8("Léa"), "Tom", QString::fromUtf8("Zoé")}));
+    QVERIFY(!f.incidents->isHidden());
+    for (const QString &dit : {illisible, QString::fromUtf8("Ce qui est montré a été lu le "), QString::fromUtf8("« Actualiser »"),
+                               QString::fromUtf8("Détail pour l'informaticien")})
+        QVERIFY2(f.incidents->text().contains(dit), qPrintable(f.incidents->text()));
+
+    FenêtreRésultats neuve(nullptr, c.magasin);
+    neuve.show();
+    neuve.actualiser();
+    QTRY_VERIFY(!neuve.enLecture());
+    QVERIFY(neuve.classe->table->isHidden());
+    QVERIFY2(neuve.classe->vide->text().contains(QString::fromUtf8("ne peuvent pas être lus")),
+             qPrintable(neuve.classe->vide->text()));
+    QVERIFY2(neuve.incidents->text().contains(illisible), qPrintable(neuve.incidents->text()));
+    QVERIFY(!neuve.incidents->text().contains(QString::fromUtf8("Ce qui est montré")));
+    QVERIFY(!neuve.résumé->text().contains(QString::fromUtf8("Aucun")));
+
+    QTemporaryDir exports;
+    QStringList dits;
+    neuve.dialogues.choisirFichier = [&](QWidget *, const QString &, const QString &proposé, const QString &) {
+        return exports.filePath(QFileInfo(proposé).fileName());
+    };
+    neuve.dialogues.informer = [&](QWidget *, const QString &texte, const QString &) { dits << texte; };
+    QTest::mouseClick(neuve.exporterTableur, Qt::LeftButton);
+    QTest::mouseClick(neuve.exporterPdf, Qt::LeftButton);
+    QCOMPARE(dits.size(), 2);
+    for (const QString &dit : dits)
+        QVERIFY2(dit.contains(illisible) && dit.contains(QString::fromUtf8("Rien n'a été enregistré")), qPrintable(dit));
+    QVERIFY(QDir(exports.path()).isEmpty());
 }
 
 // Two exercises whose names differ only at their end: each set's label says which, the legend names it.
@@ -349,7 +415,9 @@ void TestRapport::chartNamesEachExerciseApart()
     c.jouer("5", QString::fromUtf8("Léa"), lundi.addDays(2), 6, 3);
     FenêtreRésultats f(nullptr, c.magasin);
     f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
     f.classe->élèveChoisi({{}, QString::fromUtf8("Léa")});
+    QTRY_VERIFY(!f.enLecture());
     QTemporaryDir dossier;
     QVERIFY(f.écrirePdf(dossier.filePath("l.pdf")));
     const QString texte = pagesPdf(dossier.filePath("l.pdf")).join('\n');
@@ -366,11 +434,13 @@ void TestRapport::defaultSizeShowsWhatItHolds()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
     QCOMPARE(f.size(), FenêtreRésultats::tailleDeBase());
     QApplication::processEvents();
     QTableWidget *classe = f.classe->table;
     QCOMPARE(classe->horizontalScrollBar()->maximum(), 0);
     f.classe->élèveChoisi({{}, QString::fromUtf8("Léa")});
+    QTRY_VERIFY(!f.enLecture());
     QApplication::processEvents();
     QVERIFY2(f.graphique->width() >= f.graphique->minimumSizeHint().width(),
              qPrintable(QString("%1 < %2").arg(f.graphique->width()).arg(f.graphique->minimumSizeHint().width())));
@@ -407,8 +477,10 @@ void TestRapport::reportPdf()
     Classe c;
     FenêtreRésultats f(nullptr, c.magasin);
     f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
     if (!élève.isEmpty())
         f.classe->élèveChoisi({{}, élève});
+    QTRY_VERIFY(!f.enLecture());
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("rapport.pdf");
     const Résultat<> écrit = f.écrirePdf(chemin);
@@ -453,6 +525,7 @@ void TestRapport::missedTimesShownAndPrinted()
     Classe c;
     FenêtreRésultats f(nullptr, c.magasin);
     f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
     QTableWidget *t = f.classe->table;
     const int colonneÀRevoir = int(VueClasse::titres().indexOf(QString::fromUtf8("Heures à revoir")));
     QVERIFY(colonneÀRevoir >= 0);
@@ -461,6 +534,7 @@ void TestRapport::missedTimesShownAndPrinted()
     QTRY_COMPARE(t->item(int(colonne(t, 0).indexOf(élève)), colonneÀRevoir)->text(), àRevoir);
 
     f.classe->élèveChoisi({{}, élève});
+    QTRY_VERIFY(!f.enLecture());
     QCOMPARE(f.tableManquées->rowCount(), manquée.isEmpty() ? 0 : 1);
     for (int i = 0; i < manquée.size(); ++i)
         QVERIFY2(f.tableManquées->item(0, i)->text().startsWith(manquée[i]), qPrintable(f.tableManquées->item(0, i)->text()));
@@ -514,9 +588,11 @@ void TestRapport::spreadsheetHoldsWhatIsShown()
     FenêtreRésultats f(nullptr, c.magasin);
     f.show();
     f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
     const int rang = f.choixPériode->findText(période);
     QVERIFY(rang >= 0);
     f.choixPériode->setCurrentIndex(rang);
+    QTRY_VERIFY(!f.enLecture());
     QCOMPARE(f.du->isVisible(), du.isValid());
     if (du.isValid()) {
         f.du->setDate(du);
@@ -524,6 +600,7 @@ void TestRapport::spreadsheetHoldsWhatIsShown()
     }
     if (!élève.isEmpty())
         f.classe->élèveChoisi({{}, élève});
+    QTRY_VERIFY(!f.enLecture());
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath("resultats.csv");
     QString dit;
@@ -551,6 +628,7 @@ void TestRapport::pdfThatCannotBeWrittenLeavesNothing()
     Classe c;
     FenêtreRésultats f(nullptr, c.magasin);
     f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
     QTemporaryDir dossier;
     QFile bouchon(dossier.filePath("fichier"));
     QVERIFY(bouchon.open(QIODevice::WriteOnly));
@@ -581,6 +659,7 @@ void TestRapport::exportProposedInTheDocumentsOrHome()
     Classe c;
     FenêtreRésultats f(nullptr, c.magasin);
     f.actualiser();
+    QTRY_VERIFY(!f.enLecture());
     QStringList proposés;
     f.dialogues.choisirFichier = [&](QWidget *, const QString &, const QString &proposé, const QString &) {
         proposés << proposé;

@@ -66,6 +66,7 @@ bool tournerVers(MémoireRH &w, int heure, int minutes)
 void poserCode(Fenêtre &f)
 {
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     f.w->fenêtreRésultats->hide();
     f.informations.clear();
     f.codesDemandés.clear();
@@ -166,7 +167,7 @@ void TestResultatsFenetre::wholeSetIsStoredWithItsQuestionsAndScore()
     QVERIFY(toutÉcrit(m));
     // Read back from the file by a store of its own, as the next start of the program would.
     MagasinRésultats relu(f.dossierRésultats.path());
-    const Relevé r = relu.lire();
+    const Relevé r = *relu.lire();
     QCOMPARE(r.size(), 1u);
     const EnsembleJoué &e = r[0];
     QCOMPARE(e.état, FinEnsemble::terminé);
@@ -240,7 +241,7 @@ void TestResultatsFenetre::handsAreStoredAsTheJudgeReadThem()
     clic(f.w->départ);
     QCOMPARE(f.w->infoT->Caption().simplified(), message);
 
-    const QuestionJugée q = f.w->résultats->lire().front().questions.front();
+    const QuestionJugée q = f.w->résultats->lire()->front().questions.front();
     QCOMPARE(texteHeure(q.heureCible, q.minutesCible), demandée);
     QCOMPARE(q.réponse, réponse);
     QCOMPARE(texteHeure(*q.heureRéponse, *q.minutesRéponse), réponse);
@@ -275,7 +276,7 @@ void TestResultatsFenetre::wrongBoxKeepsOnlyWhatItShows()
     clic(f.w->réponse[fausse]);
     clic(f.w->départ);
 
-    const QuestionJugée q = f.w->résultats->lire().front().questions.back();
+    const QuestionJugée q = f.w->résultats->lire()->front().questions.back();
     QCOMPARE(q.niveau, 3);
     const int heure = f.w->mémoires.MémoireRH[fausse].Caption().toInt();
     const int minutes = avecMinutes ? f.w->mémoires.MémoireRM[fausse].Caption().toInt() : 0;
@@ -305,7 +306,7 @@ void TestResultatsFenetre::crashAfterQuestionSevenKeepsSeven()
     QVERIFY(QFile::exists(dossier.filePath(MagasinRésultats::nomFichier() + "-wal")));
 
     MagasinRésultats relu(dossier.path());
-    const Relevé r = relu.lire();
+    const Relevé r = *relu.lire();
     QCOMPARE(r.size(), 1u);
     // Cut by the crash, it is closed at the next start.
     QCOMPARE(r[0].état, FinEnsemble::interrompu);
@@ -323,7 +324,7 @@ void TestResultatsFenetre::choosingAnotherSetAbandonsTheOneUnderWay()
     uneQuestion(*f.w);
     f.w->matinh_Click();
     uneQuestion(*f.w);
-    const Relevé r = f.w->résultats->lire();
+    const Relevé r = *f.w->résultats->lire();
     QCOMPARE(r.size(), 2u);
     QCOMPARE(r[0].état, FinEnsemble::abandonné);
     QCOMPARE(r[0].questions.size(), 2u);
@@ -333,7 +334,7 @@ void TestResultatsFenetre::choosingAnotherSetAbandonsTheOneUnderWay()
     // Choosing a set without playing it keeps nothing.
     f.w->soirh_Click();
     f.w->matinh_Click();
-    QCOMPARE(f.w->résultats->lire().size(), 2u);
+    QCOMPARE(f.w->résultats->lire()->size(), 2u);
 }
 
 // The child presses a name of the class, never types one: at each set's start ("Qui es-tu ?", the name last
@@ -379,7 +380,7 @@ void TestResultatsFenetre::childPicksANameOfTheClass()
     f.w->choixÉlève_Click();
     uneQuestion(*f.w);
     QCOMPARE(f.prénomsProposés.back(), QString::fromUtf8("Ali,Nina,Zoé"));
-    const Relevé r = f.w->résultats->lire();
+    const Relevé r = *f.w->résultats->lire();
     QCOMPARE(r.size(), 2u);
     QCOMPARE(r[0].élève, QString::fromUtf8("Sans prénom"));
     QCOMPARE(r[1].élève, QString("Ali"));
@@ -395,6 +396,7 @@ void TestResultatsFenetre::teacherMakesTheClassInTheResultsWindow()
     f.w->matinh_Click();
     uneQuestion(*f.w);
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     FenêtreRésultats *v = f.w->fenêtreRésultats;
     QVERIFY(v->isVisible());
     clic(v->listeClasse);
@@ -454,11 +456,11 @@ void TestResultatsFenetre::teacherMakesTheClassInTheResultsWindow()
 
     QVERIFY(toutÉcrit(*f.w->résultats));
     MagasinRésultats relu(f.dossierRésultats.path());
-    const Relevé r = relu.lire();
+    const Relevé r = *relu.lire();
     QCOMPARE(r.size(), 2u);
     QCOMPARE(r[0].élève, QString::fromUtf8("Léa"));
     QCOMPARE(r[1].élève, QString("Ali B."));
-    QCOMPARE(relu.élèves(), (QStringList{"Ali B.", QString::fromUtf8("Léa")}));
+    QCOMPARE(*relu.élèves(), (QStringList{"Ali B.", QString::fromUtf8("Léa")}));
     f.choixPrénom = std::nullopt;
     f.w->choixÉlève_Click();
     QCOMPARE(f.prénomsProposés.back(), QString::fromUtf8("Léa,Léa 2,Tom"));
@@ -499,14 +501,14 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
     QCOMPARE(f.textesListes.back(), QString::fromUtf8("Effacer, sur cet ordinateur, les résultats de :"));
     QCOMPARE(f.questions.back(), QString::fromUtf8("Effacer les résultats|Effacer les résultats de Ali, sur cet "
                                                    "ordinateur ? Ils ne pourront pas être retrouvés."));
-    QCOMPARE(élèves(f.w->résultats->lire()), (QStringList{"Ali", "Nina"}));
+    QCOMPARE(élèves(*f.w->résultats->lire()), (QStringList{"Ali", "Nina"}));
 
     f.réponseOuiNon = true;
     f.w->effacerRésultats_Click();
-    QCOMPARE(élèves(f.w->résultats->lire()), QStringList{"Nina"});
+    QCOMPARE(élèves(*f.w->résultats->lire()), QStringList{"Nina"});
     // Nina's set goes on being kept.
     uneQuestion(*f.w);
-    QCOMPARE(f.w->résultats->lire().front().questions.size(), 2u);
+    QCOMPARE(f.w->résultats->lire()->front().questions.size(), 2u);
 
     // With no name chosen, the first child is.
     f.w->changerDÉlève({});
@@ -517,7 +519,7 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
     f.choixDansListe = tous;
     f.w->effacerRésultats_Click();
     QVERIFY(f.questions.back().contains("de tous les élèves, sur cet ordinateur"));
-    QVERIFY(f.w->résultats->lire().empty());
+    QVERIFY(f.w->résultats->lire()->empty());
 }
 
 void TestResultatsFenetre::erasingUnderASetKeepsTheRestOfIt_data()
@@ -544,14 +546,14 @@ void TestResultatsFenetre::erasingUnderASetKeepsTheRestOfIt()
         uneQuestion(*f.w);
     }
     QVERIFY(toutÉcrit(*f.w->résultats));
-    const QString avant = f.w->résultats->lire(Inscrit{{}, "Ali"}).front().clé;
+    const QString avant = f.w->résultats->lire(Inscrit{{}, "Ali"})->front().clé;
     f.choixDansListe = effacé;
     f.réponseOuiNon = true;
     f.w->effacerRésultats_Click();
     finirEnsemble(*f.w);
     QVERIFY(toutÉcrit(*f.w->résultats));
 
-    const Relevé r = f.w->résultats->lire(Inscrit{{}, "Ali"});
+    const Relevé r = *f.w->résultats->lire(Inscrit{{}, "Ali"});
     QCOMPARE(r.size(), 1u);
     const EnsembleJoué &e = r.front();
     QCOMPARE(e.état, FinEnsemble::terminé);
@@ -564,8 +566,8 @@ void TestResultatsFenetre::erasingUnderASetKeepsTheRestOfIt()
     QVERIFY(f.w->résultats->incidents().isEmpty());
     // Read back by the next start, nothing else is there.
     MagasinRésultats relu(f.dossierRésultats.path());
-    QCOMPARE(relu.lire(Inscrit{{}, "Ali"}).size(), 1u);
-    QCOMPARE(relu.lire(Inscrit{{}, "Ali"}).front().questions.size(), e.questions.size());
+    QCOMPARE(relu.lire(Inscrit{{}, "Ali"})->size(), 1u);
+    QCOMPARE(relu.lire(Inscrit{{}, "Ali"})->front().questions.size(), e.questions.size());
 }
 
 // A child who chose no name plays under "Sans prénom", never under the account's name, and the menu says
@@ -581,7 +583,7 @@ void TestResultatsFenetre::noNameChosenIsNeverTheAccounts()
     QCOMPARE(f.w->barreMenus->actions().back()->text(), QString::fromUtf8("Résultats"));
     f.w->matinh_Click();
     uneQuestion(*f.w);
-    QCOMPARE(élèves(f.w->résultats->lire()), QStringList{QString::fromUtf8("Sans prénom")});
+    QCOMPARE(élèves(*f.w->résultats->lire()), QStringList{QString::fromUtf8("Sans prénom")});
     // Nor is the account's name ever offered to choose.
     QVERIFY(écrireClasse(f.dossierRésultats.path(), {"Ali"}));
     f.w->choixÉlève_Click();
@@ -630,7 +632,7 @@ void TestResultatsFenetre::teachersGateGuardsEveryEntry()
             return QFile::exists(f.fichierExport);
         if (entrée == "Exercices de la classe")
             return f.w->fenêtreEnsembles && f.w->fenêtreEnsembles->isVisible();
-        return f.w->résultats->lire().empty();
+        return f.w->résultats->lire()->empty();
     };
     const qsizetype listes = f.listesProposées.size();
 
@@ -683,6 +685,7 @@ void TestResultatsFenetre::firstCodeIsTypedTwiceAndKeptAsAHashOnly()
         return reste.isEmpty() ? std::optional<QString>() : std::optional(reste.takeFirst());
     };
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QCOMPARE(f.w->fenêtreRésultats && f.w->fenêtreRésultats->isVisible(), gardé);
     QCOMPARE(f.informations.isEmpty(), dit.isEmpty());
     if (!dit.isEmpty())
@@ -704,6 +707,7 @@ void TestResultatsFenetre::firstCodeIsTypedTwiceAndKeptAsAHashOnly()
     f.codesDemandés.clear();
     reste = QStringList{tapés[0]};
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QVERIFY(f.w->fenêtreRésultats->isVisible());
     QCOMPARE(f.codesDemandés.size(), 1);
     QVERIFY(f.codesDemandés[0].endsWith(QString::fromUtf8("Code de l'enseignant :")));
@@ -720,6 +724,7 @@ void TestResultatsFenetre::wrongCodesMakeTheGateWaitLongerEachTime()
         f.w->voirRésultats_Click();
     QCOMPARE(f.informations.back(), QString::fromUtf8("Voir les résultats|Ce n'est pas le code de l'enseignant."));
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QVERIFY(f.informations.back().endsWith(QString::fromUtf8("il faut attendre 30 secondes avant d'essayer à nouveau.")));
     QCOMPARE(f.codesDemandés.size(), 3);
 
@@ -727,6 +732,7 @@ void TestResultatsFenetre::wrongCodesMakeTheGateWaitLongerEachTime()
     tapé = codeDuMaître;
     f.horloge->heure = f.horloge->heure.addSecs(29);
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QCOMPARE(f.codesDemandés.size(), 3);
     QVERIFY(f.informations.back().endsWith(QString::fromUtf8("il faut attendre 1 seconde avant d'essayer à nouveau.")));
     QVERIFY(!f.w->fenêtreRésultats->isVisible());
@@ -735,6 +741,7 @@ void TestResultatsFenetre::wrongCodesMakeTheGateWaitLongerEachTime()
     tapé = "1111";
     f.horloge->heure = f.horloge->heure.addSecs(1);
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QCOMPARE(f.codesDemandés.size(), 4);
     QVERIFY(f.informations.back().endsWith(QString::fromUtf8("il faut attendre 60 secondes avant d'essayer à nouveau.")));
 
@@ -742,13 +749,16 @@ void TestResultatsFenetre::wrongCodesMakeTheGateWaitLongerEachTime()
     tapé = codeDuMaître;
     f.horloge->heure = f.horloge->heure.addSecs(59);
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QVERIFY(!f.w->fenêtreRésultats->isVisible());
     f.horloge->heure = f.horloge->heure.addSecs(1);
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QVERIFY(f.w->fenêtreRésultats->isVisible());
     f.w->fenêtreRésultats->hide();
     tapé = "2222";
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QCOMPARE(f.informations.back(), QString::fromUtf8("Voir les résultats|Ce n'est pas le code de l'enseignant."));
 }
 
@@ -761,9 +771,11 @@ void TestResultatsFenetre::computersCodeWinsOverTheAccounts()
     QVERIFY(écrireEmpreinte(f.dossierClé.filePath("etc/enseignant.conf"), empreinteDuCode("Ecole77"), true));
     f.répondreCode = [](const QString &) { return std::optional(codeDuMaître); };
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QVERIFY(!f.w->fenêtreRésultats->isVisible());
     f.répondreCode = [](const QString &) { return code("Ecole77"); };
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QVERIFY(f.w->fenêtreRésultats->isVisible());
     // While the window is open, the menu's export and erase do not ask again.
     const qsizetype demandés = f.codesDemandés.size();
@@ -811,7 +823,7 @@ void TestResultatsFenetre::whoIsPlayingIsShownKeptAndOneChild()
     f.choixDansListe = QString::fromUtf8("Tous les élèves");
     f.réponseOuiNon = true;
     f.w->effacerRésultats_Click();
-    QCOMPARE(élèves(f.w->résultats->lire()), QStringList{QString::fromUtf8("Léa")});
+    QCOMPARE(élèves(*f.w->résultats->lire()), QStringList{QString::fromUtf8("Léa")});
     // The erase list offered the current child first; the name kept goes with the results.
     QCOMPARE(f.w->élève, QString());
     QCOMPARE(f.w->barreMenus->actions().back()->text(), QString::fromUtf8("Résultats"));
@@ -856,6 +868,7 @@ void TestResultatsFenetre::resultsWindowShowsSetsQuestionsAndMistakes()
     uneQuestion(*f.w);
     poserCode(f);
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     FenêtreRésultats *v = f.w->fenêtreRésultats;
     QVERIFY(v && v->isVisible());
     QCOMPARE(v->choixÉlève->currentText(), QString("Ali"));
@@ -868,6 +881,7 @@ void TestResultatsFenetre::resultsWindowShowsSetsQuestionsAndMistakes()
     // The window follows what is played while it is open, when asked again.
     uneQuestion(*f.w);
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QCOMPARE(f.w->fenêtreRésultats, v);
     QCOMPARE(v->tableQuestions->rowCount(), 3);
     QCOMPARE(v->tableEnsembles->item(0, 2)->text(), QString("en cours, 3 questions : 20"));
@@ -885,6 +899,7 @@ void TestResultatsFenetre::resultsWindowOpensOnTheChildPlaying()
         uneQuestion(*f.w);
     }
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     FenêtreRésultats *v = f.w->fenêtreRésultats;
     QCOMPARE(v->choixÉlève->currentText(), QString("Ali"));
     v->hide();
@@ -892,10 +907,12 @@ void TestResultatsFenetre::resultsWindowOpensOnTheChildPlaying()
     // leaves it where it was.
     prendre(f, QString::fromUtf8("Zoé"));
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QCOMPARE(v->choixÉlève->currentText(), QString::fromUtf8("Zoé"));
     QCOMPARE(v->tableEnsembles->rowCount(), 1);
     prendre(f, QString::fromUtf8("Nina"));
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     QCOMPARE(v->choixÉlève->currentText(), QString::fromUtf8("Zoé"));
 }
 
@@ -909,6 +926,7 @@ void TestResultatsFenetre::resultsWindowReadsAgainWhileOpen()
     f.w->matinh_Click();
     uneQuestion(*f.w);
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     FenêtreRésultats *v = f.w->fenêtreRésultats;
     QCOMPARE(v->minuterie->interval(), 30000);
     QVERIFY(v->minuterie->isActive());
@@ -939,6 +957,7 @@ void TestResultatsFenetre::damagedFileIsToldInTheResultsWindowOnly()
     uneQuestion(*f.w);
     QVERIFY(f.informations.isEmpty() && f.questions.isEmpty());
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     FenêtreRésultats *v = f.w->fenêtreRésultats;
     QVERIFY(!v->incidents->isHidden());
     QVERIFY(v->incidents->text().contains(QString::fromUtf8("abîmé")));
@@ -967,6 +986,7 @@ void TestResultatsFenetre::resultsWindowGrowsWithTheScene()
     for (double échelle : échelles)
         f.w->appliquerÉchelle(échelle);
     f.w->voirRésultats_Click();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
     FenêtreRésultats *v = f.w->fenêtreRésultats;
     const double échelle = échelles.back();
     QCOMPARE(v->size(), (QSizeF(FenêtreRésultats::tailleDeBase()) * échelle).toSize());
@@ -987,7 +1007,8 @@ void TestResultatsFenetre::datesAreFrenchOnAnEnglishDesktop()
     f.w->matinh_Click();
     uneQuestion(*f.w);
     f.w->voirRésultats_Click();
-    const EnsembleJoué e = f.w->résultats->lire().front();
+    QTRY_VERIFY(!f.w->fenêtreRésultats || !f.w->fenêtreRésultats->enLecture());
+    const EnsembleJoué e = f.w->résultats->lire()->front();
     const QString date = f.w->fenêtreRésultats->tableEnsembles->item(0, 0)->text();
     const QString heure = f.w->fenêtreRésultats->tableQuestions->item(0, 0)->text();
     QLocale::setDefault(avant);

@@ -185,7 +185,7 @@ void TestRevisionsFenetre::reviewPlayedToItsEnd()
     QCOMPARE(w.nbJustes, 3);
 
     QVERIFY(QTest::qWaitFor([&] { return w.résultats->enAttente() == 0; }, 10000));
-    const Relevé r = w.résultats->lire(Inscrit{{}, QString::fromUtf8("Léa")});
+    const Relevé r = *w.résultats->lire(Inscrit{{}, QString::fromUtf8("Léa")});
     const auto joué = std::ranges::find_if(r, [](const EnsembleJoué &e) { return e.exercice == cléRévisions; });
     QVERIFY(joué != r.end());
     QCOMPARE(joué->questions.size(), std::size_t(3));

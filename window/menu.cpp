@@ -193,14 +193,13 @@ void MémoireRH::exporterRésultats_Click()
         dialogues.choisirFichier(this, "Exporter les résultats", proposé, "Tableur, séparateur point-virgule (*.csv)");
     if (chemin.isEmpty())
         return;
-    const Relevé relevé = résultats->lire();
+    const Résultat<Relevé> relevé = résultats->lire();
     // An empty class written as if it were the class: said instead.
-    if (résultats->source() == MagasinRésultats::Source::classeIllisible) {
-        dialogues.informer(this, résultats->lectureImpossible() + QString::fromUtf8("\nRien n'a été enregistré."),
-                           "Exporter");
+    if (!relevé) {
+        dialogues.informer(this, relevé.raison() + QString::fromUtf8("\nRien n'a été enregistré."), "Exporter");
         return;
     }
-    const Résultat<> écrit = écrireFichier(chemin, csvRésultats(relevé));
+    const Résultat<> écrit = écrireFichier(chemin, csvRésultats(*relevé));
     const QString fait = QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin);
     dialogues.informer(this, écrit ? fait : écrit.raison(), "Exporter");
 }
@@ -240,7 +239,13 @@ void MémoireRH::effacerRésultats_Click()
     const MagasinRésultats::Source où = résultats->source();
     const QString tous = tousLesÉlèves(où);
     // The whole class comes last and is never the one chosen already: OK, Yes would erase everyone.
-    const QStringList enfants = résultats->élèves();
+    const Résultat<QStringList> lus = résultats->élèves();
+    // Names that could not be read are not offered as if the class had no other.
+    if (!lus) {
+        dialogues.informer(this, lus.raison(), "Effacer les résultats");
+        return;
+    }
+    const QStringList &enfants = *lus;
     const QStringList proposés = enfants + QStringList{tous};
     const std::optional<QString> qui = dialogues.choisirDansListe(
         this, "Effacer les résultats", QString::fromUtf8("Effacer, %1, les résultats de :").arg(oùEffacer(où)), proposés,

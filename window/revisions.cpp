@@ -23,7 +23,11 @@ void MémoireRH::lireRéponsesÉlève()
     if (élève.isEmpty())
         return;
     // This computer's results at once: the window never waits on the network.
-    résultats->consulterIci([&](QSqlDatabase &base) { réponsesÉlève = std::move(lireRéponses(base, élève)[élève]); });
+    résultats->consulterIci([&](QSqlDatabase &base) {
+        auto lues = lireRéponses(base, élève);
+        réponsesÉlève = std::move(lues.valeur[élève]);
+        return lues.erreur;
+    });
     if (élèveServeur == élève)
         ajouterRéponsesLues(réponsesÉlève, réponsesServeur);
     // Then what the child answered on the class's other computers, once the school's server gives it.

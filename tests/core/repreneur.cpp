@@ -16,6 +16,6 @@ int main(int argc, char *argv[])
         return 2;
     }
     MagasinRésultats magasin(application.arguments()[1], OptionsServeur{"host=127.0.0.1 port=1 connect_timeout=1"});
-    std::printf("%zu\n", magasin.lire().size());
+    std::printf("%zu\n", magasin.lire()->size());
     return 0;
 }

@@ -75,7 +75,7 @@ struct Fichier {
     {
         std::vector<BilanEnsemble> b;
         const std::optional<Inscrit> qui = élève.isEmpty() ? std::nullopt : std::optional(Inscrit{{}, élève});
-        const bool lu = magasin.consulter([&](QSqlDatabase &base) { b = bilanEnsembles(base, p, qui); });
+        const Résultat<> lu = magasin.consulter([&](QSqlDatabase &base) { return bilanEnsembles(base, p, qui).dans(b); });
         return lu ? b : std::vector<BilanEnsemble>{};
     }
 };
@@ -446,7 +446,10 @@ void TestBilan::unreadableFileGivesNothing()
     bouchon.close();
     MagasinRésultats m(chemin);
     bool lu = false;
-    QVERIFY(!m.consulter([&](QSqlDatabase &) { lu = true; }));
+    QVERIFY(!m.consulter([&](QSqlDatabase &) {
+        lu = true;
+        return QSqlError();
+    }));
     QVERIFY(!lu);
 }
 
@@ -461,7 +464,7 @@ void TestBilan::setsReadCountAsTheQueriesDo()
         {"Tom", simples, lundi.addDays(1), {}, FinEnsemble::abandonné},
         {QString::fromUtf8("Léa"), simples, lundi.addDays(1), fois(1, juste), FinEnsemble::enCours, 2},
     });
-    const std::vector<BilanEnsemble> requêtes = f.lire(), comptés = bilanEnsembles(f.magasin.lire());
+    const std::vector<BilanEnsemble> requêtes = f.lire(), comptés = bilanEnsembles(*f.magasin.lire());
     QCOMPARE(comptés.size(), requêtes.size());
     QCOMPARE(comptés.size(), 3u);
     for (std::size_t i = 0; i < comptés.size(); ++i) {

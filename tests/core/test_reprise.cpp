@@ -135,7 +135,7 @@ void TestReprise::killedRecoveryLosesNothing()
         std::size_t relus = 0;
         {
             MagasinRésultats suivant(dossier, OptionsServeur{injoignable});
-            relus = suivant.lire().size();
+            relus = suivant.lire()->size();
         }
         const Comptes lus = compter(QDir(dossier).filePath(MagasinRésultats::nomFichier()));
         // Nothing half done is left beside it either.

@@ -182,7 +182,7 @@ void TestResultats::setsAndQuestionsComeBackAsWritten()
     }
     QVERIFY(QFile::exists(dossier.filePath(MagasinRésultats::nomFichier())));
     MagasinRésultats relu(dossier.path());
-    const Relevé r = relu.lire();
+    const Relevé r = *relu.lire();
     QCOMPARE(r.size(), 2u);
     QCOMPARE(r[0].clé, QString("a"));
     QCOMPARE(r[0].élève, QString::fromUtf8("Zoé"));
@@ -233,7 +233,7 @@ void TestResultats::fileAndFolderClosedToOtherAccounts()
     }
     MagasinRésultats m(dossier);
     jouer(m, "b", "Nina");
-    QCOMPARE(m.lire().size(), existant ? 2u : 1u);
+    QCOMPARE(m.lire()->size(), existant ? 2u : 1u);
     const QFile::Permissions autres = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                       | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFileInfo(dossier).permissions() & (autres | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
@@ -270,7 +270,7 @@ void TestResultats::sameInstantSameTextInAnyTimeZone()
     QuestionJugée q = question(1, true);
     q.quand = instant.addSecs(30);
     m.noter("a", q);
-    const Relevé r = m.lire({}, Période{instant.date(), instant.date()});
+    const Relevé r = *m.lire({}, Période{instant.date(), instant.date()});
     QCOMPARE(r.size(), 1u);
     QCOMPARE(r[0].début.toMSecsSinceEpoch(), instant.toMSecsSinceEpoch());
     QCOMPARE(r[0].début.time(), instant.time()); // shown in this computer's time
@@ -314,7 +314,7 @@ void TestResultats::olderLocalTimesReadInTheComputersZone()
     if (abîmé)
         QVERIFY(abîmerIndex(dossier.filePath(MagasinRésultats::nomFichier()), "questions_ensemble"));
     MagasinRésultats m(dossier.path());
-    const Relevé r = m.lire();
+    const Relevé r = *m.lire();
     QCOMPARE(r.size(), 1u);
     QCOMPARE(r[0].début.toUTC(), QDateTime(QDate(2026, 3, 2), QTime(8, 15), Qt::UTC));
     QCOMPARE(r[0].début.time(), QTime(9, 15));
@@ -331,11 +331,11 @@ void TestResultats::namesAreDataNeverSql()
     MagasinRésultats m(dossier.path());
     jouer(m, "a", hostile);
     jouer(m, "b", QStringLiteral("Léa"));
-    const Relevé r = m.lire();
+    const Relevé r = *m.lire();
     QCOMPARE(r.size(), 2u);
     QCOMPARE(élèves(r), (QStringList{QString::fromUtf8("Léa"), hostile}));
     m.effacerÉlève(hostile);
-    QCOMPARE(élèves(m.lire()), QStringList{QString::fromUtf8("Léa")});
+    QCOMPARE(élèves(*m.lire()), QStringList{QString::fromUtf8("Léa")});
 }
 
 void TestResultats::erasingOneChildOrAll()
@@ -346,7 +346,7 @@ void TestResultats::erasingOneChildOrAll()
     jouer(m, "b", "Nina");
     jouer(m, "c", "Ali");
     m.effacerÉlève("Ali");
-    const Relevé r = m.lire();
+    const Relevé r = *m.lire();
     QCOMPARE(élèves(r), QStringList{"Nina"});
     Connexion c(m.chemin());
     // The questions go with their sets.
@@ -354,9 +354,9 @@ void TestResultats::erasingOneChildOrAll()
     // A question of a set erased meanwhile is dropped and blocks nothing after it.
     m.noter("a", question(9, true));
     jouer(m, "d", "Nina");
-    QCOMPARE(m.lire().size(), 2u);
+    QCOMPARE(m.lire()->size(), 2u);
     m.toutEffacer();
-    QVERIFY(m.lire().empty());
+    QVERIFY(m.lire()->empty());
     QCOMPARE(c.valeur("SELECT count(*) FROM questions").toInt(), 0);
     QVERIFY(m.incidents().isEmpty());
 }
@@ -387,7 +387,7 @@ void TestResultats::corruptFileIsSetAsideAndANewOneStarted()
     }
     MagasinRésultats m(dossier.path());
     jouer(m, "a", "Ali");
-    const Relevé r = m.lire();
+    const Relevé r = *m.lire();
     QCOMPARE(r.size(), 1u);
     QCOMPARE(r[0].questions.size(), 3u);
     const QStringList mis = QDir(dossier.path()).entryList({"resultats.sqlite.abimee-*"}, QDir::Files);
@@ -414,7 +414,7 @@ void TestResultats::damagedIndexPageKeepsTheRowsItCovers()
     QVERIFY(abîmerIndex(chemin, "questions_ensemble"));
 
     MagasinRésultats m(dossier.path());
-    const Relevé r = m.lire();
+    const Relevé r = *m.lire();
     QCOMPARE(r.size(), 15u);
     int questions = 0;
     for (const EnsembleJoué &e : r)
@@ -431,7 +431,7 @@ void TestResultats::damagedIndexPageKeepsTheRowsItCovers()
     Connexion c(chemin);
     QCOMPARE(c.valeur("PRAGMA integrity_check").toString(), QString("ok"));
     jouer(m, "suite", "Ali");
-    QCOMPARE(m.lire().size(), 16u);
+    QCOMPARE(m.lire()->size(), 16u);
 }
 
 void TestResultats::erasingLeavesTheNameInNoFile_data()
@@ -454,12 +454,12 @@ void TestResultats::erasingLeavesTheNameInNoFile()
     // A damaged copy set aside beside the file keeps both names.
     QVERIFY(abîmerIndex(dossier.filePath(MagasinRésultats::nomFichier()), "ensembles_eleve"));
     MagasinRésultats m(dossier.path());
-    QCOMPARE(élèves(m.lire()), (QStringList{nina, zébulon}));
+    QCOMPARE(élèves(*m.lire()), (QStringList{nina, zébulon}));
     jouer(m, "c", zébulon);
     QVERIFY(toutLeDossier(dossier.path()).contains(zébulon.toUtf8()));
 
     tous ? m.toutEffacer() : m.effacerÉlève(zébulon);
-    QCOMPARE(élèves(m.lire()), tous ? QStringList() : QStringList{nina});
+    QCOMPARE(élèves(*m.lire()), tous ? QStringList() : QStringList{nina});
     QVERIFY(attendreÉcrit(m));
     const QByteArray tout = toutLeDossier(dossier.path());
     QVERIFY(!tout.contains(zébulon.toUtf8()));
@@ -476,7 +476,7 @@ void TestResultats::lockedFileKeepsResultsInMemoryUntilFree()
 
     MagasinRésultats m(dossier.path());
     jouer(m, "a", "Nina");
-    const Relevé r = m.lire();
+    const Relevé r = *m.lire();
     // The old set from the file, the new one from memory.
     QCOMPARE(élèves(r), (QStringList{"Ali", "Nina"}));
     QCOMPARE(r.back().questions.size(), 3u);
@@ -486,7 +486,7 @@ void TestResultats::lockedFileKeepsResultsInMemoryUntilFree()
     QCOMPARE(incidents.size(), 1);
     QVERIFY(incidents.front().contains(QString::fromUtf8("occupé")));
     // The teacher's figures count the set still in memory; the old one has no question to count.
-    const std::vector<BilanEnsemble> enMémoire = m.bilans({});
+    const std::vector<BilanEnsemble> enMémoire = *m.bilans({});
     QCOMPARE(enMémoire.size(), 1u);
     QCOMPARE(enMémoire.front().élève, QString("Nina"));
     QCOMPARE(enMémoire.front().questions, 3);
@@ -497,7 +497,7 @@ void TestResultats::lockedFileKeepsResultsInMemoryUntilFree()
     Connexion c(m.chemin());
     QCOMPARE(c.valeur("SELECT count(*) FROM questions").toInt(), 3);
     QCOMPARE(m.incidents(), QStringList{QString::fromUtf8("Les résultats gardés en mémoire ont ensuite été écrits.")});
-    const std::vector<BilanEnsemble> écrits = m.bilans({});
+    const std::vector<BilanEnsemble> écrits = *m.bilans({});
     QCOMPARE(écrits.size(), 1u);
     QCOMPARE(écrits.front().questions, 3);
     QCOMPARE(écrits.front().justes, enMémoire.front().justes);
@@ -541,7 +541,7 @@ void TestResultats::readsOnlyTheChildAndPeriodAsked()
     m.noter("c", question(1, false));
     m.débuter(ensemble("d", "Nina", QDateTime(lundi.date().addDays(1), QTime(23, 59, 59, 999))));
 
-    const Relevé r = m.lire(élève.isEmpty() ? std::nullopt : std::optional(Inscrit{{}, élève}), Période{du, au});
+    const Relevé r = *m.lire(élève.isEmpty() ? std::nullopt : std::optional(Inscrit{{}, élève}), Période{du, au});
     QStringList lues;
     for (const EnsembleJoué &e : r)
         lues << e.clé;
@@ -561,11 +561,11 @@ void TestResultats::namesErasedInMemoryAreNotOffered()
     QVERIFY(QSqlQuery(autreCopie.base).exec("BEGIN EXCLUSIVE"));
     MagasinRésultats m(dossier.path());
     jouer(m, "b", "Nina");
-    QCOMPARE(m.élèves(), (QStringList{"Ali", "Nina"}));
+    QCOMPARE(*m.élèves(), (QStringList{"Ali", "Nina"}));
     m.effacerÉlève("Ali");
-    QCOMPARE(m.élèves(), QStringList{"Nina"});
+    QCOMPARE(*m.élèves(), QStringList{"Nina"});
     m.toutEffacer();
-    QCOMPARE(m.élèves(), QStringList());
+    QCOMPARE(*m.élèves(), QStringList());
     QVERIFY(m.enAttente() > 0);
     QVERIFY(QSqlQuery(autreCopie.base).exec("COMMIT"));
 }
@@ -579,7 +579,7 @@ void TestResultats::unopenableFolderKeepsResultsInMemory()
     bouchon.close();
     MagasinRésultats m(bouchon.fileName());
     jouer(m, "a", "Ali");
-    const Relevé r = m.lire();
+    const Relevé r = *m.lire();
     QCOMPARE(r.size(), 1u);
     QCOMPARE(r[0].questions.size(), 3u);
     QCOMPARE(m.incidents().size(), 1);
@@ -635,8 +635,8 @@ void TestResultats::unwritableFileOrFolderWaitsAndIsNamed()
     jouer(m, "a", "Nina");
     // What the file holds is still shown when it can be read, with what waits in memory.
     const QStringList vus = lisible ? QStringList{"Ali", "Nina"} : QStringList{"Nina"};
-    QCOMPARE(élèves(m.lire()), vus);
-    QCOMPARE(m.élèves(), vus);
+    QCOMPARE(élèves(*m.lire()), vus);
+    QCOMPARE(*m.élèves(), vus);
     QCOMPARE(m.enAttente(), 5);
     if (serveur) {
         QVERIFY(QTest::qWaitFor([&] { return m.serveurEnPanne(); }, 10000));
@@ -654,7 +654,7 @@ void TestResultats::unwritableFileOrFolderWaitsAndIsNamed()
     QCOMPARE(m.incidents(), QStringList{QString::fromUtf8("Les résultats gardés en mémoire ont ensuite été écrits.")});
     Connexion c(chemin);
     QCOMPARE(c.valeur("SELECT count(*) FROM questions").toInt(), 6);
-    QCOMPARE(élèves(m.lire()), (QStringList{"Ali", "Nina"}));
+    QCOMPARE(élèves(*m.lire()), (QStringList{"Ali", "Nina"}));
 }
 
 void TestResultats::migrationFromTheFirstVersionKeepsTheRows()
@@ -687,7 +687,7 @@ void TestResultats::migrationFromTheFirstVersionKeepsTheRows()
                      qPrintable(q.lastError().text()));
     }
     MagasinRésultats m(dossier.path());
-    const Relevé r = m.lire();
+    const Relevé r = *m.lire();
     QCOMPARE(r.size(), 2u);
     QCOMPARE(r[0].score, 17.5);
     // Kept under their menu paths, the sets get their keys.
@@ -715,7 +715,7 @@ void TestResultats::migrationFromTheFirstVersionKeepsTheRows()
     QCOMPARE(deux.erreurs, unsigned(heureFausse | minutesFausses));
 
     m.noter("a", question(5, true));
-    QCOMPARE(m.lire()[0].questions.back().message, QString("Super !"));
+    QCOMPARE((*m.lire())[0].questions.back().message, QString("Super !"));
     Connexion c(chemin);
     QCOMPARE(c.valeur("PRAGMA user_version").toInt(), versionActuelle());
 }

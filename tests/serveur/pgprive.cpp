@@ -70,6 +70,15 @@ QString ServeurPrivé::psql(const QString &base, const QString &sql, QString *so
                   sql, sortie);
 }
 
+std::unique_ptr<QProcess> ServeurPrivé::psqlPendant(const QString &base, const QString &sql) const
+{
+    auto p = std::make_unique<QProcess>();
+    p->start("psql", {"-X", "-q", "-A", "-t", "-v", "ON_ERROR_STOP=1", "-h", socket, "-p", QString::number(port), "-U",
+                      "postgres", "-d", base, "-c", sql});
+    p->waitForStarted();
+    return p;
+}
+
 QString ServeurPrivé::psqlEn(const QString &login, const QString &base, const QString &sql, QString *sortie) const
 {
     return lancer("psql", {"-X", "-q", "-A", "-t", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-p",

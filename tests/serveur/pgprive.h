@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class QProcess;
 
 struct ServeurPrivé {
     QString bin, données, socket, compte;
@@ -14,6 +17,8 @@ struct ServeurPrivé {
     bool lire();
     // psql as the superuser on the private socket; the error text on failure, empty on success.
     QString psql(const QString &base, const QString &sql, QString *sortie = nullptr) const;
+    // psql as the superuser left running: a transaction it opens holds what it took until sql ends.
+    std::unique_ptr<QProcess> psqlPendant(const QString &base, const QString &sql) const;
     // psql as a login over TCP, its password taken from PGPASSFILE; the error text, empty on success.
     QString psqlEn(const QString &login, const QString &base, const QString &sql, QString *sortie = nullptr) const;
     // A new database made by cadrelia-serveur.sql, stopped at that version of the schema.

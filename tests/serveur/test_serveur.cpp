@@ -275,7 +275,7 @@ void TestServeur::serverStoppedMidSet()
     QVERIFY(incidentContient(m, QString::fromUtf8("ne répond pas"), vus));
     QCOMPARE(vus.size(), 1);
     // The set and its questions are all in the file meanwhile.
-    QCOMPARE(m.lire().front().questions.size(), 8u);
+    QCOMPARE(m.lire()->front().questions.size(), 8u);
     QTRY_COMPARE(m.enAttenteServeur(), 6);
     QVERIFY(pg.démarrer());
     m.réessayerServeur();
@@ -318,7 +318,7 @@ void TestServeur::recoveredFileKeepsItsOutbox()
     QVERIFY(abîmerIndex(chemin, "questions_ensemble"));
 
     MagasinRésultats repris(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
-    QCOMPARE(repris.lire().size(), 2u);
+    QCOMPARE(repris.lire()->size(), 2u);
     QVERIFY(repris.incidents().join('\n').contains(QString::fromUtf8("ont pu en être relus")));
     // What the server confirmed stays out of the outbox, what it had not is there as it was.
     QCOMPARE(boîte(chemin), enBoîte);
@@ -359,7 +359,7 @@ void TestServeur::crashClosedSetIsClosedOnTheServer()
     }
     QCOMPARE(valeur(base, "SELECT string_agg(cle || ' ' || etat, ',' ORDER BY cle) FROM ensembles"), QString("a 0,b 0"));
     MagasinRésultats m(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
-    QCOMPARE(m.lire().front().état, FinEnsemble::interrompu);
+    QCOMPARE(m.lire()->front().état, FinEnsemble::interrompu);
     QVERIFY(toutEnvoyé(m));
     const QString interrompus = QStringLiteral("a %1 3,b %1 0").arg(int(FinEnsemble::interrompu));
     QCOMPARE(valeur(base, "SELECT string_agg(cle || ' ' || etat || ' ' || (SELECT count(*) FROM questions q "
@@ -462,7 +462,8 @@ void TestServeur::fullDiskSendsFromMemory()
             QVERIFY(QProcess::execute("mount", {"-o", "remount,size=20m", point.path()}) == 0);
             QVERIFY(QTest::qWaitFor([&] { return m.enAttente() == 0; }, 20000));
             std::size_t lues = 0;
-            for (const EnsembleJoué &e : m.lire())
+            const Relevé relu = *m.lire();
+            for (const EnsembleJoué &e : relu)
                 lues += e.questions.size();
             QCOMPARE(lues, std::size_t(ensembles * 8));
             QVERIFY(toutEnvoyé(m));
@@ -502,7 +503,7 @@ void TestServeur::damagedOutboxIsMadeAgainFromTheRows()
     QVERIFY(pg.démarrer());
     enMarche = true;
     MagasinRésultats repris(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
-    QCOMPARE(repris.lire().size(), 41u);
+    QCOMPARE(repris.lire()->size(), 41u);
     QVERIFY(toutEnvoyé(repris));
     QCOMPARE(questions(base), 41 * 3);
     QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles WHERE etat = 1"), QString("41"));
@@ -599,7 +600,7 @@ void TestServeur::classroomEraseKeepsWhatWaitsForTheServer()
         jouer(m, "c", "Ali");
         m.effacerÉlève(QString::fromUtf8("Zoé"));
         m.toutEffacer();
-        QVERIFY(m.lire().empty());
+        QVERIFY(m.lire()->empty());
     }
     QVERIFY(pg.démarrer());
     enMarche = true;
@@ -641,7 +642,7 @@ void TestServeur::refusedConnectionKeepsEverything()
         QCOMPARE(vus.size(), 1);
         QVERIFY(vus.front().contains(QString::fromUtf8("gardés sur cet ordinateur")));
         QTRY_COMPARE(m.enAttenteServeur(), 5);
-        QCOMPARE(m.lire().front().questions.size(), 4u);
+        QCOMPARE(m.lire()->front().questions.size(), 4u);
     }
     MagasinRésultats réparé(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
     // Told at once, before the first try: "nothing waits" would be taken for everything sent.
@@ -663,18 +664,18 @@ void TestServeur::teacherSeesTheWholeClass()
         salle.clore(enfants[i], FinEnsemble::terminé, QDateTime::currentDateTime(), 15);
         QVERIFY(toutEnvoyé(salle));
         // A classroom computer shows what it holds, and offers the class's names.
-        QCOMPARE(élèves(salle.lire()), QStringList{enfants[i]});
+        QCOMPARE(élèves(*salle.lire()), QStringList{enfants[i]});
         QTRY_COMPARE(salle.élèvesDuServeur(), enfants.mid(0, i + 1));
     }
     MagasinRésultats maîtresse(dossier.filePath("maitresse"), OptionsServeur{pg.connexion(enseignante, base)});
     QVERIFY(QTest::qWaitFor([&] { return maîtresse.serveurEnseignant(); }, 20000));
-    const Relevé r = maîtresse.lire();
+    const Relevé r = *maîtresse.lire();
     QCOMPARE(élèves(r), enfants);
     QCOMPARE(r[1].questions.size(), 4u);
     QCOMPARE(r[1].questions[1].juste, false);
     // The class view's own queries, run on the server.
     std::vector<BilanEnsemble> bilans;
-    QVERIFY(maîtresse.consulter([&](QSqlDatabase &b) { bilans = bilanEnsembles(b, Période{}); }));
+    QVERIFY(maîtresse.consulter([&](QSqlDatabase &b) { return bilanEnsembles(b, Période{}).dans(bilans); }));
     QCOMPARE(bilans.size(), 2u);
     QCOMPARE(bilans[0].justes + bilans[1].justes, 6);
     // The teacher erases on the server.
@@ -722,7 +723,7 @@ void TestServeur::setKeysReachTheTeacher()
         QVERIFY(toutEnvoyé(m));
         QVERIFY(m.incidents().isEmpty());
         // The classroom's own file keeps them whatever the server.
-        const Relevé ici = m.lire();
+        const Relevé ici = *m.lire();
         QCOMPARE(ici.size(), 1u);
         QCOMPARE(ici[0].exercice, exercice);
         QCOMPARE(ici[0].définition, definition);
@@ -736,7 +737,7 @@ void TestServeur::setKeysReachTheTeacher()
     }
     MagasinRésultats m(maîtresse.path(), OptionsServeur{pg.connexion(enseignante, base)});
     QVERIFY(QTest::qWaitFor([&] { return m.serveurEnseignant(); }, 20000));
-    const Relevé r = m.lire();
+    const Relevé r = *m.lire();
     QCOMPARE(r.size(), 1u);
     QCOMPARE(r[0].élève, QString::fromUtf8("Léa"));
     QCOMPARE(r[0].questions.size(), 1u);
@@ -951,6 +952,7 @@ void TestServeur::sessionAsTheProgramSetsIt()
         if (q.exec("SELECT current_setting('statement_timeout') || ' ' || current_setting('lock_timeout') || ' ' "
                    "|| current_setting('search_path')") && q.next())
             lus = q.value(0).toString();
+        return q.lastError();
     }));
     QCOMPARE(lus, réglages);
     QCOMPARE(valeur(base, "SELECT poste FROM ensembles"), enseignante);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's results window over a real PostgreSQL, private to the suite: the server restarted while
-// the window is open, and a teacher's program started while the server is down. What is shown is the
-// class, or a banner saying it cannot be read; never the teacher computer's own file in its place.
+// the window is open, a teacher's program started while the server is down, a reading the server stops
+// part-way. What is shown is the class as read, or a banner saying it cannot be read; never an empty class
+// nor the teacher computer's own file in its place.
 
 #include "pgprive.h"
 #include "support/doubles.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -65,6 +67,21 @@ bool montreLaClasse(const FenêtreRésultats &f, const QStringList &noms)
            && !f.classe->table->isHidden();
 }
 
+// The window reads on a thread of the pool; against a server that does not answer, up to its timeouts.
+bool lue(const FenêtreRésultats &f) { return QTest::qWaitFor([&] { return !f.enLecture(); }, 30000); }
+
+// What was shown stays, and the banner says that it could not be read again, why and what to do.
+void vérifierGardée(const FenêtreRésultats &f, const QStringList &noms)
+{
+    QCOMPARE(élèvesMontrés(f), noms);
+    QVERIFY(!f.classe->table->isHidden());
+    const QString bandeau = f.incidents->text();
+    QVERIFY(!f.incidents->isHidden());
+    QVERIFY2(bandeau.contains(QString::fromUtf8("ne peuvent pas être lus")), qPrintable(bandeau));
+    QVERIFY2(bandeau.contains(QString::fromUtf8("Ce qui est montré a été lu le ")), qPrintable(bandeau));
+    QVERIFY(bandeau.contains(QString::fromUtf8("Actualiser")));
+}
+
 // The class not shown, and said so: neither "nothing recorded" nor anyone's results.
 void vérifierIllisible(const FenêtreRésultats &f)
 {
@@ -86,6 +103,8 @@ private Q_SLOTS:
     void restartWhileTheTeachersViewIsOpen();
     void teachersProgramStartedWhileTheServerIsDown();
     void classroomComputerSaysItShowsOnlyItself();
+    void readingStoppedPartWayIsNoEmptyClass_data();
+    void readingStoppedPartWayIsNoEmptyClass();
     void eraseSaysWhereItErases_data();
     void eraseSaysWhereItErases();
     void pupilsOfTwoClassesSharingAName_data();
@@ -129,6 +148,7 @@ void TestVueServeur::restartWhileTheTeachersViewIsOpen()
     FenêtreRésultats f(nullptr, maîtresse);
     f.show();
     f.actualiser();
+    QVERIFY(lue(f));
     QVERIFY2(montreLaClasse(f, {"Ali"}), qPrintable(élèvesMontrés(f).join(',') + "|" + f.incidents->text()));
 
     // Restarted between two looks: the next one connects again and reads.
@@ -137,15 +157,18 @@ void TestVueServeur::restartWhileTheTeachersViewIsOpen()
     QVERIFY(pg.démarrer());
     enMarche = true;
     QTest::mouseClick(f.actualiserMaintenant, Qt::LeftButton);
+    QVERIFY(lue(f));
     QVERIFY2(montreLaClasse(f, {"Ali"}), qPrintable(élèvesMontrés(f).join(',') + "|" + f.incidents->text()));
 
+    // Stopped: the class read before stays in view, said to be so.
     QVERIFY(pg.arrêter());
     enMarche = false;
     QTest::mouseClick(f.actualiserMaintenant, Qt::LeftButton);
-    vérifierIllisible(f);
+    QVERIFY(lue(f));
+    vérifierGardée(f, {"Ali"});
     if (QTest::currentTestFailed())
         return;
-    // Nor is an empty class exported as the class.
+    // Nor is what the server may no longer hold exported as the class.
     QTemporaryDir exports;
     QStringList dits;
     f.dialogues.choisirFichier = [&](QWidget *, const QString &, const QString &proposé, const QString &) {
@@ -200,6 +223,7 @@ void TestVueServeur::teachersProgramStartedWhileTheServerIsDown()
     FenêtreRésultats f(nullptr, maîtresse);
     f.show();
     f.actualiser();
+    QVERIFY(lue(f));
     vérifierIllisible(f);
     if (QTest::currentTestFailed())
         return;
@@ -223,12 +247,82 @@ void TestVueServeur::classroomComputerSaysItShowsOnlyItself()
     FenêtreRésultats f(nullptr, salle);
     f.show();
     f.actualiser();
+    QVERIFY(lue(f));
     // Ali played on another computer of the class: not here, and the empty view says why.
     QVERIFY(élèvesMontrés(f).isEmpty());
     QVERIFY(!f.classe->vide->isHidden());
     QVERIFY2(f.classe->vide->text().contains(QString::fromUtf8("ne montre que les exercices faits sur lui")),
              qPrintable(f.classe->vide->text()));
     QVERIFY(f.incidents->isHidden());
+}
+
+void TestVueServeur::readingStoppedPartWayIsNoEmptyClass_data()
+{
+    QTest::addColumn<bool>("coupée"); // the connection cut while the reading waits, else the lock timeout
+    QTest::addColumn<QString>("pourquoi");
+    QTest::newRow("lock held past the lock timeout") << false << QString::fromUtf8("a interrompu la lecture");
+    QTest::newRow("connection cut during the reading") << true << QString::fromUtf8("ne répond pas");
+}
+
+// Another session holds the results tables: the teacher's reading waits, then the server gives up on it (its
+// lock_timeout, which the program sets) or the connection goes. The view says so, with what to do.
+void TestVueServeur::readingStoppedPartWayIsNoEmptyClass()
+{
+    QFETCH(bool, coupée);
+    QFETCH(QString, pourquoi);
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    {
+        MagasinRésultats salle(dossier.filePath("salle"), OptionsServeur{pg.connexion(poste, base)});
+        jouer(salle, "a", "Ali", 4);
+        QVERIFY(toutEnvoyé(salle));
+    }
+    MagasinRésultats maîtresse(dossier.filePath("maitresse"), OptionsServeur{pg.connexion(enseignante, base)});
+    QVERIFY(QTest::qWaitFor([&] { return maîtresse.serveurEnseignant(); }, 20000));
+    FenêtreRésultats f(nullptr, maîtresse);
+    f.show();
+    QString sortie;
+    const auto lireTenue = [&] {
+        const std::unique_ptr<QProcess> verrou =
+            pg.psqlPendant(base, "BEGIN; LOCK TABLE cadrelia.ensembles IN ACCESS EXCLUSIVE MODE; SELECT pg_sleep(8); COMMIT;");
+        QVERIFY(QTest::qWaitFor([&] {
+            return pg.psql(base, "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+                                 "WHERE c.relname = 'ensembles' AND l.mode = 'AccessExclusiveLock' AND l.granted",
+                           &sortie).isEmpty() && sortie == "1";
+        }, 10000));
+        f.actualiser();
+        if (coupée) {
+            QVERIFY(QTest::qWaitFor([&] {
+                return pg.psql(base, "SELECT count(*) FROM pg_stat_activity WHERE usename = 'maitresse' "
+                                     "AND wait_event_type = 'Lock'", &sortie).isEmpty() && sortie == "1";
+            }, 10000));
+            QVERIFY(pg.psql(base, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'maitresse'")
+                        .isEmpty());
+        }
+        QVERIFY(lue(f));
+        // The session holding the lock ends, not only its psql.
+        QVERIFY(pg.psql(base, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE '%pg_sleep(8)%' "
+                              "AND pid <> pg_backend_pid()").isEmpty());
+        verrou->waitForFinished();
+    };
+
+    // Nothing read yet: no class, and no "nothing recorded".
+    lireTenue();
+    vérifierIllisible(f);
+    QVERIFY2(f.incidents->text().contains(pourquoi), qPrintable(f.incidents->text()));
+    QVERIFY(!f.incidents->text().contains(QString::fromUtf8("Ce qui est montré")));
+    if (QTest::currentTestFailed())
+        return;
+
+    QTest::mouseClick(f.actualiserMaintenant, Qt::LeftButton);
+    QVERIFY(lue(f));
+    QVERIFY2(montreLaClasse(f, {"Ali"}), qPrintable(élèvesMontrés(f).join(',') + "|" + f.incidents->text()));
+
+    // Read once: kept, and said to be what was last read.
+    lireTenue();
+    vérifierGardée(f, {"Ali"});
+    QVERIFY2(f.incidents->text().contains(pourquoi), qPrintable(f.incidents->text()));
+    QCOMPARE(f.tableEnsembles->rowCount(), 1);
 }
 
 void TestVueServeur::eraseSaysWhereItErases_data()
@@ -337,6 +431,7 @@ void TestVueServeur::pupilsOfTwoClassesSharingAName()
     FenêtreRésultats f(nullptr, m);
     f.show();
     f.actualiser();
+    QVERIFY(lue(f));
     QCOMPARE(élèvesMontrés(f), lignes);
     QCOMPARE(colonneMontrée(f, 3), questions);
     QTRY_COMPARE_WITH_TIMEOUT(colonneMontrée(f, 7), àRevoir, 20000);
@@ -348,13 +443,14 @@ void TestVueServeur::pupilsOfTwoClassesSharingAName()
         f.onglets->setCurrentIndex(0);
         QTableWidget *t = f.classe->table;
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(l, 0)).center());
+        QVERIFY(lue(f));
         QCOMPARE(f.choixÉlève->currentText(), lignes[l]);
         QCOMPARE(f.tableEnsembles->rowCount(), ensembles[l]);
         QVERIFY2(f.résumé->text().startsWith(questions[l] + " question"), qPrintable(f.résumé->text()));
     }
 
     // The spreadsheet names each row's class where there are several, and has no such column otherwise.
-    const QList<QByteArray> csv = csvRésultats(m.lire()).split('\n');
+    const QList<QByteArray> csv = csvRésultats(*m.lire()).split('\n');
     QCOMPARE(csv.front().trimmed().endsWith("\"Classe\""), !lignesCsv.isEmpty());
     if (!lignesCsv.isEmpty()) {
         QMap<QByteArray, int> parClasse;
