@@ -78,6 +78,7 @@ private Q_SLOTS:
     void teacherChangesHerClassOnTheServer_data();
     void teacherChangesHerClassOnTheServer();
     void teacherOfTwoClassesChoosesOne();
+    void teacherOfNoClassIsToldSo();
     void serverThatRefusesOrIsDownSaysSo();
     void lateSetsOfARenamedPupilFollowHer_data();
     void lateSetsOfARenamedPupilFollowHer();
@@ -314,6 +315,25 @@ void TestInscritsServeur::teacherOfTwoClassesChoosesOne()
     QCOMPARE(é.classes->currentText(), QString("CE1"));
     QCOMPARE(é.prénoms(), (QStringList{"Ali", QString::fromUtf8("Noé")}));
     QVERIFY(redémarré);
+}
+
+// A teacher's login that IT has not given a class yet: told so, and nothing can be added to no class.
+void TestInscritsServeur::teacherOfNoClassIsToldSo()
+{
+    const QString base = deuxClassesJouées();
+    QVERIFY(!base.isEmpty());
+    QVERIFY(pg.psql(base, "DELETE FROM cadrelia.enseignants_classes WHERE login = 'maitresse'").isEmpty());
+    QTemporaryDir compte;
+    MagasinRésultats m(compte.path(), OptionsServeur{pg.connexion(enseignante, base)});
+    QVERIFY(QTest::qWaitFor([&] { return m.serveurEnseignant(); }, 20000));
+    ÉditeurClasse é(nullptr, m, dialogues());
+    é.show();
+    QVERIFY(répondu(é));
+    QVERIFY2(é.message->text().contains(QString::fromUtf8("n'enseigne dans aucune classe")), qPrintable(é.message->text()));
+    QVERIFY(é.prénoms().isEmpty());
+    for (QPushButton *b : {é.ajouter, é.renommer, é.fusionner, é.retirer, é.importer})
+        QVERIFY(!b->isEnabled());
+    QVERIFY(é.classes->isHidden());
 }
 
 // A name another teacher's session added meanwhile: refused by the server, said, and the list shown is the
