@@ -567,9 +567,10 @@ MagasinRésultats::~MagasinRésultats()
 {
     {
         std::lock_guard l(verrouRéponses);
-        for (std::future<void> &lecture : lecturesRéponses)
-            lecture.wait();
+        demandeRéponses.reset();
     }
+    if (lectureRéponses.valid())
+        lectureRéponses.wait();
     {
         std::lock_guard l(verrou);
         arrêt = true;
@@ -839,22 +840,35 @@ void MagasinRésultats::réponsesDuServeur(const QString &élève, std::function
     if (!expéditeur || élève.isEmpty())
         return;
     std::lock_guard l(verrouRéponses);
-    std::erase_if(lecturesRéponses, [](const std::future<void> &lecture) {
-        return lecture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    lecturesRéponses.push_back(std::async(std::launch::async, [this, élève, reçues = std::move(reçues)] {
+    demandeRéponses = DemandeRéponses{élève, std::move(reçues)};
+    if (!std::exchange(lectureRéponsesEnCours, true))
+        lectureRéponses = std::async(std::launch::async, [this] { lireRéponsesDemandées(); });
+}
+
+void MagasinRésultats::lireRéponsesDemandées()
+{
+    for (;;) {
+        DemandeRéponses demande;
+        {
+            std::lock_guard l(verrouRéponses);
+            if (!demandeRéponses) {
+                lectureRéponsesEnCours = false;
+                return;
+            }
+            demande = *std::exchange(demandeRéponses, std::nullopt);
+        }
         std::optional<std::vector<RéponseDonnée>> lues;
         // A failed reading of the answers leaves its own trace, and none.
         const auto lecture = [&](QSqlDatabase &serveur) {
-            lues = lireRéponsesServeur(serveur, élève);
+            lues = lireRéponsesServeur(serveur, demande.élève);
             return QSqlError();
         };
         if (!expéditeur->consulter(lecture, true))
             qCWarning(journalRésultats) << "the school's server cannot be read now: a child's review is made from "
                                            "this computer's results alone";
         if (lues)
-            reçues(std::move(*lues));
-    }));
+            demande.reçues(std::move(*lues));
+    }
 }
 
 void MagasinRésultats::boucle()

@@ -160,7 +160,16 @@ private:
     QStringList nomsServeur;
     // Ended before the sender it reads through.
     std::future<void> lectureNoms;
-    // Waited for before the sender stops, so that each is answered.
+    // A child's answers from the server: one reading at a time, and of those asked meanwhile only the last, so
+    // that a server out of reach costs one connection's wait however often the child changes. Under
+    // verrouRéponses; the reading is waited for before the sender stops.
+    struct DemandeRéponses {
+        QString élève;
+        std::function<void(std::vector<RéponseDonnée>)> reçues;
+    };
     std::mutex verrouRéponses;
-    std::vector<std::future<void>> lecturesRéponses;
+    std::optional<DemandeRéponses> demandeRéponses;
+    bool lectureRéponsesEnCours = false;
+    std::future<void> lectureRéponses;
+    void lireRéponsesDemandées();
 };

@@ -39,7 +39,7 @@ void MémoireRH::lireRéponsesÉlève()
                     return;
                 élèveServeur = demandé;
                 réponsesServeur = lues;
-                ajouterRéponsesLues(réponsesÉlève, std::move(lues));
+                ajouterRéponsesLues(réponsesÉlève, lues);
                 montrerEnsemblesDeLÉlève();
             },
             Qt::QueuedConnection);
