@@ -5,6 +5,7 @@
 // its own, 6 s after the start). Run by gel_bench.sh.
 // Usage: gel <connection through the proxy> <proxy's pid> [seconds frozen]
 
+#include "peintures.h"
 #include "window/memoirerh.h"
 
 #include <QApplication>
@@ -14,32 +15,6 @@
 #include <csignal>
 #include <cstdio>
 #include <thread>
-
-namespace {
-
-// The paints of the window, as times from the start.
-class Peintures : public QObject {
-public:
-    QElapsedTimer chrono;
-    std::vector<qint64> instants;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            instants.push_back(chrono.nsecsElapsed());
-        return false;
-    }
-    // The longest gap between two paints, the second one in [de, à) ns.
-    double plusLongue(qint64 de, qint64 à) const
-    {
-        qint64 m = 0;
-        for (std::size_t i = 1; i < instants.size(); ++i)
-            if (instants[i] >= de && instants[i] < à)
-                m = std::max(m, instants[i] - instants[i - 1]);
-        return double(m) / 1e6;
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

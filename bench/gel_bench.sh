@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window's paints while the path to the school's server freezes: a private PostgreSQL with a class's
 # names, a proxy in between (coupure.py) stopped with SIGSTOP for 10 s while the window plays and presses
-# "Élève…", for a classroom login and a teacher's.
+# "Élève…", for a classroom login and a teacher's; then the teacher's results window opened and "Actualiser"
+# pressed while it is stopped.
 # Usage: bench/gel_bench.sh [build folder]   (after building it, e.g. build-dev)
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,3 +32,6 @@ for login in salle maitresse; do
   HOME=$temp QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
     "$construction/bench/gel" "host=127.0.0.1 port=$port_proxy dbname=cadrelia user=$login" "$proxy" ${GEL_SECONDES:-10}
 done
+echo "== maitresse, the results window"
+HOME=$temp QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+  "$construction/bench/gel_vue" "host=127.0.0.1 port=$port_proxy dbname=cadrelia user=maitresse" "$proxy" ${GEL_SECONDES:-10}

@@ -105,6 +105,7 @@ private Q_SLOTS:
     void classroomComputerSaysItShowsOnlyItself();
     void readingStoppedPartWayIsNoEmptyClass_data();
     void readingStoppedPartWayIsNoEmptyClass();
+    void olderReadingNeverShowsOverANewerOne();
     void eraseSaysWhereItErases_data();
     void eraseSaysWhereItErases();
     void pupilsOfTwoClassesSharingAName_data();
@@ -323,6 +324,75 @@ void TestVueServeur::readingStoppedPartWayIsNoEmptyClass()
     vérifierGardée(f, {"Ali"});
     QVERIFY2(f.incidents->text().contains(pourquoi), qPrintable(f.incidents->text()));
     QCOMPARE(f.tableEnsembles->rowCount(), 1);
+}
+
+// The teacher changes the period while the window's reading waits on a lock: the older reading, of the period
+// before, ends after and is never shown under the new one; "Lecture en cours…" stands meanwhile.
+void TestVueServeur::olderReadingNeverShowsOverANewerOne()
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    QTemporaryDir dossier;
+    {
+        MagasinRésultats salle(dossier.filePath("salle"), OptionsServeur{pg.connexion(poste, base)});
+        jouer(salle, "a", "Ali", 4);
+        const QDateTime autrefois(QDate(2020, 3, 2), QTime(9, 0));
+        salle.débuter({"v", "Ancien", QString::fromUtf8("Heures entières, de 0h à 12h"), autrefois, {},
+                       FinEnsemble::enCours, 0, {}});
+        QuestionJugée q;
+        q.quand = autrefois.addSecs(10);
+        q.réponse = texteHeure(0, 0);
+        q.verdict = QStringLiteral("Hmatin 1");
+        q.juste = true;
+        salle.noter("v", q);
+        salle.clore("v", FinEnsemble::terminé, autrefois.addSecs(60), 20);
+        QVERIFY(toutEnvoyé(salle));
+    }
+    MagasinRésultats maîtresse(dossier.filePath("maitresse"), OptionsServeur{pg.connexion(enseignante, base)});
+    QVERIFY(QTest::qWaitFor([&] { return maîtresse.serveurEnseignant(); }, 20000));
+    FenêtreRésultats f(nullptr, maîtresse);
+    f.show();
+    f.actualiser();
+    QVERIFY(lue(f));
+    QCOMPARE(élèvesMontrés(f), (QStringList{"Ali", "Ancien"}));
+
+    // Every state of the class's table once the period is changed.
+    QList<QStringList> vus;
+    bool changée = false;
+    const auto noter = [&] {
+        if (!changée)
+            return;
+        // Caught part-way through, a row may have no cell yet.
+        QStringList noms;
+        for (int l = 0; l < f.classe->table->rowCount(); ++l)
+            if (const QTableWidgetItem *i = f.classe->table->item(l, 0))
+                noms << i->text();
+        vus << noms;
+    };
+    QAbstractItemModel *modèle = f.classe->table->model();
+    QObject::connect(modèle, &QAbstractItemModel::dataChanged, &f, noter);
+    QObject::connect(modèle, &QAbstractItemModel::rowsInserted, &f, noter);
+    QObject::connect(modèle, &QAbstractItemModel::rowsRemoved, &f, noter);
+
+    const std::unique_ptr<QProcess> verrou =
+        pg.psqlPendant(base, "BEGIN; LOCK TABLE cadrelia.ensembles IN ACCESS EXCLUSIVE MODE; SELECT pg_sleep(1); COMMIT;");
+    QString sortie;
+    QVERIFY(QTest::qWaitFor([&] {
+        return pg.psql(base, "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+                             "WHERE c.relname = 'ensembles' AND l.mode = 'AccessExclusiveLock' AND l.granted",
+                       &sortie).isEmpty() && sortie == "1";
+    }, 10000));
+    f.actualiser();
+    QVERIFY(f.enLecture());
+    changée = true;
+    f.choixPériode->setCurrentIndex(f.choixPériode->findText(QString::fromUtf8("Aujourd'hui")));
+    QCOMPARE(f.classe->vide->text(), QString::fromUtf8("Lecture en cours…"));
+    QVERIFY(lue(f));
+    verrou->waitForFinished();
+    QCOMPARE(élèvesMontrés(f), QStringList{"Ali"});
+    QVERIFY(!vus.isEmpty());
+    for (const QStringList &v : vus)
+        QVERIFY2(!v.contains("Ancien"), qPrintable(v.join(',')));
+    QVERIFY(!f.incidents->text().contains(QString::fromUtf8("ne peuvent pas être lus")));
 }
 
 void TestVueServeur::eraseSaysWhereItErases_data()
