@@ -300,6 +300,10 @@ void FenêtreRésultats::lectureFinie()
     if (suivante) {
         const Demande d = *suivante;
         suivante.reset();
+        // Of the same period and child, it is shown until the next one ends; of others, it would be shown
+        // under what the teacher chose since.
+        if (d.période == enCours.période && d.courant == enCours.courant)
+            montrer(lecture.result());
         lancer(d);
         return;
     }
@@ -312,10 +316,13 @@ void FenêtreRésultats::lectureFinie()
 void FenêtreRésultats::montrer(const Lecture &lue)
 {
     const Période &p = lue.demande.période;
-    raisonÉchec = lue.raison();
-    if (!raisonÉchec.isEmpty()) {
+    const QString raison = lue.raison();
+    // The child's page read alone says nothing of the class's lines, which may still be an older reading's.
+    if (lue.demande.classe || !raison.isEmpty())
+        raisonÉchec = raison;
+    if (!raison.isEmpty()) {
         // What was shown stays, said so in the banner; where nothing was, why.
-        qCWarning(journalRésultats) << "the results window could not read the results:" << raisonÉchec.simplified();
+        qCWarning(journalRésultats) << "the results window could not read the results:" << raison.simplified();
         const QString illisible = QString::fromUtf8("Les résultats ne peuvent pas être lus en ce moment : le message en "
                                                     "haut de la fenêtre dit pourquoi et que faire.");
         if (!classeMontrée)

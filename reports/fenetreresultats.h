@@ -83,8 +83,8 @@ private:
         QString raison() const; // the first part's that failed
     };
     static Lecture lire(MagasinRésultats &magasin, const Demande &demande);
-    // A reading asked while another runs waits for it, and that one's result is dropped: what is shown is
-    // never older than what was asked last.
+    // A reading asked while another runs waits for it; that one's result is dropped when it is of another
+    // period or child: what is shown is never of a period or child other than the one chosen last.
     void demander(Demande demande);
     void lancer(const Demande &demande);
     void lectureFinie();
