@@ -233,10 +233,11 @@ void FenêtreRésultats::actualiser(const QString &enVue) { demander({période()
 
 QString FenêtreRésultats::Lecture::raison() const
 {
-    for (const QString *r : {&inscrits.raison(), &bilans.raison(), &relevé.raison()})
-        if (!r->isEmpty())
-            return *r;
-    return {};
+    const QString *r = !inscrits ? &inscrits.raison() : !bilans ? &bilans.raison() : !relevé ? &relevé.raison() : nullptr;
+    if (!r)
+        return {};
+    // Never taken for a reading that found nothing.
+    return r->isEmpty() ? QString::fromUtf8("Les résultats ne peuvent pas être lus en ce moment.") : *r;
 }
 
 FenêtreRésultats::Lecture FenêtreRésultats::lire(MagasinRésultats &magasin, const Demande &demande)
