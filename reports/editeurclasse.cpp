@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -96,6 +97,12 @@ QString tr8(const char *texte) { return QString::fromUtf8(texte); }
     envoyer({}, {}, {});
 }
 
+ÉditeurClasse::~ÉditeurClasse()
+{
+    if (fils && fils->occupés() > 0 && parentWidget())
+        fils->setParent(parentWidget());
+}
+
 QStringList ÉditeurClasse::prénoms() const
 {
     QStringList p;
@@ -162,7 +169,13 @@ void ÉditeurClasse::envoyer(const ChangementClasse &changement, const QString &
     const bool ajout = std::holds_alternative<AjoutInscrits>(changement);
     fils->lancer<ClasseServeurLue>([connexion = connexion, classe, changement] {
         return changerClasseServeur(connexion, classe, changement);
-    }, [this, enVue, fait, ajout](const ClasseServeurLue &lu) {
+    }, [this, vivant = QPointer<ÉditeurClasse>(this), f = fils, enVue, fait, ajout](const ClasseServeurLue &lu) {
+        // The editor closed meanwhile: the answer goes with the threads.
+        if (!vivant) {
+            if (f->occupés() == 0)
+                f->deleteLater();
+            return;
+        }
         reçu(lu, enVue, fait);
         if (ajout && lu.refus.isEmpty())
             prénom->clear();

@@ -22,6 +22,9 @@ class QPushButton;
 class ÉditeurClasse : public QDialog {
 public:
     ÉditeurClasse(QWidget *parent, MagasinRésultats &source, Dialogues boîtes);
+    // Closed while a change is on its way to the server, it does not wait for it: the window that opened it
+    // keeps the thread until the server answers.
+    ~ÉditeurClasse() override;
 
     QComboBox *classes; // the teacher's classes on the server, shown when she teaches more than one
     QListWidget *liste;

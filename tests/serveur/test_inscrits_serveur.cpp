@@ -19,6 +19,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,6 +83,7 @@ private Q_SLOTS:
     void teacherOfTwoClassesChoosesOne();
     void teacherOfNoClassIsToldSo();
     void serverThatRefusesOrIsDownSaysSo();
+    void closedWhileTheServerWaitsWaitsNot();
     void lateSetsOfARenamedPupilFollowHer_data();
     void lateSetsOfARenamedPupilFollowHer();
     void classroomLoginKeepsThisComputersList();
@@ -379,6 +383,43 @@ void TestInscritsServeur::serverThatRefusesOrIsDownSaysSo()
     QVERIFY(répondu(é));
     QCOMPARE(é.prénoms(), (QStringList{QString::fromUtf8("Léa"), "Tom B.", QString::fromUtf8("Zoé")}));
     QCOMPARE(valeur(base, "SELECT eleve FROM cadrelia.ensembles WHERE cle = 'ta'"), QString("Tom B."));
+}
+
+// The teacher closes "Classe…" while the server holds her change back (a lock another session keeps, at most the
+// connection's lock_timeout): the window does not wait; the results window keeps the thread until the answer.
+void TestInscritsServeur::closedWhileTheServerWaitsWaitsNot()
+{
+    const QString base = deuxClassesJouées();
+    QVERIFY(!base.isEmpty());
+    QTemporaryDir compte;
+    MagasinRésultats m(compte.path(), OptionsServeur{pg.connexion(enseignante, base)});
+    QVERIFY(QTest::qWaitFor([&] { return m.serveurEnseignant(); }, 20000));
+    QWidget fenêtre;
+    const int enfants = int(fenêtre.children().size());
+    auto *é = new ÉditeurClasse(&fenêtre, m, dialogues());
+    é->show();
+    QVERIFY(répondu(*é));
+    {
+        QSqlDatabase verrou = QSqlDatabase::addDatabase("QPSQL", "verrou");
+        verrou.setConnectOptions(QStringLiteral("host=%1 port=%2 user=postgres dbname=%3").arg(pg.socket).arg(pg.port).arg(base));
+        QVERIFY2(verrou.open(), qPrintable(verrou.lastError().text()));
+        QSqlQuery q(verrou);
+        QVERIFY(verrou.transaction() && q.exec("LOCK TABLE cadrelia.inscrits IN ACCESS EXCLUSIVE MODE"));
+        taper(*é, QString::fromUtf8("Zoé"));
+        clic(é->ajouter);
+        QTest::qWait(300);
+        QCOMPARE(é->enAttenteServeur(), 1);
+        QElapsedTimer chrono;
+        chrono.start();
+        delete é;
+        QVERIFY2(chrono.elapsed() < 200, qPrintable(QString::number(chrono.elapsed())));
+        QCOMPARE(fenêtre.children().size(), enfants + 1);
+        verrou.rollback();
+        q = QSqlQuery();
+    }
+    QSqlDatabase::removeDatabase("verrou");
+    // The answer come, nothing of the editor is left behind.
+    QVERIFY(QTest::qWaitFor([&] { return fenêtre.children().size() == enfants; }, 20000));
 }
 
 void TestInscritsServeur::lateSetsOfARenamedPupilFollowHer_data()
