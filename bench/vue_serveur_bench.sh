@@ -23,17 +23,18 @@ export PGPASSFILE=$temp/pgpass
 enseignant="host=127.0.0.1 port=$PG_PORT dbname=cadrelia user=maitresse"
 
 # Classes C1 to Cn of 30 pupils each, 200 sets of 24 questions a pupil; loaded as the superuser, each row's
-# class given here rather than by the triggers, row by row.
+# class given here rather than by the class triggers, row by row, the sets' counts kept by the server as they
+# are in a school; times in UTC, as the program writes them.
 remplir() { # classes
   su_psql -d cadrelia -c "TRUNCATE classes CASCADE;
     INSERT INTO classes SELECT 'C' || k FROM generate_series(1, $1) k;
     INSERT INTO inscrits SELECT 'C' || k, 'Élève ' || c FROM generate_series(1, $1) k, generate_series(1, 30) c;
     INSERT INTO enseignants_classes VALUES ('C1', 'maitresse'), ('C2', 'maitresse');
-    ALTER TABLE ensembles DISABLE TRIGGER USER; ALTER TABLE questions DISABLE TRIGGER USER;
+    ALTER TABLE ensembles DISABLE TRIGGER classe_de_l_ensemble; ALTER TABLE questions DISABLE TRIGGER classe_de_la_question;
     INSERT INTO ensembles (cle, eleve, classe, ensemble, debut, fin, etat, score)
       SELECT k || '-' || c || '-' || s, 'Élève ' || c, 'C' || k,
              (ARRAY['Heures entières, de 0h à 12h', 'Heures et minutes, simples, de 0h à 12h', 'Quarts et demies'])[1 + s % 3],
-             to_char(timestamp '2026-09-01 09:00' + s * interval '13 hours', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS'),
+             to_char(timestamp '2026-09-01 09:00' + s * interval '13 hours', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"'),
              NULL, 1, 15
       FROM generate_series(1, $1) k, generate_series(1, 30) c, generate_series(1, 200) s;
     INSERT INTO questions (uid, ensemble, classe, quand, niveau, heure_cible, minutes_cible, reponse, reponse_heure,
@@ -41,8 +42,8 @@ remplir() { # classes
       SELECT e.cle || '-' || n, e.cle, e.classe, e.debut, 1 + n % 3, n % 24, (n * 5) % 60, 'x', n % 24, 0,
              'HmatinetMinutes 1', '', (n % 5 > 0)::int, (n % 5 = 0)::int * (1 + n % 4)
       FROM ensembles e, generate_series(1, 24) n;
-    ALTER TABLE ensembles ENABLE TRIGGER USER; ALTER TABLE questions ENABLE TRIGGER USER;
-    ANALYZE;"
+    ALTER TABLE ensembles ENABLE TRIGGER classe_de_l_ensemble; ALTER TABLE questions ENABLE TRIGGER classe_de_la_question;"
+  su_psql -d cadrelia -c "VACUUM ANALYZE"
 }
 
 vue() { (cd "$construction/bench" && QT_QPA_PLATFORM=offscreen "$construction/bench/vue_serveur" "$enseignant" "$essais" 2>/dev/null); }

@@ -635,4 +635,65 @@ BEGIN
 END
 $etape$;
 
+-- Version 10: each set keeps the counts of its questions that the class's lines read: how many, how many right,
+-- the highest level, and how many wrong of each kind of mistake (the bits of erreurs: 1 the hour, 2 the minutes,
+-- 4 the morning for the afternoon, 8 a "moins"). The server keeps them as its questions arrive or go, so that a
+-- teacher's class is read from its sets alone, however many questions the school's other classes keep.
+DO $etape$
+BEGIN
+    IF (SELECT version FROM cadrelia.version_schema) >= 10 THEN
+        RETURN;
+    END IF;
+    ALTER TABLE cadrelia.ensembles
+        ADD COLUMN nb_questions integer NOT NULL DEFAULT 0,
+        ADD COLUMN nb_justes integer NOT NULL DEFAULT 0,
+        ADD COLUMN niveau_max integer NOT NULL DEFAULT 0,
+        ADD COLUMN fautes_heure integer NOT NULL DEFAULT 0,
+        ADD COLUMN fautes_minutes integer NOT NULL DEFAULT 0,
+        ADD COLUMN fautes_matin integer NOT NULL DEFAULT 0,
+        ADD COLUMN fautes_moins integer NOT NULL DEFAULT 0;
+    UPDATE cadrelia.ensembles e SET nb_questions = c.n, nb_justes = c.justes, niveau_max = c.niveau,
+            fautes_heure = c.f1, fautes_minutes = c.f2, fautes_matin = c.f4, fautes_moins = c.f8
+        FROM (SELECT q.ensemble, pg_catalog.count(*) AS n, pg_catalog.count(*) FILTER (WHERE q.juste = 1) AS justes,
+                     pg_catalog.max(q.niveau) AS niveau,
+                     pg_catalog.count(*) FILTER (WHERE q.juste = 0 AND q.erreurs & 1 <> 0) AS f1,
+                     pg_catalog.count(*) FILTER (WHERE q.juste = 0 AND q.erreurs & 2 <> 0) AS f2,
+                     pg_catalog.count(*) FILTER (WHERE q.juste = 0 AND q.erreurs & 4 <> 0) AS f4,
+                     pg_catalog.count(*) FILTER (WHERE q.juste = 0 AND q.erreurs & 8 <> 0) AS f8
+              FROM cadrelia.questions q GROUP BY q.ensemble) c
+        WHERE e.cle = c.ensemble;
+    -- Added to, or taken from, once a statement: sets sent at the same time by two computers each take their own.
+    -- A set whose questions go with it is gone already.
+    CREATE FUNCTION cadrelia.compter_questions() RETURNS trigger
+        LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, cadrelia
+        AS $f$
+        DECLARE
+            signe integer := CASE TG_OP WHEN 'INSERT' THEN 1 ELSE -1 END;
+        BEGIN
+            UPDATE cadrelia.ensembles e SET nb_questions = e.nb_questions + signe * c.n,
+                    nb_justes = e.nb_justes + signe * c.justes,
+                    niveau_max = CASE WHEN signe > 0 THEN GREATEST(e.niveau_max, c.niveau)
+                                      ELSE COALESCE((SELECT pg_catalog.max(q.niveau) FROM cadrelia.questions q
+                                                     WHERE q.ensemble = e.cle), 0) END,
+                    fautes_heure = e.fautes_heure + signe * c.f1, fautes_minutes = e.fautes_minutes + signe * c.f2,
+                    fautes_matin = e.fautes_matin + signe * c.f4, fautes_moins = e.fautes_moins + signe * c.f8
+                FROM (SELECT t.ensemble, pg_catalog.count(*) AS n, pg_catalog.count(*) FILTER (WHERE t.juste = 1) AS justes,
+                             pg_catalog.max(t.niveau) AS niveau,
+                             pg_catalog.count(*) FILTER (WHERE t.juste = 0 AND t.erreurs & 1 <> 0) AS f1,
+                             pg_catalog.count(*) FILTER (WHERE t.juste = 0 AND t.erreurs & 2 <> 0) AS f2,
+                             pg_catalog.count(*) FILTER (WHERE t.juste = 0 AND t.erreurs & 4 <> 0) AS f4,
+                             pg_catalog.count(*) FILTER (WHERE t.juste = 0 AND t.erreurs & 8 <> 0) AS f8
+                      FROM touchees t GROUP BY t.ensemble) c
+                WHERE e.cle = c.ensemble;
+            RETURN NULL;
+        END $f$;
+    REVOKE ALL ON FUNCTION cadrelia.compter_questions() FROM PUBLIC;
+    CREATE TRIGGER questions_arrivees AFTER INSERT ON cadrelia.questions REFERENCING NEW TABLE AS touchees
+        FOR EACH STATEMENT EXECUTE FUNCTION cadrelia.compter_questions();
+    CREATE TRIGGER questions_parties AFTER DELETE ON cadrelia.questions REFERENCING OLD TABLE AS touchees
+        FOR EACH STATEMENT EXECUTE FUNCTION cadrelia.compter_questions();
+    UPDATE cadrelia.version_schema SET version = 10;
+END
+$etape$;
+
 COMMIT;

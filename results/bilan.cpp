@@ -65,6 +65,13 @@ const auto &définition(SorteHeure sorte)
                          [&](const auto &d) { return d.sorte == sorte; });
 }
 
+// The server's count of each kind of mistake, kept with each set.
+const struct ColonneFautes {
+    GenreErreur genre;
+    const char *colonne;
+} colonnesFautes[] = {
+    {heureFausse, "fautes_heure"}, {minutesFausses, "fautes_minutes"}, {matinAprèsMidi, "fautes_matin"}, {moins, "fautes_moins"}};
+
 // The counts the queries read after the kinds of mistakes, in their order.
 std::vector<Compte *> comptesLus(BilanEnsemble &b)
 {
@@ -144,33 +151,54 @@ double BilanEnsemble::part(std::size_t genre) const { return questions ? double(
 Lu<std::vector<BilanEnsemble>> bilanEnsembles(QSqlDatabase &base, const Période &période,
                                               const std::optional<Inscrit> &élève, bool détaillés)
 {
-    const bool classes = tablesAvecClasses(base);
-    // The kinds of each wrong answer are the bits of its row's erreurs, counted kind by kind.
-    QString genres;
+    const int version = versionDesTables(base);
+    const bool classes = version >= versionClasses;
+    // The highest level, the questions, the right answers; then the kinds of each wrong answer, the bits of its
+    // row's erreurs, counted kind by kind.
+    QStringList comptes{QStringLiteral("MAX(q.niveau)"), QStringLiteral("COUNT(*)"),
+                        QStringLiteral("SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END)")};
     for (GenreErreur g : genresErreur)
-        genres += QStringLiteral(", SUM(CASE WHEN q.juste = 0 AND (q.erreurs & %1) <> 0 THEN 1 ELSE 0 END)").arg(unsigned(g));
-    // Then each level's questions and right answers, and each kind of time's.
-    const auto compte = [](const QString &condition) {
-        return QStringLiteral(", SUM(CASE WHEN %1 THEN 1 ELSE 0 END), SUM(CASE WHEN %1 AND q.juste = 1 THEN 1 ELSE 0 END)")
-            .arg(condition);
+        comptes << QStringLiteral("SUM(CASE WHEN q.juste = 0 AND (q.erreurs & %1) <> 0 THEN 1 ELSE 0 END)").arg(unsigned(g));
+    const qsizetype avantLaNote = comptes.size();
+    // Then the last question, each level's questions and right answers, and each kind of time's.
+    const auto compte = [&](const QString &condition) {
+        comptes << QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(condition)
+                << QStringLiteral("SUM(CASE WHEN %1 AND q.juste = 1 THEN 1 ELSE 0 END)").arg(condition);
     };
-    QString comptes;
     if (détaillés) {
-        comptes = QStringLiteral(", MAX(q.quand)");
+        comptes << QStringLiteral("MAX(q.quand)");
         for (int n = 1; n <= niveauxJeu; ++n)
-            comptes += compte(QStringLiteral("q.niveau = %1").arg(n));
+            compte(QStringLiteral("q.niveau = %1").arg(n));
         for (SorteHeure sorte : sortesHeure)
-            comptes += compte(QString::fromUtf8(définition(sorte).sql));
+            compte(QString::fromUtf8(définition(sorte).sql));
     }
+    QStringList calculés, lus;
+    for (qsizetype i = 0; i < comptes.size(); ++i) {
+        calculés << QStringLiteral("%1 AS c%2").arg(comptes[i]).arg(i);
+        lus << QStringLiteral("c.c%1").arg(i);
+    }
+    lus.insert(avantLaNote, QStringLiteral("e.score"));
     QSqlQuery q(base);
     q.setForwardOnly(true);
+    const QString filtre = filtreEnsembles(élève, classes);
     // A statement refused as it is prepared keeps its own error, not the binding's that follows.
-    const bool préparée = q.prepare(
-        "SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, MAX(q.niveau), COUNT(*), "
-        "SUM(CASE WHEN q.juste = 1 THEN 1 ELSE 0 END)" + genres + ", e.score" + comptes + ", " + colonneClasse(classes)
-        + " FROM ensembles e JOIN questions q ON q.ensemble = e.cle"
-        // Grouped by the key alone: both databases read the set's other columns from it.
-        + filtreEnsembles(élève, classes) + " GROUP BY e.cle ORDER BY e.debut, e.cle");
+    bool préparée = false;
+    if (!détaillés && version >= versionComptesEnsembles) {
+        // The server keeps these counts with each set.
+        QStringList gardés{QStringLiteral("e.niveau_max"), QStringLiteral("e.nb_questions"), QStringLiteral("e.nb_justes")};
+        for (GenreErreur g : genresErreur)
+            gardés << QStringLiteral("e.") + QString::fromUtf8(std::ranges::find(colonnesFautes, g, &ColonneFautes::genre)->colonne);
+        préparée = q.prepare("SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, " + gardés.join(", ") + ", e.score, "
+                             + colonneClasse(classes) + " FROM ensembles e" + filtre
+                             + " AND e.nb_questions > 0 ORDER BY e.debut, e.cle");
+    } else {
+        // The questions are counted set by set before they meet their sets' other columns: the server then
+        // hashes them by set instead of sorting them all.
+        préparée = q.prepare("SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, " + lus.join(", ") + ", "
+                             + colonneClasse(classes) + " FROM ensembles e JOIN (SELECT q.ensemble, "
+                             + calculés.join(", ") + " FROM ensembles e JOIN questions q ON q.ensemble = e.cle" + filtre
+                             + " GROUP BY q.ensemble) c ON c.ensemble = e.cle ORDER BY e.debut, e.cle");
+    }
     lierFiltre(q, période, élève, classes);
     if (!préparée || !q.exec()) {
         qCWarning(journalRésultats) << "the sets' figures could not be read:" << q.lastError().text();
@@ -266,13 +294,15 @@ QString colonneClasse(bool classes, const QString &alias)
     return classes ? QStringLiteral("COALESCE(%1.classe, '')").arg(alias) : QStringLiteral("''");
 }
 
-bool tablesAvecClasses(QSqlDatabase &base)
+int versionDesTables(QSqlDatabase &base)
 {
     if (base.driverName() != QLatin1String("QPSQL"))
-        return false;
+        return 0;
     QSqlQuery q(base);
-    return q.exec(instructionVersionServeur()) && q.next() && q.value(0).toInt() >= versionClasses;
+    return q.exec(instructionVersionServeur()) && q.next() ? q.value(0).toInt() : 0;
 }
+
+bool tablesAvecClasses(QSqlDatabase &base) { return versionDesTables(base) >= versionClasses; }
 
 void trierNoms(QStringList &noms)
 {

@@ -88,6 +88,8 @@ QString filtreEnsembles(const std::optional<Inscrit> &élève, bool classes);
 // A set's class as read from ensembles under that alias: none is an empty text.
 QString colonneClasse(bool classes, const QString &alias = QStringLiteral("e"));
 void lierFiltre(QSqlQuery &q, const Période &p, const std::optional<Inscrit> &élève, bool classes);
+// The version of a school's server's schema (results/schemaserveur.h); 0 for a computer's file.
+int versionDesTables(QSqlDatabase &base);
 // Whether the tables are a school's server's that keep each set's class; a computer's file keeps none.
 bool tablesAvecClasses(QSqlDatabase &base);
 // Every child with a set kept, in the French order of the names, then of the classes.

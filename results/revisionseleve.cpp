@@ -139,8 +139,10 @@ QSqlError échec(const QSqlQuery &q)
     return q.lastError();
 }
 
-// Each pupil's answers, or one's.
-Lu<std::map<Inscrit, std::vector<RéponseDonnée>>> réponsesLues(QSqlDatabase &base, const std::optional<QString> &élève)
+// Each pupil's answers, or one's. With manquéesSeules, only the answers to the times the pupil ever missed: a
+// right answer to another time changes nothing of a review.
+Lu<std::map<Inscrit, std::vector<RéponseDonnée>>> réponsesLues(QSqlDatabase &base, const std::optional<QString> &élève,
+                                                             bool manquéesSeules)
 {
     struct Joué {
         Inscrit élève;
@@ -162,9 +164,18 @@ Lu<std::map<Inscrit, std::vector<RéponseDonnée>>> réponsesLues(QSqlDatabase &
                      {{q.value(1).toString(), q.value(2).toString()}, parChemin.value(q.value(3).toString())});
     if (q.lastError().isValid())
         return échec(q);
+    QStringList conditions;
+    if (élève)
+        conditions << QStringLiteral("e.eleve = ?");
+    if (manquéesSeules)
+        conditions << "(" + colonneClasse(classes) + ", e.eleve, q.heure_cible, q.minutes_cible) IN (SELECT "
+                          + colonneClasse(classes, "f")
+                          + ", f.eleve, m.heure_cible, m.minutes_cible FROM questions m JOIN ensembles f "
+                            "ON f.cle = m.ensemble WHERE m.juste = 0)";
     q.prepare(QStringLiteral("SELECT q.ensemble, q.quand, q.niveau, q.heure_cible, q.minutes_cible, q.verdict, q.juste, "
                              "q.uid FROM questions q")
-              + (élève ? QStringLiteral(" CROSS JOIN ensembles e WHERE q.ensemble = e.cle AND e.eleve = ?") : QString())
+              + (conditions.isEmpty() ? QString()
+                                      : " JOIN ensembles e ON e.cle = q.ensemble WHERE " + conditions.join(" AND "))
               + QStringLiteral(" ORDER BY q.id"));
     if (élève)
         q.addBindValue(*élève);
@@ -187,7 +198,7 @@ Lu<std::map<Inscrit, std::vector<RéponseDonnée>>> réponsesLues(QSqlDatabase &
 
 Lu<std::map<QString, std::vector<RéponseDonnée>>> lireRéponses(QSqlDatabase &base, const std::optional<QString> &élève)
 {
-    auto lues = réponsesLues(base, élève);
+    auto lues = réponsesLues(base, élève, false);
     if (lues.erreur.isValid())
         return lues.erreur;
     std::map<QString, std::vector<RéponseDonnée>> parNom;
@@ -226,7 +237,7 @@ std::optional<std::vector<RéponseDonnée>> lireRéponsesServeur(QSqlDatabase &s
 
 Lu<HeuresManquées> lireHeuresManquées(QSqlDatabase &base)
 {
-    auto lues = réponsesLues(base, std::nullopt);
+    auto lues = réponsesLues(base, std::nullopt, true);
     if (lues.erreur.isValid())
         return lues.erreur;
     HeuresManquées heures;

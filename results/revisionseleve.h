@@ -27,8 +27,8 @@ class QSqlDatabase;
 // Each child's answers from a results database, file or server, or one child's, reading only what a review
 // needs; a class set is known there by the judges of its hands and lists alone.
 Lu<std::map<QString, std::vector<RéponseDonnée>>> lireRéponses(QSqlDatabase &base, const std::optional<QString> &élève);
-// The same from a results database, file or server, reading only what a review needs; a class set is known
-// there by the judges of its hands and lists alone.
+// The same from a results database, file or server, reading only what a review needs, the answers to the times
+// each pupil missed; a class set is known there by the judges of its hands and lists alone.
 Lu<HeuresManquées> lireHeuresManquées(QSqlDatabase &base);
 // One pupil's answers as the school's server gives them to any of its logins: of the classes the login serves
 // or teaches alone, of the last days, the latest first and at most 20,000. None when the server's schema is

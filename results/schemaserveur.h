@@ -9,7 +9,7 @@
 
 // The version lives in the table cadrelia.version_schema. Versions 1 and 2 lived in the schema public and
 // are moved by the script.
-constexpr int versionServeur = 9;
+constexpr int versionServeur = 10;
 // The oldest version this program writes results to; the class sets' tables came with version 4.
 constexpr int versionServeurMin = 3;
 
@@ -58,3 +58,5 @@ constexpr int versionRéponsesÉlève = 7;
 constexpr int versionClasses = 5;
 constexpr int versionFusion = 8;
 InstructionsServeur instructionsServeur(int version);
+// From version 10 each set keeps the counts of its questions the class's lines read.
+constexpr int versionComptesEnsembles = 10;

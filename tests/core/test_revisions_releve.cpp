@@ -3,6 +3,7 @@
 
 #include "core/ensemblesclasse.h"
 #include "results/lignes.h"
+#include "results/magasin.h"
 #include "results/revisionseleve.h"
 
 #include <QtTest>
@@ -41,6 +42,18 @@ QString décrire(const HeureManquée &r)
                              tournures[int(r.façon.tournure)], r.façon.avecMinutes ? "" : " sans minutes");
 }
 
+QStringList décrire(const HeuresManquées &manquées)
+{
+    QStringList d;
+    for (const auto &[élève, heures] : manquées)
+        for (const HeureManquée &h : heures)
+            d << QStringLiteral("%1 %2 %3 x%4 %5")
+                     .arg(élève.prénom, décrire(h), texteStatut(h.statut))
+                     .arg(h.manquée)
+                     .arg(h.àReposerLe.toUTC().toString(Qt::ISODateWithMs));
+    return d;
+}
+
 } // namespace
 
 class TestRevisionsReleve : public QObject {
@@ -51,6 +64,8 @@ private Q_SLOTS:
     void nobodyElsesMistakes();
     void instantsReadAsTheSlowWay_data();
     void instantsReadAsTheSlowWay();
+    void missedTimesReadAsFromTheSets_data();
+    void missedTimesReadAsFromTheSets();
 };
 
 void TestRevisionsReleve::kindOfEachQuestion_data()
@@ -146,5 +161,47 @@ void TestRevisionsReleve::instantsReadAsTheSlowWay()
         QCOMPARE(lu, attendu);
 }
 
-QTEST_APPLESS_MAIN(TestRevisionsReleve)
+void TestRevisionsReleve::missedTimesReadAsFromTheSets_data()
+{
+    // Answers in order, "Léa 3 juste": a child, the hour asked, right or wrong.
+    QTest::addColumn<QStringList>("réponses");
+    QTest::addColumn<int>("manquées");
+    QTest::newRow("right before the first miss") << QStringList{"Léa 3 juste", "Léa 3 faux"} << 1;
+    QTest::newRow("right twice after the miss") << QStringList{"Léa 3 faux", "Léa 3 juste", "Léa 3 juste"} << 1;
+    QTest::newRow("missed again once learnt")
+        << QStringList{"Léa 3 faux", "Léa 3 juste", "Léa 3 juste", "Léa 3 faux", "Léa 3 juste"} << 1;
+    QTest::newRow("another child's miss") << QStringList{"Tom 3 faux", "Léa 3 juste", "Léa 3 juste", "Léa 4 faux"} << 2;
+    QTest::newRow("never missed") << QStringList{"Léa 3 juste", "Tom 4 juste"} << 0;
+}
+
+// The teacher's view reads only the answers to the times each child missed: what it finds is what every answer
+// of the sets gives.
+void TestRevisionsReleve::missedTimesReadAsFromTheSets()
+{
+    QFETCH(QStringList, réponses);
+    QFETCH(int, manquées);
+    QTemporaryDir dossier;
+    MagasinRésultats magasin(dossier.path());
+    std::map<QString, EnsembleJoué> ensembles;
+    int rang = 0;
+    for (const QString &r : réponses) {
+        const QStringList mots = r.split(' ');
+        if (!ensembles.contains(mots[0])) {
+            ensembles[mots[0]] = ensemble(mots[0], "matinh", {});
+            magasin.débuter(ensembles[mots[0]]);
+        }
+        QuestionJugée q = question(mots[1].toInt(), 0, 1, QStringLiteral("Hmatin 1"), mots[2] == "juste");
+        q.quand = hier.addSecs(++rang);
+        magasin.noter(ensembles[mots[0]].clé, q);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return magasin.enAttente() == 0; }, 10000));
+    const Résultat<HeuresManquées> manquéesLues = magasin.heuresManquées();
+    const Résultat<Relevé> relevé = magasin.lire();
+    QVERIFY(manquéesLues && relevé);
+    const QStringList lues = décrire(*manquéesLues);
+    QCOMPARE(lues, décrire(heuresManquéesParÉlève(*relevé)));
+    QCOMPARE(lues.size(), manquées);
+}
+
+QTEST_GUILESS_MAIN(TestRevisionsReleve)
 #include "test_revisions_releve.moc"

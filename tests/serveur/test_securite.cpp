@@ -272,6 +272,10 @@ void TestSecurite::attacksThroughPsql_data()
         << poste << "UPDATE cadrelia.ensembles SET definition = ''" << "permission denied";
     QTest::newRow("teacher changes no definition")
         << enseignante << "UPDATE cadrelia.ensembles SET definition = ''" << "permission denied";
+    QTest::newRow("classroom inserts a set's counts")
+        << poste << ensemble.arg(", nb_questions", "'Lou'", ", 24") << "permission denied";
+    QTest::newRow("teacher changes no count")
+        << enseignante << "UPDATE cadrelia.ensembles SET nb_justes = nb_questions" << "permission denied";
     QTest::newRow("classroom reads no set") << poste << "SELECT cle FROM cadrelia.ensembles" << "permission denied";
     QTest::newRow("classroom reads no definition")
         << poste << "SELECT definition FROM cadrelia.ensembles" << "permission denied";

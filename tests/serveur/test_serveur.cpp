@@ -101,6 +101,8 @@ private Q_SLOTS:
     void refusedConnectionKeepsEverything_data();
     void refusedConnectionKeepsEverything();
     void teacherSeesTheWholeClass();
+    void setCountsKeptByTheServer_data();
+    void setCountsKeptByTheServer();
     void setKeysReachTheTeacher_data();
     void setKeysReachTheTeacher();
     void lateRowsOfAPupilErasedAreDropped();
@@ -682,6 +684,78 @@ void TestServeur::teacherSeesTheWholeClass()
     maîtresse.effacerÉlève("Ali");
     QTRY_COMPARE(valeur(base, "SELECT string_agg(eleve, ',') FROM ensembles"), QString("Nina"));
     QCOMPARE(questions(base), 4);
+}
+
+void TestServeur::setCountsKeptByTheServer_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("kept as the questions arrive and go") << versionServeur;
+    QTest::newRow("counted by the script on an older server") << versionComptesEnsembles - 1;
+}
+
+// Each set's counts of its questions, which the class's lines read on the server, are the questions' own: a question
+// sent twice counts once, one erased is taken away, the script counts those an older server holds.
+void TestServeur::setCountsKeptByTheServer()
+{
+    QFETCH(int, version);
+    const QString base = pg.nouvelleBase(version);
+    QTemporaryDir dossier;
+    {
+        MagasinRésultats salle(dossier.path(), OptionsServeur{pg.connexion(poste, base)});
+        for (int e = 0; e < 3; ++e) {
+            const QString clé = QStringLiteral("k%1").arg(e);
+            salle.débuter(ensemble(clé, e == 2 ? "Nina" : "Ali"));
+            for (int n = 0; n < 5 + e; ++n) {
+                QuestionJugée q = question(n, (n + e) % 3 != 0);
+                q.niveau = 1 + (n + e) % 3;
+                q.erreurs = q.juste ? 0 : unsigned(1 + n % 15);
+                salle.noter(clé, q);
+            }
+        }
+        QVERIFY(toutEnvoyé(salle));
+    }
+    if (version < versionServeur)
+        QCOMPARE(pg.passerScript(base), QString());
+    for (int fois = 0; fois < 2; ++fois)
+        QCOMPARE(pg.psqlEn(poste, base, "INSERT INTO cadrelia.questions (uid, ensemble, quand, niveau, heure_cible, "
+                                        "minutes_cible, reponse, verdict, juste, erreurs) VALUES ('k1-u', 'k1', "
+                                        "'2026-03-02', 3, 3, 0, '4 h 00', 'Hmatin 6', 0, 5) ON CONFLICT DO NOTHING"),
+                 QString());
+    QCOMPARE(pg.psqlEn(enseignante, base, "DELETE FROM cadrelia.questions WHERE id IN "
+                                          "(SELECT max(id) FROM cadrelia.questions WHERE ensemble = 'k2')"),
+             QString());
+    // Every set's counts against its questions counted again.
+    QCOMPARE(valeur(base, "SELECT count(*) FROM ensembles e LEFT JOIN (SELECT ensemble, count(*) n, "
+                          "count(*) FILTER (WHERE juste = 1) j, max(niveau) m, "
+                          "count(*) FILTER (WHERE juste = 0 AND erreurs & 1 <> 0) f1, "
+                          "count(*) FILTER (WHERE juste = 0 AND erreurs & 2 <> 0) f2, "
+                          "count(*) FILTER (WHERE juste = 0 AND erreurs & 4 <> 0) f4, "
+                          "count(*) FILTER (WHERE juste = 0 AND erreurs & 8 <> 0) f8 "
+                          "FROM questions GROUP BY ensemble) c ON c.ensemble = e.cle "
+                          "WHERE (nb_questions, nb_justes, niveau_max, fautes_heure, fautes_minutes, fautes_matin, "
+                          "fautes_moins) IS DISTINCT FROM (COALESCE(n, 0), COALESCE(j, 0), COALESCE(m, 0), "
+                          "COALESCE(f1, 0), COALESCE(f2, 0), COALESCE(f4, 0), COALESCE(f8, 0))"),
+             QString("0"));
+    QCOMPARE(valeur(base, "SELECT string_agg(nb_questions::text, ',' ORDER BY cle) FROM ensembles"), QString("5,7,6"));
+
+    // The class's lines read from the counts are those counted from the questions.
+    MagasinRésultats maîtresse(dossier.filePath("maitresse"), OptionsServeur{pg.connexion(enseignante, base)});
+    QVERIFY(QTest::qWaitFor([&] { return maîtresse.serveurEnseignant(); }, 20000));
+    std::vector<BilanEnsemble> gardés, comptés;
+    QVERIFY(maîtresse.consulter([&](QSqlDatabase &b) {
+        if (const QSqlError e = bilanEnsembles(b, Période{}, std::nullopt, false).dans(gardés); e.isValid())
+            return e;
+        return bilanEnsembles(b, Période{}).dans(comptés);
+    }));
+    QCOMPARE(gardés.size(), 3u);
+    QCOMPARE(gardés.size(), comptés.size());
+    for (std::size_t i = 0; i < gardés.size(); ++i) {
+        QCOMPARE(gardés[i].clé, comptés[i].clé);
+        QCOMPARE(gardés[i].questions, comptés[i].questions);
+        QCOMPARE(gardés[i].justes, comptés[i].justes);
+        QCOMPARE(gardés[i].niveau, comptés[i].niveau);
+        QCOMPARE(gardés[i].erreurs, comptés[i].erreurs);
+    }
 }
 
 void TestServeur::setKeysReachTheTeacher_data()
