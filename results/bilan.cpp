@@ -191,13 +191,20 @@ Lu<std::vector<BilanEnsemble>> bilanEnsembles(QSqlDatabase &base, const Période
         préparée = q.prepare("SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, " + gardés.join(", ") + ", e.score, "
                              + colonneClasse(classes) + " FROM ensembles e" + filtre
                              + " AND e.nb_questions > 0 ORDER BY e.debut, e.cle");
-    } else {
+    } else if (version > 0) {
         // The questions are counted set by set before they meet their sets' other columns: the server then
         // hashes them by set instead of sorting them all.
         préparée = q.prepare("SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, " + lus.join(", ") + ", "
                              + colonneClasse(classes) + " FROM ensembles e JOIN (SELECT q.ensemble, "
                              + calculés.join(", ") + " FROM ensembles e JOIN questions q ON q.ensemble = e.cle" + filtre
                              + " GROUP BY q.ensemble) c ON c.ensemble = e.cle ORDER BY e.debut, e.cle");
+    } else {
+        // A computer's file walks each set's questions by its index: grouped by the set itself, the faster there.
+        QStringList lusIci = comptes;
+        lusIci.insert(avantLaNote, QStringLiteral("e.score"));
+        préparée = q.prepare("SELECT e.eleve, e.cle, e.ensemble, e.debut, e.etat, " + lusIci.join(", ") + ", "
+                             + colonneClasse(classes) + " FROM ensembles e JOIN questions q ON q.ensemble = e.cle"
+                             + filtre + " GROUP BY e.cle ORDER BY e.debut, e.cle");
     }
     lierFiltre(q, période, élève, classes);
     if (!préparée || !q.exec()) {

@@ -237,7 +237,8 @@ std::optional<std::vector<RéponseDonnée>> lireRéponsesServeur(QSqlDatabase &s
 
 Lu<HeuresManquées> lireHeuresManquées(QSqlDatabase &base)
 {
-    auto lues = réponsesLues(base, std::nullopt, true);
+    // Over the network only the answers a review needs; a computer's own file is read faster whole.
+    auto lues = réponsesLues(base, std::nullopt, base.driverName() == QLatin1String("QPSQL"));
     if (lues.erreur.isValid())
         return lues.erreur;
     HeuresManquées heures;
