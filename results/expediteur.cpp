@@ -238,6 +238,8 @@ struct VersBoîte {
         QJsonObject o{{"g", "effacement"}, {"quand", texteDate(x.quand)}, {"login", x.login}};
         if (x.élève)
             o.insert("eleve", *x.élève);
+        if (x.élève && x.classe)
+            o.insert("classe", *x.classe);
         return {o, x.élève.value_or(QString()), {}};
     }
 };
@@ -473,8 +475,15 @@ private:
         // that rule and is never sent.
         if (g == QLatin1String("effacement") && enseignant && !login.isEmpty() && o.value("login").toString() == login
             && !o.value("quand").toString().isEmpty())
-            return o.contains("eleve") ? lier(effacerÉlève, {texte("eleve"), heure("quand")})
-                                       : lier(effacerTout, {heure("quand")});
+        {
+            // An erase of no class is of every pupil of the name the login may erase.
+            const QVariant classe = o.contains("classe") ? texte("classe") : QVariant(QMetaType(QMetaType::QString));
+            if (!o.contains("eleve"))
+                return lier(effacerTout, {heure("quand")});
+            if (versionÉcrite >= versionClasses)
+                return lier(effacerÉlève, {texte("eleve"), classe, classe, heure("quand")});
+            return lier(effacerÉlève, {texte("eleve"), heure("quand")});
+        }
         return nullptr;
     }
 

@@ -607,12 +607,13 @@ void MagasinRésultats::clore(const QString &clé, FinEnsemble état, const QDat
     envoyer(Clôture{clé, état, fin, score, correction()});
 }
 
-MagasinRésultats::Effacement MagasinRésultats::effacement(std::optional<QString> élève) const
+MagasinRésultats::Effacement MagasinRésultats::effacement(std::optional<QString> élève,
+                                                          std::optional<QString> classe) const
 {
     if (!expéditeur)
-        return {std::move(élève), QDateTime::currentDateTime(), {}, false, {}};
+        return {std::move(élève), QDateTime::currentDateTime(), {}, false, {}, std::move(classe)};
     const ExpéditeurServeur::Identité qui = expéditeur->identité();
-    return {std::move(élève), expéditeur->heure(), qui.login, qui.enseignant, expéditeur->correction()};
+    return {std::move(élève), expéditeur->heure(), qui.login, qui.enseignant, expéditeur->correction(), std::move(classe)};
 }
 
 std::optional<qint64> MagasinRésultats::correction() const
@@ -620,7 +621,10 @@ std::optional<qint64> MagasinRésultats::correction() const
     return expéditeur ? expéditeur->correction() : std::nullopt;
 }
 
-void MagasinRésultats::effacerÉlève(const QString &élève) { envoyer(effacement(élève)); }
+void MagasinRésultats::effacerÉlève(const QString &élève, const std::optional<QString> &classe)
+{
+    envoyer(effacement(élève, classe));
+}
 
 void MagasinRésultats::toutEffacer() { envoyer(effacement(std::nullopt)); }
 

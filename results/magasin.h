@@ -42,7 +42,8 @@ public:
     void débuter(const EnsembleJoué &ensemble);
     QString noter(const QString &cléEnsemble, const QuestionJugée &question);
     void clore(const QString &cléEnsemble, FinEnsemble état, const QDateTime &fin, double score);
-    void effacerÉlève(const QString &élève);
+    // With a class, on the school's server only that class's pupil of the name (Effacement::classe).
+    void effacerÉlève(const QString &élève, const std::optional<QString> &classe = std::nullopt);
     void toutEffacer();
     // The sets kept under one name go to another: a pupil renamed, or two names of one pupil merged. In this
     // computer's file; the server keeps the names it was sent.
@@ -119,6 +120,9 @@ public:
         QString login;
         bool enseignant = false;
         std::optional<qint64> correction = {};
+        // On the server, the pupil of that class only ("" for the sets of no class); none: every pupil of that
+        // name the login may erase. This computer's file, of one class, erases the name.
+        std::optional<QString> classe = {};
     };
     struct Renommage { QString ancien, nouveau; };
     using Événement = std::variant<Début, Question, Clôture, Effacement, Renommage>;
@@ -127,7 +131,7 @@ private:
     void envoyer(Événement e);
     // The children of the sets waiting in memory added, those erased there taken away.
     void ajouterEnMémoire(QStringList &noms);
-    Effacement effacement(std::optional<QString> élève) const;
+    Effacement effacement(std::optional<QString> élève, std::optional<QString> classe = std::nullopt) const;
     std::optional<qint64> correction() const;
     // A reading run on the server, for a teacher's login: none when the reading belongs to the file.
     std::optional<Consultations::Issue> consulterServeur(const Consultations::Lecture &lecture);

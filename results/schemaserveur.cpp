@@ -32,8 +32,13 @@ InstructionsServeur instructionsServeur(int version)
                                    "VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
     i.clôture = QStringLiteral("SELECT cadrelia.clore_ensemble(?::pg_catalog.text, ?::pg_catalog.text, "
                                "?::pg_catalog.int4, ?::pg_catalog.float8)");
-    i.effacerÉlève = QStringLiteral("DELETE FROM cadrelia.ensembles WHERE eleve OPERATOR(pg_catalog.=) ?::pg_catalog.text "
-                                    "AND arrivee OPERATOR(pg_catalog.<) ?::pg_catalog.timestamptz");
+    i.effacerÉlève = version >= versionClasses
+                         ? QStringLiteral("DELETE FROM cadrelia.ensembles WHERE eleve OPERATOR(pg_catalog.=) "
+                                          "?::pg_catalog.text AND (?::pg_catalog.text IS NULL OR "
+                                          "COALESCE(classe, ''::pg_catalog.text) OPERATOR(pg_catalog.=) ?::pg_catalog.text) "
+                                          "AND arrivee OPERATOR(pg_catalog.<) ?::pg_catalog.timestamptz")
+                         : QStringLiteral("DELETE FROM cadrelia.ensembles WHERE eleve OPERATOR(pg_catalog.=) "
+                                          "?::pg_catalog.text AND arrivee OPERATOR(pg_catalog.<) ?::pg_catalog.timestamptz");
     i.effacerTout = QStringLiteral("DELETE FROM cadrelia.ensembles WHERE arrivee OPERATOR(pg_catalog.<) "
                                    "?::pg_catalog.timestamptz");
     // cadrelia.questions

@@ -27,7 +27,8 @@ struct InstructionsServeur {
     QString question; // uid, ensemble, quand, niveau, heure_cible, minutes_cible, reponse, reponse_heure,
                       // reponse_minutes, verdict, message, juste, erreurs, quand_poste
     QString clôture;  // cle, fin, etat, score
-    // A teacher's login only, of what arrived before the erase was made: eleve, then the erase's time.
+    // A teacher's login only, of what arrived before the erase was made: eleve, then the erase's time; from
+    // version 5, eleve, the class twice (null: any), then the time.
     QString effacerÉlève, effacerTout;
     // The names a classroom computer offers: the server limits and sorts them.
     QString noms;

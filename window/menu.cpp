@@ -239,32 +239,40 @@ void MémoireRH::effacerRésultats_Click()
     const MagasinRésultats::Source où = résultats->source();
     const QString tous = tousLesÉlèves(où);
     // The whole class comes last and is never the one chosen already: OK, Yes would erase everyone.
-    const Résultat<QStringList> lus = résultats->élèves();
+    const Résultat<std::vector<Inscrit>> lus = résultats->inscrits();
     // Names that could not be read are not offered as if the class had no other.
     if (!lus) {
         dialogues.informer(this, lus.raison(), "Effacer les résultats");
         return;
     }
-    const QStringList &enfants = *lus;
+    // Pupils of several classes named with theirs, as the results window names them.
+    const bool avecClasse = plusieursClasses(*lus);
+    QStringList enfants;
+    for (const Inscrit &i : *lus)
+        enfants << nomMontré(i, avecClasse);
+    const auto enJeu = std::ranges::find(*lus, élève, &Inscrit::prénom);
     const QStringList proposés = enfants + QStringList{tous};
     const std::optional<QString> qui = dialogues.choisirDansListe(
         this, "Effacer les résultats", QString::fromUtf8("Effacer, %1, les résultats de :").arg(oùEffacer(où)), proposés,
-        enfants.contains(élève) ? élève : enfants.value(0), false);
+        enJeu != lus->end() ? nomMontré(*enJeu, avecClasse) : enfants.value(0), false);
     if (!qui || !proposés.contains(*qui))
         return;
     const bool toutEffacer = *qui == tous;
+    const Inscrit effacé = toutEffacer ? Inscrit() : (*lus)[std::size_t(enfants.indexOf(*qui))];
     const QString question = QString::fromUtf8("Effacer les résultats de %1, %2 ? Ils ne pourront pas être retrouvés.")
                                  .arg(toutEffacer ? QString::fromUtf8("tous les élèves") : *qui, oùEffacer(où));
     if (!dialogues.demanderOuiNon(this, question, QString::fromUtf8("Effacer les résultats")))
         return;
-    if (!cléEnsemble.isEmpty() && (toutEffacer || *qui == élèveEnsemble))
+    if (!cléEnsemble.isEmpty() && (toutEffacer || effacé.prénom == élèveEnsemble))
         reprendreAprèsEffacement();
     if (toutEffacer)
         résultats->toutEffacer();
     else
-        résultats->effacerÉlève(*qui);
+        // On the school's server, the pupil of that class only: another class's of the same name keeps hers.
+        résultats->effacerÉlève(effacé.prénom, où == MagasinRésultats::Source::classe ? std::optional(effacé.classe)
+                                                                                      : std::nullopt);
     // The name kept for the next start goes with the results.
-    if (toutEffacer || *qui == élève)
+    if (toutEffacer || effacé.prénom == élève)
         changerDÉlève({});
     if (fenêtreRésultats)
         fenêtreRésultats->actualiser(élève);

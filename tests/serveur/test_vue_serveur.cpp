@@ -110,8 +110,10 @@ private Q_SLOTS:
     void eraseSaysWhereItErases();
     void pupilsOfTwoClassesSharingAName_data();
     void pupilsOfTwoClassesSharingAName();
+    void erasingOneLeaKeepsTheOther();
 
 private:
+    QString deuxLéa(QTemporaryDir &dossier, bool sansClasse);
     ServeurPrivé pg;
     QTemporaryDir motsDePasse;
 };
@@ -436,6 +438,37 @@ void TestVueServeur::eraseSaysWhereItErases()
     QVERIFY2(f.questions.back().contains(QString::fromUtf8("tous les élèves, ") + où), qPrintable(f.questions.back()));
 }
 
+// Léa of CE1 (4 questions) and Tom (3), Léa of CM1 (6 then 12, 3 h learnt, 5 h to review), and, sansClasse, a
+// Léa's set of 2 questions sent before there were classes; maitresse teaches both classes, maitre_b CM1. The
+// base's name; empty when it could not be made.
+QString TestVueServeur::deuxLéa(QTemporaryDir &dossier, bool sansClasse)
+{
+    const QString base = pg.nouvelleBase(versionServeur);
+    const QString léa = QString::fromUtf8("Léa");
+    if (sansClasse) {
+        MagasinRésultats avant(dossier.filePath("avant"), OptionsServeur{pg.connexion(poste, base)});
+        jouer(avant, "x", léa, 2);
+        if (!toutEnvoyé(avant))
+            return {};
+    }
+    const QString erreur = pg.psql(base, QString::fromUtf8(
+        "INSERT INTO cadrelia.classes VALUES ('CE1'), ('CM1'); "
+        "INSERT INTO cadrelia.enseignants_classes "
+        "VALUES ('CE1', 'maitresse'), ('CM1', 'maitresse'), ('CM1', 'maitre_b'); "
+        "INSERT INTO cadrelia.postes_classes VALUES ('CE1', 'salle1'), ('CM1', 'salle_b'); "
+        "INSERT INTO cadrelia.inscrits VALUES ('CE1', 'Léa'), ('CE1', 'Tom'), ('CM1', 'Léa')"));
+    if (!erreur.isEmpty())
+        return {};
+    MagasinRésultats ce1(dossier.filePath("ce1"), OptionsServeur{pg.connexion(poste, base)});
+    jouer(ce1, "a", léa, 4);
+    jouer(ce1, "t", "Tom", 3);
+    MagasinRésultats cm1(dossier.filePath("cm1"), OptionsServeur{pg.connexion(posteB, base)});
+    // 3 h missed then answered right twice: learnt; 5 h missed again: to review.
+    jouer(cm1, "b1", léa, 6, {3, 5}, 6);
+    jouer(cm1, "b2", léa, 12, {5}, 6);
+    return toutEnvoyé(ce1) && toutEnvoyé(cm1) ? base : QString();
+}
+
 void TestVueServeur::pupilsOfTwoClassesSharingAName_data()
 {
     QTest::addColumn<QString>("login");
@@ -470,32 +503,9 @@ void TestVueServeur::pupilsOfTwoClassesSharingAName()
     QFETCH(QStringList, àRevoir);
     QFETCH(QList<int>, ensembles);
     QFETCH(QList<int>, lignesCsv);
-    const QString base = pg.nouvelleBase(versionServeur);
     QTemporaryDir dossier;
-    const QString léa = QString::fromUtf8("Léa");
-    if (sansClasse) {
-        MagasinRésultats avant(dossier.filePath("avant"), OptionsServeur{pg.connexion(poste, base)});
-        jouer(avant, "x", léa, 2);
-        QVERIFY(toutEnvoyé(avant));
-    }
-    const QString erreur = pg.psql(base, QString::fromUtf8(
-        "INSERT INTO cadrelia.classes VALUES ('CE1'), ('CM1'); "
-        "INSERT INTO cadrelia.enseignants_classes "
-        "VALUES ('CE1', 'maitresse'), ('CM1', 'maitresse'), ('CM1', 'maitre_b'); "
-        "INSERT INTO cadrelia.postes_classes VALUES ('CE1', 'salle1'), ('CM1', 'salle_b'); "
-        "INSERT INTO cadrelia.inscrits VALUES ('CE1', 'Léa'), ('CE1', 'Tom'), ('CM1', 'Léa')"));
-    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
-    {
-        MagasinRésultats ce1(dossier.filePath("ce1"), OptionsServeur{pg.connexion(poste, base)});
-        jouer(ce1, "a", léa, 4);
-        jouer(ce1, "t", "Tom", 3);
-        MagasinRésultats cm1(dossier.filePath("cm1"), OptionsServeur{pg.connexion(posteB, base)});
-        // 3 h missed then answered right twice: learnt; 5 h missed again: to review.
-        jouer(cm1, "b1", léa, 6, {3, 5}, 6);
-        jouer(cm1, "b2", léa, 12, {5}, 6);
-        QVERIFY(toutEnvoyé(ce1));
-        QVERIFY(toutEnvoyé(cm1));
-    }
+    const QString base = deuxLéa(dossier, sansClasse);
+    QVERIFY(!base.isEmpty());
     MagasinRésultats m(dossier.filePath("enseignant"), OptionsServeur{pg.connexion(login, base)});
     QVERIFY(QTest::qWaitFor([&] { return m.serveurEnseignant(); }, 20000));
     FenêtreRésultats f(nullptr, m);
@@ -529,6 +539,27 @@ void TestVueServeur::pupilsOfTwoClassesSharingAName()
                 ++parClasse[ligne.trimmed().split(';').back()];
         QCOMPARE(parClasse.values(), lignesCsv);
     }
+}
+
+// The erase list names each Léa with her class; erasing one keeps the other's sets, and those of no class.
+void TestVueServeur::erasingOneLeaKeepsTheOther()
+{
+    QTemporaryDir dossier;
+    const QString base = deuxLéa(dossier, true);
+    QVERIFY(!base.isEmpty());
+    Fenêtre f(pg.connexion(enseignante, base));
+    QVERIFY(QTest::qWaitFor([&] { return f.w->résultats->serveurEnseignant(); }, 20000));
+    f.réponseOuiNon = true;
+    f.choixDansListe = QString::fromUtf8("Léa (CM1)");
+    f.w->effacerRésultats_Click();
+    QVERIFY(!f.listesProposées.isEmpty());
+    QVERIFY2(f.listesProposées.back().contains(QString::fromUtf8("|Léa,Léa (CE1),Léa (CM1),Tom (CE1),")),
+             qPrintable(f.listesProposées.back()));
+    QVERIFY2(f.questions.back().contains(QString::fromUtf8("Léa (CM1)")), qPrintable(f.questions.back()));
+    QString restent;
+    QTRY_VERIFY_WITH_TIMEOUT((pg.psql(base, "SELECT string_agg(cle, ',' ORDER BY cle) FROM cadrelia.ensembles", &restent),
+                              restent.trimmed() == "a,t,x"),
+                             20000);
 }
 
 QTEST_MAIN(TestVueServeur)
