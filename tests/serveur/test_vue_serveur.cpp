@@ -16,7 +16,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -539,6 +541,22 @@ void TestVueServeur::pupilsOfTwoClassesSharingAName()
                 ++parClasse[ligne.trimmed().split(';').back()];
         QCOMPARE(parClasse.values(), lignesCsv);
     }
+
+    // The class's report: a page for each line, titled with the name as the view shows it.
+    f.onglets->setCurrentIndex(0);
+    QTemporaryDir rapports;
+    const QString pdf = rapports.filePath("classe.pdf");
+    QVERIFY(f.écrirePdf(pdf));
+    QProcess texte;
+    texte.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(texte.waitForFinished(30000));
+    QStringList titres;
+    const QRegularExpression titre(QString::fromUtf8("^\\s*Résultats de (.+?)\\s*$"),
+                                   QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &t : titre.globalMatch(QString::fromUtf8(texte.readAllStandardOutput())))
+        if (t.captured(1) != QStringLiteral("la classe"))
+            titres << t.captured(1);
+    QCOMPARE(titres, lignes);
 }
 
 // The erase list names each Léa with her class; erasing one keeps the other's sets, and those of no class.
