@@ -154,10 +154,11 @@ Lu<std::map<Inscrit, std::vector<RéponseDonnée>>> réponsesLues(QSqlDatabase &
     QSqlQuery q(base);
     q.setForwardOnly(true);
     const QString filtre = élève ? QStringLiteral(" WHERE e.eleve = ?") : QString();
-    q.prepare("SELECT e.cle, " + colonneClasse(classes) + ", e.eleve, e.ensemble FROM ensembles e" + filtre);
+    // A statement refused as it is prepared keeps its own error, not the binding's that follows.
+    bool préparée = q.prepare("SELECT e.cle, " + colonneClasse(classes) + ", e.eleve, e.ensemble FROM ensembles e" + filtre);
     if (élève)
         q.addBindValue(*élève);
-    if (!q.exec())
+    if (!préparée || !q.exec())
         return échec(q);
     while (q.next())
         joués.insert(q.value(0).toString(),
@@ -172,14 +173,14 @@ Lu<std::map<Inscrit, std::vector<RéponseDonnée>>> réponsesLues(QSqlDatabase &
                           + colonneClasse(classes, "f")
                           + ", f.eleve, m.heure_cible, m.minutes_cible FROM questions m JOIN ensembles f "
                             "ON f.cle = m.ensemble WHERE m.juste = 0)";
-    q.prepare(QStringLiteral("SELECT q.ensemble, q.quand, q.niveau, q.heure_cible, q.minutes_cible, q.verdict, q.juste, "
+    préparée = q.prepare(QStringLiteral("SELECT q.ensemble, q.quand, q.niveau, q.heure_cible, q.minutes_cible, q.verdict, q.juste, "
                              "q.uid FROM questions q")
               + (conditions.isEmpty() ? QString()
                                       : " JOIN ensembles e ON e.cle = q.ensemble WHERE " + conditions.join(" AND "))
               + QStringLiteral(" ORDER BY q.id"));
     if (élève)
         q.addBindValue(*élève);
-    if (!q.exec())
+    if (!préparée || !q.exec())
         return échec(q);
     std::map<Inscrit, std::vector<RéponseDonnée>> réponses;
     while (q.next()) {
@@ -219,10 +220,10 @@ std::optional<std::vector<RéponseDonnée>> lireRéponsesServeur(QSqlDatabase &s
                                     << versionRéponsesÉlève << "on, a child's review also reads her answers there";
         return std::nullopt;
     }
-    q.prepare(instructionsServeur(versionServeur).réponsesÉlève);
+    const bool préparée = q.prepare(instructionsServeur(versionServeur).réponsesÉlève);
     q.addBindValue(élève);
     q.addBindValue(jours);
-    if (!q.exec()) {
+    if (!préparée || !q.exec()) {
         qCWarning(journalRésultats) << "a child's answers could not be read from the server:"
                                     << q.lastError().text().simplified();
         return std::nullopt;

@@ -6,6 +6,9 @@
 #include "results/magasin.h"
 #include "results/revisionseleve.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -66,6 +69,8 @@ private Q_SLOTS:
     void instantsReadAsTheSlowWay();
     void missedTimesReadAsFromTheSets_data();
     void missedTimesReadAsFromTheSets();
+    void refusedStatementSaysWhy_data();
+    void refusedStatementSaysWhy();
 };
 
 void TestRevisionsReleve::kindOfEachQuestion_data()
@@ -201,6 +206,32 @@ void TestRevisionsReleve::missedTimesReadAsFromTheSets()
     const QStringList lues = décrire(*manquéesLues);
     QCOMPARE(lues, décrire(heuresManquéesParÉlève(*relevé)));
     QCOMPARE(lues.size(), manquées);
+}
+
+void TestRevisionsReleve::refusedStatementSaysWhy_data()
+{
+    QTest::addColumn<QString>("tables");
+    QTest::addColumn<QString>("dit");
+    QTest::newRow("no sets table") << "CREATE TABLE autre (x)" << "no such table: ensembles";
+    QTest::newRow("no questions table") << "CREATE TABLE ensembles (cle, eleve, ensemble)" << "no such table: questions";
+}
+
+// A statement the file refuses says why, not that the child's name found no parameter to bind.
+void TestRevisionsReleve::refusedStatementSaysWhy()
+{
+    QFETCH(QString, tables);
+    QFETCH(QString, dit);
+    {
+        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refus"));
+        base.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(base.open());
+        QSqlQuery q(base);
+        QVERIFY2(q.exec(tables), qPrintable(q.lastError().text()));
+        const QSqlError erreur = lireRéponses(base, QString::fromUtf8("Léa")).erreur;
+        QVERIFY(erreur.isValid());
+        QVERIFY2(erreur.text().contains(dit), qPrintable(erreur.text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refus"));
 }
 
 QTEST_GUILESS_MAIN(TestRevisionsReleve)
