@@ -208,6 +208,7 @@ FenêtreRésultats::FenêtreRésultats(QWidget *parent, MagasinRésultats &sourc
     connect(listeClasse, &QPushButton::clicked, this, [this] { listeClasse_Click(); });
     connect(&lectureManquées, &QFutureWatcherBase::finished, this, [this] { montrerManquées(); });
     connect(&lecture, &QFutureWatcherBase::finished, this, [this] { lectureFinie(); });
+    connect(&lectureExport, &QFutureWatcherBase::finished, this, [this] { exportFini(); });
     connect(lectureLongue, &QTimer::timeout, lectureEnCours, &QWidget::show);
 }
 
@@ -215,6 +216,7 @@ FenêtreRésultats::~FenêtreRésultats()
 {
     lecture.waitForFinished();
     lectureManquées.waitForFinished();
+    lectureExport.waitForFinished();
 }
 
 void FenêtreRésultats::showEvent(QShowEvent *e)
@@ -291,8 +293,7 @@ void FenêtreRésultats::lancer(const Demande &demande)
 {
     enCours = demande;
     lectureAttendue = true;
-    if (!lectureLongue->isActive() && lectureEnCours->isHidden())
-        lectureLongue->start();
+    montrerLecture();
     lecture.setFuture(QtConcurrent::run([&m = magasin, demande] { return lire(m, demande); }));
 }
 
@@ -309,8 +310,7 @@ void FenêtreRésultats::lectureFinie()
         return;
     }
     lectureAttendue = false;
-    lectureLongue->stop();
-    lectureEnCours->hide();
+    montrerLecture();
     montrer(lecture.result());
 }
 
@@ -429,17 +429,6 @@ void FenêtreRésultats::montrerManquées()
         classe->setLignes(lignes, texteVide(), avecClasses);
     }
     remplirTablesÉlève(siens);
-}
-
-HeuresManquées FenêtreRésultats::manquéesLues() const
-{
-    // A report printed before the reading ended waits for it.
-    if (lectureManquées.isRunning())
-        const_cast<QFutureWatcher<Résultat<HeuresManquées>> &>(lectureManquées).waitForFinished();
-    if (lectureManquées.future().resultCount() > 0)
-        if (const Résultat<HeuresManquées> lues = lectureManquées.future().result())
-            return *lues;
-    return manquées.value_or(HeuresManquées());
 }
 
 void FenêtreRésultats::àRevoirParÉlève(std::vector<LigneClasse> &lignes) const
@@ -573,51 +562,118 @@ void FenêtreRésultats::montrerEnsemble()
     tableQuestions->resizeColumnsToContents();
 }
 
-Résultat<std::vector<BilanEnsemble>> FenêtreRésultats::ensemblesDuRapport() const
+FenêtreRésultats::Rapport FenêtreRésultats::rapportDemandé(bool tableur) const
 {
-    using Lus = Résultat<std::vector<BilanEnsemble>>;
-    const QString rien = QString::fromUtf8("\nRien n'a été enregistré.");
-    // The class's report prints each child's tables too: its figures read whole.
-    if (vueClasse()) {
-        const Lus lus = magasin.bilans(période());
-        return lus ? lus : Lus::échec(lus.raison() + rien);
-    }
-    // Read now, as the page counts them: the page may still be waiting for its own reading.
-    const Résultat<Relevé> sien = magasin.lire(élèveMontré(), période());
-    return sien ? Lus(bilanEnsembles(*sien)) : Lus::échec(sien.raison() + rien);
+    return {vueClasse(), période(), élèveMontré(), choixÉlève->currentText(), avecClasses, tableur};
 }
 
-void FenêtreRésultats::dessiner(QPagedPaintDevice &page, const std::vector<BilanEnsemble> &ensembles) const
+Résultat<FenêtreRésultats::RapportLu> FenêtreRésultats::lireRapport(MagasinRésultats &magasin, const Rapport &r,
+                                                                   QFuture<Résultat<HeuresManquées>> manquéesEnLecture,
+                                                                   std::optional<HeuresManquées> manquéesMontrées)
 {
-    if (vueClasse())
-        rapportClasse(page, période(), ensembles, manquéesLues(), avecClasses);
+    using Lu = Résultat<RapportLu>;
+    const QString rien = QString::fromUtf8("\nRien n'a été enregistré.");
+    RapportLu lu;
+    if (r.tableur) {
+        // The rows of the period, the class's or the child's.
+        const Résultat<Relevé> choisis = magasin.lire(r.classe ? std::nullopt : std::optional(r.élève), r.période);
+        if (!choisis)
+            return Lu::échec(choisis.raison() + rien);
+        lu.relevé = *choisis;
+        return lu;
+    }
+    if (r.classe) {
+        const Résultat<std::vector<BilanEnsemble>> lus = magasin.bilans(r.période);
+        if (!lus)
+            return Lu::échec(lus.raison() + rien);
+        lu.ensembles = *lus;
+    } else {
+        const Résultat<Relevé> sien = magasin.lire(r.élève, r.période);
+        if (!sien)
+            return Lu::échec(sien.raison() + rien);
+        lu.ensembles = bilanEnsembles(*sien);
+    }
+    // Not read now, those read before are printed: the times to review change slowly.
+    manquéesEnLecture.waitForFinished();
+    if (manquéesEnLecture.resultCount() > 0 && manquéesEnLecture.result())
+        lu.manquées = *manquéesEnLecture.result();
     else
-        rapportÉlève(page, période(), choixÉlève->currentText(), ensembles, heuresDe(manquéesLues(), élèveMontré()));
+        lu.manquées = manquéesMontrées.value_or(HeuresManquées());
+    return lu;
+}
+
+void FenêtreRésultats::dessiner(QPagedPaintDevice &page, const Rapport &r, const RapportLu &lu)
+{
+    if (r.classe)
+        rapportClasse(page, r.période, lu.ensembles, lu.manquées, r.avecClasses);
+    else
+        rapportÉlève(page, r.période, r.nomÉlève, lu.ensembles, heuresDe(lu.manquées, r.élève));
 }
 
 Résultat<> FenêtreRésultats::écrirePdf(const QString &chemin) const
 {
     // Read before the file is made: a class that cannot be read leaves none.
-    const Résultat<std::vector<BilanEnsemble>> lus = ensemblesDuRapport();
-    if (!lus)
-        return Résultat<>::échec(lus.raison());
-    return ::écrirePdf(chemin, [&](QPagedPaintDevice &page) { dessiner(page, *lus); });
+    const Rapport r = rapportDemandé(false);
+    const Résultat<RapportLu> lu = lireRapport(magasin, r, lectureManquées.future(), manquées);
+    if (!lu)
+        return Résultat<>::échec(lu.raison());
+    return ::écrirePdf(chemin, [&](QPagedPaintDevice &page) { dessiner(page, r, *lu); });
+}
+
+void FenêtreRésultats::exporter(const QString &titre, const Rapport &r, std::function<QString(const RapportLu &)> écrire)
+{
+    exportEnCours = true;
+    titreExport = titre;
+    écritureExport = std::move(écrire);
+    montrerLecture();
+    lectureExport.setFuture(QtConcurrent::run(
+        [&m = magasin, r, enLecture = lectureManquées.future(), montrées = manquées] {
+            return lireRapport(m, r, enLecture, montrées);
+        }));
+}
+
+void FenêtreRésultats::exportFini()
+{
+    const Résultat<RapportLu> lu = lectureExport.result();
+    if (!lu)
+        qCWarning(journalRésultats) << "an export could not read the results:" << lu.raison().simplified();
+    const QString dit = lu ? écritureExport(*lu) : lu.raison();
+    écritureExport = {};
+    imprimante.reset();
+    exportEnCours = false;
+    montrerLecture();
+    if (!dit.isEmpty())
+        dialogues.informer(this, dit, titreExport);
+}
+
+void FenêtreRésultats::montrerLecture()
+{
+    for (QPushButton *b : {imprimer, exporterPdf, exporterTableur})
+        b->setEnabled(!exportEnCours);
+    if (!lectureAttendue && !exportEnCours) {
+        lectureLongue->stop();
+        lectureEnCours->hide();
+    } else if (!lectureLongue->isActive() && lectureEnCours->isHidden()) {
+        lectureLongue->start();
+    }
 }
 
 void FenêtreRésultats::imprimer_Click()
 {
     const QString titre = QString::fromUtf8("Imprimer");
-    if (illisible(titre))
+    if (exportEnCours || illisible(titre))
         return;
-    QPrinter imprimante(QPrinter::HighResolution);
-    mettreEnPage(imprimante);
-    QPrintDialog choix(&imprimante, this);
+    auto choisie = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    mettreEnPage(*choisie);
+    QPrintDialog choix(choisie.get(), this);
     if (choix.exec() != QDialog::Accepted)
         return;
-    if (const Résultat<std::vector<BilanEnsemble>> lus = ensemblesDuRapport())
-        dessiner(imprimante, *lus);
-    else
-        dialogues.informer(this, lus.raison(), titre);
+    imprimante = std::move(choisie);
+    const Rapport r = rapportDemandé(false);
+    exporter(titre, r, [this, r](const RapportLu &lu) {
+        dessiner(*imprimante, r, lu);
+        return QString();
+    });
 }
 
 // The file proposed, named after what it holds and the day.
@@ -640,36 +696,31 @@ bool FenêtreRésultats::illisible(const QString &titre)
 void FenêtreRésultats::exporterPdf_Click()
 {
     const QString titre = QString::fromUtf8("Exporter en PDF");
-    if (illisible(titre))
+    if (exportEnCours || illisible(titre))
         return;
     const QString chemin = dialogues.choisirFichier(this, titre, nomProposé("pdf"), QStringLiteral("Document PDF (*.pdf)"));
     if (chemin.isEmpty())
         return;
-    const Résultat<> écrit = écrirePdf(chemin);
-    dialogues.informer(this, écrit ? QString::fromUtf8("Le rapport a été écrit dans « %1 ».").arg(chemin) : écrit.raison(),
-                       titre);
+    const Rapport r = rapportDemandé(false);
+    exporter(titre, r, [r, chemin](const RapportLu &lu) {
+        const Résultat<> écrit = ::écrirePdf(chemin, [&](QPagedPaintDevice &page) { dessiner(page, r, lu); });
+        return écrit ? QString::fromUtf8("Le rapport a été écrit dans « %1 ».").arg(chemin) : écrit.raison();
+    });
 }
 
 void FenêtreRésultats::exporterTableur_Click()
 {
     const QString titre = QString::fromUtf8("Exporter en tableur");
-    if (illisible(titre))
+    if (exportEnCours || illisible(titre))
         return;
     const QString chemin = dialogues.choisirFichier(this, titre, nomProposé("csv"),
                                                     QString::fromUtf8("Tableur, séparateur point-virgule (*.csv)"));
     if (chemin.isEmpty())
         return;
-    // The rows of the period read for it, the class's or the child's.
-    const Résultat<Relevé> choisis = magasin.lire(vueClasse() ? std::nullopt : std::optional(élèveMontré()), période());
-    if (!choisis) {
-        dialogues.informer(this, choisis.raison() + QString::fromUtf8("\nRien n'a été enregistré."), titre);
-        return;
-    }
-    const Résultat<> écrit = écrireFichier(chemin, csvRésultats(*choisis));
-    dialogues.informer(this,
-                       écrit ? QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin)
-                             : écrit.raison(),
-                       QString::fromUtf8("Exporter en tableur"));
+    exporter(titre, rapportDemandé(true), [chemin](const RapportLu &lu) {
+        const Résultat<> écrit = écrireFichier(chemin, csvRésultats(lu.relevé));
+        return écrit ? QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin) : écrit.raison();
+    });
 }
 
 void FenêtreRésultats::listeClasse_Click()

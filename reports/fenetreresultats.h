@@ -11,12 +11,15 @@
 
 #include <QDialog>
 #include <QFutureWatcher>
+#include <functional>
+#include <memory>
 
 class GraphiqueErreurs;
 class MagasinRésultats;
 class QComboBox;
 class QDateEdit;
 class QPagedPaintDevice;
+class QPrinter;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -42,8 +45,12 @@ public:
     // Its size at the scene's 100 %: the chart's legend, the class's columns and the questions shown whole.
     static QSize tailleDeBase() { return {960, 720}; }
     bool vueClasse() const;
-    // The report of what is shown, the class or the child, to a PDF file; the error in French, if any.
+    // The report of what is shown, the class or the child, to a PDF file; the error in French, if any. Reads
+    // on the caller's thread: the buttons read on a thread of the pool.
     Résultat<> écrirePdf(const QString &chemin) const;
+    // An export's or the printed report's reading under way, its file or printer chosen: the three buttons
+    // wait for it, "Lecture en cours…" shown beside "Actualiser".
+    bool enExport() const { return exportEnCours; }
 
     QComboBox *choixPériode, *choixÉlève;
     // The dates of the last period offered, shown only when it is chosen.
@@ -95,7 +102,6 @@ private:
     void lireManquées();
     void àRevoirParÉlève(std::vector<LigneClasse> &lignes) const;
     void montrerManquées();
-    HeuresManquées manquéesLues() const;
     // The child's page, from the sets just read; "Lecture en cours…" while none are.
     void montrerÉlève(Relevé lu);
     // The child chosen in the list; an empty name when there is none.
@@ -103,10 +109,33 @@ private:
     int rangDans(const Inscrit &élève) const;
     void montrerEnsemble();
     void remplirTablesÉlève(const std::vector<BilanEnsemble> &sesEnsembles);
-    // What the report of what is shown prints: the class's figures read whole now, or the child's shown; why
-    // nothing can be printed or written when they cannot be read.
-    Résultat<std::vector<BilanEnsemble>> ensemblesDuRapport() const;
-    void dessiner(QPagedPaintDevice &page, const std::vector<BilanEnsemble> &ensembles) const;
+    // What an export or the printed report is of, as shown when it was asked: the class, or the child.
+    struct Rapport {
+        bool classe = true;
+        Période période;
+        Inscrit élève;
+        QString nomÉlève; // as the list shows it
+        bool avecClasses = false;
+        bool tableur = false; // the spreadsheet's rows, else the printed report's figures
+    };
+    struct RapportLu {
+        Relevé relevé; // the spreadsheet's
+        std::vector<BilanEnsemble> ensembles;
+        HeuresManquées manquées;
+    };
+    Rapport rapportDemandé(bool tableur) const;
+    // On any thread: the rows or the figures read whole now (the class's report prints each child's tables
+    // too; the child's page may still wait for its own reading), the missed times once the window's reading of
+    // them ends, else those shown; why nothing can be printed or written when they cannot be read.
+    static Résultat<RapportLu> lireRapport(MagasinRésultats &magasin, const Rapport &r,
+                                           QFuture<Résultat<HeuresManquées>> manquéesEnLecture,
+                                           std::optional<HeuresManquées> manquéesMontrées);
+    static void dessiner(QPagedPaintDevice &page, const Rapport &r, const RapportLu &lu);
+    // The report read on a thread of the pool, then écrire run here; what it says, or the reading's reason,
+    // told the teacher.
+    void exporter(const QString &titre, const Rapport &r, std::function<QString(const RapportLu &)> écrire);
+    void exportFini();
+    void montrerLecture();
     QString nomProposé(const QString &extension) const;
     void imprimer_Click();
     bool illisible(const QString &titre);
@@ -134,6 +163,12 @@ private:
     // thread of the pool, since the whole record takes the most time of a reading; shown once read.
     std::optional<HeuresManquées> manquées; // none until first read
     QFutureWatcher<Résultat<HeuresManquées>> lectureManquées;
+    QFutureWatcher<Résultat<RapportLu>> lectureExport;
+    bool exportEnCours = false;
+    QString titreExport;
+    std::function<QString(const RapportLu &)> écritureExport;
+    // The printer chosen, while its report is read.
+    std::unique_ptr<QPrinter> imprimante;
     std::vector<BilanEnsemble> siens;  // the child's, whole
     std::vector<const EnsembleJoué *> ensemblesMontrés;
     QStringList incidentsVus;

@@ -382,7 +382,9 @@ void TestRapport::fileThatCannotBeReadIsNoEmptyClass()
     };
     neuve.dialogues.informer = [&](QWidget *, const QString &texte, const QString &) { dits << texte; };
     QTest::mouseClick(neuve.exporterTableur, Qt::LeftButton);
+    QTRY_VERIFY(!neuve.enExport());
     QTest::mouseClick(neuve.exporterPdf, Qt::LeftButton);
+    QTRY_VERIFY(!neuve.enExport());
     QCOMPARE(dits.size(), 2);
     for (const QString &dit : dits)
         QVERIFY2(dit.contains(illisible) && dit.contains(QString::fromUtf8("Rien n'a été enregistré")), qPrintable(dit));
@@ -607,6 +609,7 @@ void TestRapport::spreadsheetHoldsWhatIsShown()
     f.dialogues.choisirFichier = [&](QWidget *, const QString &, const QString &, const QString &) { return chemin; };
     f.dialogues.informer = [&](QWidget *, const QString &texte, const QString &) { dit = texte; };
     QTest::mouseClick(f.exporterTableur, Qt::LeftButton);
+    QTRY_VERIFY(!f.enExport());
     QVERIFY2(dit.contains(chemin), qPrintable(dit));
     QCOMPARE(lignesParÉlève(chemin), lignes);
     // Other accounts of a shared computer read no child's results, though the umask would let them.

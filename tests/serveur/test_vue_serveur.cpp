@@ -181,7 +181,9 @@ void TestVueServeur::restartWhileTheTeachersViewIsOpen()
     };
     f.dialogues.informer = [&](QWidget *, const QString &texte, const QString &) { dits << texte; };
     QTest::mouseClick(f.exporterTableur, Qt::LeftButton);
+    QTRY_VERIFY(!f.enExport());
     QTest::mouseClick(f.exporterPdf, Qt::LeftButton);
+    QTRY_VERIFY(!f.enExport());
     QCOMPARE(dits.size(), 2);
     for (const QString &dit : dits)
         QVERIFY2(dit.contains(QString::fromUtf8("ne peuvent pas être lus")) && dit.contains(QString::fromUtf8("Rien n'a été "
