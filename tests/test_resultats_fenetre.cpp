@@ -495,6 +495,7 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
     f.choixDansListe = QString("Ali");
     f.réponseOuiNon = false;
     f.w->effacerRésultats_Click();
+    QTRY_VERIFY(!f.w->lectureMenu);
     // The whole class last, the child playing chosen: never everyone at a press of OK.
     QCOMPARE(f.listesProposées.back(), QString::fromUtf8("Effacer les résultats|Ali,Nina,%1").arg(tous));
     QCOMPARE(f.préchoisis.back(), QString("Nina"));
@@ -505,6 +506,7 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
 
     f.réponseOuiNon = true;
     f.w->effacerRésultats_Click();
+    QTRY_VERIFY(!f.w->lectureMenu);
     QCOMPARE(élèves(*f.w->résultats->lire()), QStringList{"Nina"});
     // Nina's set goes on being kept.
     uneQuestion(*f.w);
@@ -514,10 +516,12 @@ void TestResultatsFenetre::erasingAsksFirstNoLeavesEverything()
     f.w->changerDÉlève({});
     f.réponseOuiNon = false;
     f.w->effacerRésultats_Click();
+    QTRY_VERIFY(!f.w->lectureMenu);
     QCOMPARE(f.préchoisis.back(), QString("Nina"));
     f.réponseOuiNon = true;
     f.choixDansListe = tous;
     f.w->effacerRésultats_Click();
+    QTRY_VERIFY(!f.w->lectureMenu);
     QVERIFY(f.questions.back().contains("de tous les élèves, sur cet ordinateur"));
     QVERIFY(f.w->résultats->lire()->empty());
 }
@@ -550,6 +554,7 @@ void TestResultatsFenetre::erasingUnderASetKeepsTheRestOfIt()
     f.choixDansListe = effacé;
     f.réponseOuiNon = true;
     f.w->effacerRésultats_Click();
+    QTRY_VERIFY(!f.w->lectureMenu);
     finirEnsemble(*f.w);
     QVERIFY(toutÉcrit(*f.w->résultats));
 
@@ -624,6 +629,7 @@ void TestResultatsFenetre::teachersGateGuardsEveryEntry()
             f.w->exercicesClasse_Click();
         else
             f.w->effacerRésultats_Click();
+        QTRY_VERIFY(!f.w->lectureMenu);
     };
     const auto ouverte = [&] {
         if (entrée == "Voir les résultats")
@@ -780,6 +786,7 @@ void TestResultatsFenetre::computersCodeWinsOverTheAccounts()
     // While the window is open, the menu's export and erase do not ask again.
     const qsizetype demandés = f.codesDemandés.size();
     f.w->exporterRésultats_Click();
+    QTRY_VERIFY(!f.w->lectureMenu);
     QCOMPARE(f.codesDemandés.size(), demandés);
 }
 
@@ -823,6 +830,7 @@ void TestResultatsFenetre::whoIsPlayingIsShownKeptAndOneChild()
     f.choixDansListe = QString::fromUtf8("Tous les élèves");
     f.réponseOuiNon = true;
     f.w->effacerRésultats_Click();
+    QTRY_VERIFY(!f.w->lectureMenu);
     QCOMPARE(élèves(*f.w->résultats->lire()), QStringList{QString::fromUtf8("Léa")});
     // The erase list offered the current child first; the name kept goes with the results.
     QCOMPARE(f.w->élève, QString());
@@ -839,6 +847,7 @@ void TestResultatsFenetre::exportWritesTheSpreadsheetOrSaysWhy()
     QTemporaryDir dossier;
     f.fichierExport = dossier.filePath("classe.csv");
     f.w->exporterRésultats_Click();
+    QTRY_VERIFY(!f.w->lectureMenu);
     QFile csv(f.fichierExport);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QByteArray contenu = csv.readAll();
@@ -848,6 +857,7 @@ void TestResultatsFenetre::exportWritesTheSpreadsheetOrSaysWhy()
 
     f.fichierExport = dossier.filePath("classe.csv/dedans.csv");
     f.w->exporterRésultats_Click();
+    QTRY_VERIFY(!f.w->lectureMenu);
     QVERIFY(f.informations.back().contains(QString::fromUtf8("Rien n'a été enregistré")));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"classe.csv"});
 
@@ -855,6 +865,7 @@ void TestResultatsFenetre::exportWritesTheSpreadsheetOrSaysWhy()
     const qsizetype dits = f.informations.size();
     f.fichierExport.clear();
     f.w->exporterRésultats_Click();
+    QTRY_VERIFY(!f.w->lectureMenu);
     QCOMPARE(f.informations.size(), dits);
 }
 

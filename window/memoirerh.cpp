@@ -12,6 +12,7 @@
 #include "results/magasin.h"
 #include "results/classe.h"
 #include "results/prenom.h"
+#include "results/sessionserveur.h"
 
 #include <QKeyEvent>
 #include <QNetworkInformation>
@@ -102,8 +103,10 @@ MémoireRH::~MémoireRH()
     cloreEnsembleRésultats(FinEnsemble::abandonné);
     arrêterSon();
     attendreDevancés();
-    // The results window may be reading the store, which goes before the window's children.
+    // The results window and the menu's readings may be reading the store, which goes before the window's
+    // children.
     delete fenêtreRésultats;
+    delete filsServeur;
 }
 
 void MémoireRH::relierGestionnaires()

@@ -37,6 +37,7 @@ enum class FinEnsemble;
 enum class RèglePériode;
 enum class RègleGus;
 struct LigneJuge;
+struct Inscrit;
 struct QuestionJugée;
 struct TableJuge;
 struct RéponseJugée;
@@ -349,6 +350,9 @@ public:
     void exporterRésultats_Click();
     void exercicesClasse_Click();
     void effacerRésultats_Click();
+    // The entry of Exporter… or Effacer les résultats… whose reading of the store runs on a thread of its own;
+    // meanwhile it reads "Lecture en cours…" and neither starts another.
+    ÉlémentMenu *lectureMenu = nullptr;
     std::unique_ptr<MagasinRésultats> résultats;
     QString élève;       // the child whose results are kept; empty while none is chosen
     QAction *menuRésultats; // its caption is the child's name
@@ -372,6 +376,9 @@ public:
     // kept on this account (core/copieclasse.h), which stands in for them whenever the server is out of reach.
     void actualiserCopieServeur();
     FilsServeur *filsServeur = nullptr;
+    template <typename T>
+    void lireAuMenu(ÉlémentMenu *entrée, std::function<Résultat<T>()> lire, std::function<void(const Résultat<T> &)> fini);
+    void effacerParmi(const std::vector<Inscrit> &inscrits);
 
 protected:
     void changeEvent(QEvent *e) override;

@@ -2,6 +2,7 @@
 // The menu under the child's name: who is playing, the results window, the export and the erasing.
 
 #include "window/memoirerh.h"
+#include "core/journal.h"
 #include "results/classe.h"
 #include "results/csv.h"
 #include "results/exercicesserveur.h"
@@ -10,6 +11,7 @@
 #include "reports/fenetreresultats.h"
 #include "results/magasin.h"
 #include "results/prenom.h"
+#include "results/sessionserveur.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -183,9 +185,31 @@ void MémoireRH::voirRésultats_Click()
     fenêtreRésultats->activateWindow();
 }
 
+template <typename T>
+void MémoireRH::lireAuMenu(ÉlémentMenu *entrée, std::function<Résultat<T>()> lire,
+                           std::function<void(const Résultat<T> &)> fini)
+{
+    if (!filsServeur)
+        filsServeur = new FilsServeur(this);
+    lectureMenu = entrée;
+    const QString légende = entrée->Caption();
+    entrée->setCaption(QString::fromUtf8("Lecture en cours…"));
+    for (ÉlémentMenu *m : {exporterRésultats, effacerRésultats})
+        m->setEnabled(false);
+    filsServeur->lancer<Résultat<T>>(std::move(lire), [this, entrée, légende, fini](const Résultat<T> &lu) {
+        entrée->setCaption(légende);
+        for (ÉlémentMenu *m : {exporterRésultats, effacerRésultats})
+            m->setEnabled(true);
+        lectureMenu = nullptr;
+        if (!lu)
+            qCWarning(journalRésultats) << "the menu could not read the results:" << lu.raison().simplified();
+        fini(lu);
+    });
+}
+
 void MémoireRH::exporterRésultats_Click()
 {
-    if (!porteEnseignant("Exporter les résultats"))
+    if (lectureMenu || !porteEnseignant("Exporter les résultats"))
         return;
     const QString proposé =
         fichierProposé(QStringLiteral("resultats-cadrelia-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
@@ -193,15 +217,18 @@ void MémoireRH::exporterRésultats_Click()
         dialogues.choisirFichier(this, "Exporter les résultats", proposé, "Tableur, séparateur point-virgule (*.csv)");
     if (chemin.isEmpty())
         return;
-    const Résultat<Relevé> relevé = résultats->lire();
-    // An empty class written as if it were the class: said instead.
-    if (!relevé) {
-        dialogues.informer(this, relevé.raison() + QString::fromUtf8("\nRien n'a été enregistré."), "Exporter");
-        return;
-    }
-    const Résultat<> écrit = écrireFichier(chemin, csvRésultats(*relevé));
-    const QString fait = QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin);
-    dialogues.informer(this, écrit ? fait : écrit.raison(), "Exporter");
+    lireAuMenu<Relevé>(
+        exporterRésultats, [magasin = résultats.get()] { return magasin->lire(); },
+        [this, chemin](const Résultat<Relevé> &relevé) {
+            // An empty class written as if it were the class: said instead.
+            if (!relevé) {
+                dialogues.informer(this, relevé.raison() + QString::fromUtf8("\nRien n'a été enregistré."), "Exporter");
+                return;
+            }
+            const Résultat<> écrit = écrireFichier(chemin, csvRésultats(*relevé));
+            const QString fait = QString::fromUtf8("Les résultats ont été exportés dans « %1 ».").arg(chemin);
+            dialogues.informer(this, écrit ? fait : écrit.raison(), "Exporter");
+        });
 }
 
 void MémoireRH::exercicesClasse_Click()
@@ -234,31 +261,38 @@ void MémoireRH::actualiserCopieServeur()
 
 void MémoireRH::effacerRésultats_Click()
 {
-    if (!porteEnseignant("Effacer les résultats"))
+    if (lectureMenu || !porteEnseignant("Effacer les résultats"))
         return;
+    lireAuMenu<std::vector<Inscrit>>(
+        effacerRésultats, [magasin = résultats.get()] { return magasin->inscrits(); },
+        [this](const Résultat<std::vector<Inscrit>> &lus) {
+            // Names that could not be read are not offered as if the class had no other.
+            if (!lus)
+                dialogues.informer(this, lus.raison(), "Effacer les résultats");
+            else
+                effacerParmi(*lus);
+        });
+}
+
+void MémoireRH::effacerParmi(const std::vector<Inscrit> &inscrits)
+{
     const MagasinRésultats::Source où = résultats->source();
     const QString tous = tousLesÉlèves(où);
-    // The whole class comes last and is never the one chosen already: OK, Yes would erase everyone.
-    const Résultat<std::vector<Inscrit>> lus = résultats->inscrits();
-    // Names that could not be read are not offered as if the class had no other.
-    if (!lus) {
-        dialogues.informer(this, lus.raison(), "Effacer les résultats");
-        return;
-    }
     // Pupils of several classes named with theirs, as the results window names them.
-    const bool avecClasse = plusieursClasses(*lus);
+    const bool avecClasse = plusieursClasses(inscrits);
     QStringList enfants;
-    for (const Inscrit &i : *lus)
+    for (const Inscrit &i : inscrits)
         enfants << nomMontré(i, avecClasse);
-    const auto enJeu = std::ranges::find(*lus, élève, &Inscrit::prénom);
+    const auto enJeu = std::ranges::find(inscrits, élève, &Inscrit::prénom);
+    // The whole class comes last and is never the one chosen already: OK, Yes would erase everyone.
     const QStringList proposés = enfants + QStringList{tous};
     const std::optional<QString> qui = dialogues.choisirDansListe(
         this, "Effacer les résultats", QString::fromUtf8("Effacer, %1, les résultats de :").arg(oùEffacer(où)), proposés,
-        enJeu != lus->end() ? nomMontré(*enJeu, avecClasse) : enfants.value(0), false);
+        enJeu != inscrits.end() ? nomMontré(*enJeu, avecClasse) : enfants.value(0), false);
     if (!qui || !proposés.contains(*qui))
         return;
     const bool toutEffacer = *qui == tous;
-    const Inscrit effacé = toutEffacer ? Inscrit() : (*lus)[std::size_t(enfants.indexOf(*qui))];
+    const Inscrit effacé = toutEffacer ? Inscrit() : inscrits[std::size_t(enfants.indexOf(*qui))];
     const QString question = QString::fromUtf8("Effacer les résultats de %1, %2 ? Ils ne pourront pas être retrouvés.")
                                  .arg(toutEffacer ? QString::fromUtf8("tous les élèves") : *qui, oùEffacer(où));
     if (!dialogues.demanderOuiNon(this, question, QString::fromUtf8("Effacer les résultats")))

@@ -7,6 +7,8 @@
 #include "pgprive.h"
 #include "support/doubles.h"
 
+#include "window/memoirerh.h"
+
 #include "reports/fenetreresultats.h"
 #include "reports/vueclasse.h"
 #include "results/csv.h"
@@ -108,6 +110,8 @@ private Q_SLOTS:
     void readingStoppedPartWayIsNoEmptyClass_data();
     void readingStoppedPartWayIsNoEmptyClass();
     void olderReadingNeverShowsOverANewerOne();
+    void exportWaitingOnALockLeavesTheWindowAnswering_data();
+    void exportWaitingOnALockLeavesTheWindowAnswering();
     void eraseSaysWhereItErases_data();
     void eraseSaysWhereItErases();
     void pupilsOfTwoClassesSharingAName_data();
@@ -401,6 +405,111 @@ void TestVueServeur::olderReadingNeverShowsOverANewerOne()
     QVERIFY(!f.incidents->text().contains(QString::fromUtf8("ne peuvent pas être lus")));
 }
 
+void TestVueServeur::exportWaitingOnALockLeavesTheWindowAnswering_data()
+{
+    QTest::addColumn<QString>("entrée");
+    QTest::addColumn<bool>("rendu"); // the lock given back while the reading waits, else held past the lock timeout
+    for (const char *entrée : {"Exporter en tableur", "Exporter en PDF", "Exporter", "Effacer les résultats"}) {
+        QTest::addRow("%s, lock given back", entrée) << QString::fromUtf8(entrée) << true;
+        QTest::addRow("%s, lock held past the lock timeout", entrée) << QString::fromUtf8(entrée) << false;
+    }
+}
+
+// Another session holds the results tables while the teacher exports, or opens the erase list: the reading
+// waits on the server, the window's thread goes on answering, "Lecture en cours…" said and no second export
+// started meanwhile; then the class is written (or offered), or the server's reason said and nothing written.
+void TestVueServeur::exportWaitingOnALockLeavesTheWindowAnswering()
+{
+    QFETCH(QString, entrée);
+    QFETCH(bool, rendu);
+    const QString base = pg.nouvelleBase(versionServeur);
+    {
+        QTemporaryDir salle;
+        MagasinRésultats m(salle.path(), OptionsServeur{pg.connexion(poste, base)});
+        jouer(m, "a", "Ali", 4);
+        QVERIFY(toutEnvoyé(m));
+    }
+    Fenêtre f(pg.connexion(enseignante, base));
+    QVERIFY(QTest::qWaitFor([&] { return f.w->résultats->serveurEnseignant(); }, 20000));
+    FenêtreRésultats fenêtre(nullptr, *f.w->résultats);
+    fenêtre.dialogues = f.w->dialogues;
+    fenêtre.show();
+    fenêtre.actualiser();
+    QVERIFY(lue(fenêtre));
+    QTemporaryDir exports;
+    f.fichierExport = exports.filePath(entrée == "Exporter en PDF" ? "classe.pdf" : "classe.csv");
+    f.choixDansListe.reset();
+
+    const std::unique_ptr<QProcess> verrou =
+        pg.psqlPendant(base, "BEGIN; LOCK TABLE cadrelia.ensembles IN ACCESS EXCLUSIVE MODE; SELECT pg_sleep(8); COMMIT;");
+    const auto rendre = [&] {
+        pg.psql(base, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE '%pg_sleep(8)%' "
+                      "AND pid <> pg_backend_pid()");
+        verrou->waitForFinished();
+    };
+    const auto rendreÀLaFin = qScopeGuard(rendre);
+    QString sortie;
+    QVERIFY(QTest::qWaitFor([&] {
+        return pg.psql(base, "SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation "
+                             "WHERE c.relname = 'ensembles' AND l.mode = 'AccessExclusiveLock' AND l.granted",
+                       &sortie).isEmpty() && sortie == "1";
+    }, 10000));
+    const bool duMenu = entrée == "Exporter" || entrée == "Effacer les résultats";
+    const qsizetype dits = f.informations.size(), listes = f.listesProposées.size();
+    if (entrée == "Exporter en tableur")
+        QTest::mouseClick(fenêtre.exporterTableur, Qt::LeftButton);
+    else if (entrée == "Exporter en PDF")
+        QTest::mouseClick(fenêtre.exporterPdf, Qt::LeftButton);
+    else if (entrée == "Exporter")
+        f.w->exporterRésultats_Click();
+    else
+        f.w->effacerRésultats_Click();
+    // Back at once, while the server holds the reading.
+    QCOMPARE(f.informations.size(), dits);
+    QCOMPARE(f.listesProposées.size(), listes);
+    QVERIFY(QTest::qWaitFor([&] {
+        return pg.psql(base, "SELECT count(*) FROM pg_stat_activity WHERE usename = 'maitresse' "
+                             "AND wait_event_type = 'Lock'", &sortie).isEmpty() && sortie.toInt() >= 1;
+    }, 10000));
+    if (duMenu) {
+        QVERIFY(f.w->lectureMenu);
+        QCOMPARE(f.w->lectureMenu->Caption(), QString::fromUtf8("Lecture en cours…"));
+        QVERIFY(!f.w->exporterRésultats->Enabled() && !f.w->effacerRésultats->Enabled());
+    } else {
+        QVERIFY(fenêtre.enExport());
+        QTRY_VERIFY(fenêtre.lectureEnCours->isVisible());
+        for (QPushButton *b : {fenêtre.imprimer, fenêtre.exporterPdf, fenêtre.exporterTableur})
+            QVERIFY(!b->isEnabled());
+    }
+    QVERIFY(!QFile::exists(f.fichierExport));
+    if (rendu)
+        rendre();
+    QTRY_VERIFY_WITH_TIMEOUT(duMenu ? !f.w->lectureMenu : !fenêtre.enExport(), 15000);
+    QVERIFY(fenêtre.lectureEnCours->isHidden());
+    QVERIFY(fenêtre.exporterTableur->isEnabled());
+    QCOMPARE(f.w->exporterRésultats->Caption(), QString::fromUtf8("Exporter…"));
+    QVERIFY(f.w->exporterRésultats->Enabled() && f.w->effacerRésultats->Enabled());
+
+    if (!rendu) {
+        QCOMPARE(f.informations.size(), dits + 1);
+        QVERIFY2(f.informations.back().contains(QString::fromUtf8("a interrompu la lecture")), qPrintable(f.informations.back()));
+        QVERIFY(QDir(exports.path()).isEmpty());
+        QCOMPARE(f.listesProposées.size(), listes);
+        return;
+    }
+    if (entrée == "Effacer les résultats") {
+        QCOMPARE(f.listesProposées.size(), listes + 1);
+        QVERIFY2(f.listesProposées.back().contains("|Ali,"), qPrintable(f.listesProposées.back()));
+        return;
+    }
+    QCOMPARE(f.informations.size(), dits + 1);
+    QVERIFY2(f.informations.back().contains(f.fichierExport), qPrintable(f.informations.back()));
+    QFile écrit(f.fichierExport);
+    QVERIFY(écrit.open(QIODevice::ReadOnly));
+    const QByteArray contenu = écrit.readAll();
+    QVERIFY(entrée == "Exporter en PDF" ? contenu.startsWith("%PDF") : contenu.contains("Ali"));
+}
+
 void TestVueServeur::eraseSaysWhereItErases_data()
 {
     QTest::addColumn<QString>("login");
@@ -435,6 +544,7 @@ void TestVueServeur::eraseSaysWhereItErases()
     f.réponseOuiNon = false;
     f.choixDansListe = tous;
     f.w->effacerRésultats_Click();
+    QTRY_VERIFY(!f.w->lectureMenu);
     QVERIFY(!f.listesProposées.isEmpty());
     QVERIFY2(f.listesProposées.back().endsWith(',' + tous), qPrintable(f.listesProposées.back()));
     QVERIFY(f.préchoisis.back() != tous);
@@ -572,6 +682,7 @@ void TestVueServeur::erasingOneLeaKeepsTheOther()
     f.réponseOuiNon = true;
     f.choixDansListe = QString::fromUtf8("Léa (CM1)");
     f.w->effacerRésultats_Click();
+    QTRY_VERIFY(!f.w->lectureMenu);
     QVERIFY(!f.listesProposées.isEmpty());
     QVERIFY2(f.listesProposées.back().contains(QString::fromUtf8("|Léa,Léa (CE1),Léa (CM1),Tom (CE1),")),
              qPrintable(f.listesProposées.back()));
