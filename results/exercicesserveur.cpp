@@ -67,6 +67,10 @@ Résultat<CopieClasse> lireClasseServeur(const QString &connexion, bool *enseign
     while (q.next())
         copie.exercices.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                                    q.value(3).toDateTime()});
+    // A list cut short would take the missing sets out of the classroom's copy.
+    if (q.lastError().isValid())
+        return Résultat<CopieClasse>::échec(
+            tr8("Les exercices de la classe n'ont été lus qu'en partie sur le serveur (%1).").arg(q.lastError().text().trimmed()));
     if (!q.exec(i.réglageRévisions))
         return Résultat<CopieClasse>::échec(
             tr8("Le réglage des révisions n'a pas pu être lu sur le serveur (%1).").arg(q.lastError().text().trimmed()));

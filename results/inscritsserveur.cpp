@@ -73,12 +73,14 @@ struct Changer {
     }
 };
 
-QStringList colonne(QSqlQuery &q)
+// The first column of a query run; false when it did not run or stopped part-way, a list cut short being no class.
+bool colonne(QSqlQuery &q, bool exécutée, QStringList &valeurs)
 {
-    QStringList valeurs;
+    if (!exécutée)
+        return false;
     while (q.next())
         valeurs << q.value(0).toString();
-    return valeurs;
+    return !q.lastError().isValid();
 }
 
 } // namespace
@@ -89,24 +91,21 @@ Résultat<ClasseServeur> lire(QSqlQuery &q, const InstructionsServeur &i, const 
 {
     const auto échec = [&](const QString &raison) { return Résultat<ClasseServeur>::échec(raison); };
     ClasseServeur c;
-    if (!q.exec(i.classesEnseignées))
+    if (!colonne(q, q.exec(i.classesEnseignées), c.classes))
         return échec(tr8("Les classes de ce login n'ont pas pu être lues sur le serveur de l'école (%1).")
                          .arg(q.lastError().text().simplified()));
-    c.classes = colonne(q);
     trierNoms(c.classes);
     c.classe = c.classes.contains(classeDemandée) ? classeDemandée : c.classes.value(0);
     if (c.classe.isEmpty())
         return c;
-    if (!exécuter(q, i.inscrits, {c.classe}))
+    if (!colonne(q, exécuter(q, i.inscrits, {c.classe}), c.inscrits))
         return échec(tr8("Les élèves de la classe %1 n'ont pas pu être lus sur le serveur de l'école (%2).")
                          .arg(c.classe, q.lastError().text().simplified()));
-    c.inscrits = colonne(q);
     c.inscrits.removeAll(sansPrénom());
     trierNoms(c.inscrits);
-    if (!q.exec(i.sansClasse))
+    if (!colonne(q, q.exec(i.sansClasse), c.sansClasse))
         return échec(tr8("Les résultats sans classe n'ont pas pu être lus sur le serveur de l'école (%1).")
                          .arg(q.lastError().text().simplified()));
-    c.sansClasse = colonne(q);
     trierNoms(c.sansClasse);
     return c;
 }

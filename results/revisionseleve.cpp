@@ -233,6 +233,11 @@ std::optional<std::vector<RéponseDonnée>> lireRéponsesServeur(QSqlDatabase &s
     while (q.next())
         if (std::optional<RéponseDonnée> r = réponseLue(q, 1, parChemin.value(q.value(0).toString())))
             réponses.push_back(std::move(*r));
+    if (q.lastError().isValid()) {
+        qCWarning(journalRésultats) << "a child's answers were read from the server only in part:"
+                                    << q.lastError().text().simplified();
+        return std::nullopt;
+    }
     return réponses;
 }
 
