@@ -6,17 +6,10 @@
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=$(cd "${1:-$racine/build}" && pwd)
-etat=$(mktemp)
-temp=$(mktemp -d)
-trap '"$racine/tests/serveur/pg_arreter.sh" "$etat"; rm -rf "$temp" "$etat"' EXIT
-"$racine/tests/serveur/pg_demarrer.sh" "$etat"
-. "$etat"
-su_psql() { psql -X -q -A -t -v ON_ERROR_STOP=1 -h "$PG_DOSSIER" -p "$PG_PORT" -U postgres "$@"; }
-su_psql -d postgres -c "CREATE DATABASE cadrelia"
-su_psql -d cadrelia -f "$racine/packaging/cadrelia-serveur.sql"
+. "$racine/bench/serveur_prive.sh"
+login maitresse tableau cadrelia_enseignant
 debut=$(date +%s.%N)
 su_psql -d cadrelia <<'SQL'
-CREATE ROLE maitresse LOGIN PASSWORD 'tableau' IN ROLE cadrelia_enseignant;
 INSERT INTO cadrelia.classes SELECT 'Classe ' || c FROM generate_series(1, 30) c;
 INSERT INTO cadrelia.enseignants_classes VALUES ('Classe 7', 'maitresse'), ('Classe 21', 'maitresse');
 INSERT INTO cadrelia.inscrits SELECT 'Classe ' || c, 'Élève ' || p FROM generate_series(1, 30) c, generate_series(1, 30) p;
@@ -40,7 +33,4 @@ SQL
 fin=$(date +%s.%N)
 printf 'loaded %s sets and %s questions in %.0f s\n' "$(su_psql -d cadrelia -c 'SELECT count(*) FROM cadrelia.ensembles')" \
   "$(su_psql -d cadrelia -c 'SELECT count(*) FROM cadrelia.questions')" "$(echo "$fin - $debut" | bc)"
-printf '127.0.0.1:*:*:maitresse:tableau\n' >"$temp/pgpass"
-chmod 600 "$temp/pgpass"
-export PGPASSFILE=$temp/pgpass
 "$construction/bench/vue_classes" "host=127.0.0.1 port=$PG_PORT dbname=cadrelia user=maitresse"

@@ -8,18 +8,8 @@ set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=$(cd "${1:-$racine/build}" && pwd)
 essais=${2:-11}
-etat=$(mktemp)
-temp=$(mktemp -d)
-trap '"$racine/tests/serveur/pg_arreter.sh" "$etat"; rm -rf "$temp" "$etat"' EXIT
-"$racine/tests/serveur/pg_demarrer.sh" "$etat"
-. "$etat"
-su_psql() { PGOPTIONS="-c search_path=cadrelia" psql -X -q -A -t -v ON_ERROR_STOP=1 -h "$PG_DOSSIER" -p "$PG_PORT" -U postgres "$@"; }
-su_psql -d postgres -c "CREATE DATABASE cadrelia"
-su_psql -d cadrelia -f "$racine/packaging/cadrelia-serveur.sql" >/dev/null
-su_psql -d cadrelia -c "CREATE ROLE salle1 LOGIN PASSWORD 'craie' IN ROLE cadrelia_poste;"
-printf '127.0.0.1:*:*:salle1:craie\n' >"$temp/pgpass"
-chmod 600 "$temp/pgpass"
-export PGPASSFILE=$temp/pgpass
+. "$racine/bench/serveur_prive.sh"
+login salle1 craie cadrelia_poste
 
 # Loaded as the superuser, each row's class given here rather than by the triggers; the questions of the last
 # 100 days, one set every 12 hours, a quarter of the answers wrong.

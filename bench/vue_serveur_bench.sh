@@ -8,18 +8,8 @@ set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=$(cd "${1:-$racine/build}" && pwd)
 essais=${2:-7}
-etat=$(mktemp)
-temp=$(mktemp -d)
-trap '"$racine/tests/serveur/pg_arreter.sh" "$etat"; rm -rf "$temp" "$etat"' EXIT
-"$racine/tests/serveur/pg_demarrer.sh" "$etat"
-. "$etat"
-su_psql() { PGOPTIONS="-c search_path=cadrelia" psql -X -q -A -t -v ON_ERROR_STOP=1 -h "$PG_DOSSIER" -p "$PG_PORT" -U postgres "$@"; }
-su_psql -d postgres -c "CREATE DATABASE cadrelia"
-su_psql -d cadrelia -f "$racine/packaging/cadrelia-serveur.sql" >/dev/null
-su_psql -d cadrelia -c "CREATE ROLE maitresse LOGIN PASSWORD 'tableau' IN ROLE cadrelia_enseignant;"
-printf '127.0.0.1:*:*:maitresse:tableau\n' >"$temp/pgpass"
-chmod 600 "$temp/pgpass"
-export PGPASSFILE=$temp/pgpass
+. "$racine/bench/serveur_prive.sh"
+login maitresse tableau cadrelia_enseignant
 enseignant="host=127.0.0.1 port=$PG_PORT dbname=cadrelia user=maitresse"
 
 # Classes C1 to Cn of 30 pupils each, 200 sets of 24 questions a pupil; loaded as the superuser, each row's
