@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's results window while the path to the school's server freezes: opened (its first reading) and
 // "Actualiser" pressed every second while the network is frozen (the proxy in between stopped with SIGSTOP
-// from a thread of its own), the window asked to paint every 10 ms; the longest gap between two paints is read
-// before the freeze, and from it to a little after. Run by gel_bench.sh.
+// from a thread of its own), "Exporter en tableur…" pressed once a second into it, the window asked to paint
+// every 10 ms; the longest gap between two paints is read before the freeze, and from it to a little after.
+// Run by gel_bench.sh.
 // Usage: gel_vue <a teacher's connection through the proxy> <proxy's pid> [seconds frozen]
 
 #include "peintures.h"
@@ -35,6 +36,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     FenêtreRésultats fenêtre(nullptr, magasin);
+    // The file chosen at once, and what the export says kept for the output rather than shown in a box.
+    QString dit;
+    fenêtre.dialogues.choisirFichier = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return dossier.filePath(QStringLiteral("classe.csv"));
+    };
+    fenêtre.dialogues.informer = [&](QWidget *, const QString &texte, const QString &) { dit = texte.simplified(); };
     Peintures peintures;
     peintures.chrono.start();
     fenêtre.installEventFilter(&peintures);
@@ -48,6 +55,8 @@ int main(int argc, char *argv[])
     int ouvertures = 0;
     qint64 prochainClic = s;
     int clics = 0;
+    bool exporté = false;
+    qint64 exportDit = -1; // when the export said what it did, from its press
     std::thread réseau([&] {
         std::this_thread::sleep_for(std::chrono::nanoseconds(gelDébut));
         kill(proxy, SIGSTOP);
@@ -61,17 +70,25 @@ int main(int argc, char *argv[])
             fenêtre.hide();
             fenêtre.show();
             fenêtre.actualiser();
+        } else if (!exporté && t >= gelDébut + s) {
+            exporté = true;
+            QTest::mouseClick(fenêtre.exporterTableur, Qt::LeftButton);
         } else if (t >= prochainClic) {
             prochainClic += s;
             ++clics;
             QTest::mouseClick(fenêtre.actualiserMaintenant, Qt::LeftButton);
         }
         QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (exporté && exportDit < 0 && !dit.isEmpty())
+            exportDit = peintures.chrono.nsecsElapsed() - gelDébut - s;
     }
     réseau.join();
     // A paint held back by the freeze comes after it: the gaps ending up to 3 s later are the freeze's too.
     std::printf("longest gap between two paints of the results window: %.1f ms before, %.1f ms from the %d s frozen "
-                "(opened and \"Actualiser\" pressed each second meanwhile) to 3 s after; %d presses in all\n",
+                "(opened, \"Actualiser\" pressed each second and \"Exporter en tableur…\" once meanwhile) to 3 s "
+                "after; %d presses in all\n",
                 peintures.plusLongue(s, gelDébut), peintures.plusLongue(gelDébut, fin), gel, clics);
+    std::printf("the export said, %.0f ms after its press: %s\n", double(exportDit) / 1e6,
+                exportDit < 0 ? "nothing" : qPrintable(dit.left(160)));
     return 0;
 }
