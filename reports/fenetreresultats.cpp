@@ -362,6 +362,8 @@ void FenêtreRésultats::écrireBandeau()
 {
     incidentsVus << magasin.incidents();
     incidentsVus.removeDuplicates();
+    for (const QString &caduc : magasin.incidentsCaducs())
+        incidentsVus.removeAll(caduc);
     QStringList lignes;
     if (!raisonÉchec.isEmpty()) {
         if (classeMontrée)

@@ -728,7 +728,7 @@ bool ExpéditeurServeur::refaireBoîte(QSqlDatabase &base)
 }
 
 ExpéditeurServeur::ExpéditeurServeur(const QString &chemin, std::shared_mutex &accès, OptionsServeur o,
-                                     std::function<void(const QString &)> s)
+                                     std::function<void(const QString &, bool)> s)
     : cheminBase(chemin), accèsFichier(accès), options(std::move(o)), signaler(std::move(s)), àEnvoyer(compterBoîte(chemin)),
       rôleConnu(rôleRetenu(chemin, options.connexion)), fil([this] { boucle(); })
 {
@@ -865,7 +865,7 @@ void ExpéditeurServeur::boucle()
                 if (panne.exchange(false) && !retourSignalé) {
                     retourSignalé = true;
                     signaler(QString::fromUtf8("Le serveur des résultats répond de nouveau : les résultats en "
-                                               "attente lui ont été envoyés."));
+                                               "attente lui ont été envoyés."), true);
                 }
                 pause = std::chrono::milliseconds(0);
                 enAttenteDEssai = false;
@@ -875,7 +875,7 @@ void ExpéditeurServeur::boucle()
                                           << "rows wait in the outbox";
                 if (!signalées.contains(issue.panne)) {
                     signalées << issue.panne;
-                    signaler(texteIncident(issue.panne, issue.détail));
+                    signaler(texteIncident(issue.panne, issue.détail), false);
                 }
                 pause = std::clamp<std::chrono::milliseconds>(2 * pause, std::chrono::seconds(1), pauseServeurMax);
                 prochainEssai = Horloge::now() + pause;

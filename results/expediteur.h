@@ -22,10 +22,11 @@ class QSqlQuery;
 
 class ExpéditeurServeur {
 public:
-    // signaler hears, in French, each kind of trouble once, and when the rows could be sent again. The file is
+    // signaler hears, in French, each kind of trouble once, and when the rows could be sent again (rétabli: what
+    // was said of the failures holds no more). The file is
     // opened under accèsFichier, shared.
     ExpéditeurServeur(const QString &cheminBase, std::shared_mutex &accèsFichier, OptionsServeur options,
-                      std::function<void(const QString &)> signaler);
+                      std::function<void(const QString &, bool rétabli)> signaler);
     ~ExpéditeurServeur();
     ExpéditeurServeur(const ExpéditeurServeur &) = delete;
     ExpéditeurServeur &operator=(const ExpéditeurServeur &) = delete;
@@ -88,7 +89,7 @@ private:
     const QString cheminBase;
     std::shared_mutex &accèsFichier;
     const OptionsServeur options;
-    const std::function<void(const QString &)> signaler;
+    const std::function<void(const QString &, bool rétabli)> signaler;
     mutable std::mutex verrou;
     std::condition_variable réveil;
     bool nouveau = true, maintenant = false, arrêt = false;

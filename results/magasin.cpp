@@ -556,8 +556,8 @@ MagasinRésultats::MagasinRésultats(const QString &dossierDonnées, OptionsServ
     : dossier(dossierDonnées), cheminBase(QDir(dossierDonnées).filePath(nomFichier())),
       expéditeur(serveur.connexion.isEmpty() ? nullptr
                                              : std::make_unique<ExpéditeurServeur>(cheminBase, accèsFichier, std::move(serveur),
-                                                                                   [this](const QString &t) {
-                                                                                       noterIncident(t);
+                                                                                   [this](const QString &t, bool rétabli) {
+                                                                                       noterIncidentServeur(t, rétabli);
                                                                                    })),
       écrivain([this] { boucle(); })
 {
@@ -795,6 +795,29 @@ void MagasinRésultats::noterIncident(const QString &texte)
 {
     std::lock_guard l(verrou);
     nouveauxIncidents << texte;
+}
+
+void MagasinRésultats::noterIncidentServeur(const QString &texte, bool rétabli)
+{
+    std::lock_guard l(verrou);
+    nouveauxIncidents << texte;
+    // Said anew, it holds again.
+    caducs.removeAll(texte);
+    if (rétabli) {
+        caducs << std::exchange(pannesDites, {});
+        caducs.removeDuplicates();
+        retourDit = texte;
+    } else {
+        if (!retourDit.isEmpty())
+            caducs << std::exchange(retourDit, {});
+        pannesDites << texte;
+    }
+}
+
+QStringList MagasinRésultats::incidentsCaducs()
+{
+    std::lock_guard l(verrou);
+    return std::exchange(caducs, {});
 }
 
 int MagasinRésultats::enAttenteServeur() const { return expéditeur ? expéditeur->enAttente() : 0; }

@@ -75,6 +75,9 @@ public:
     Résultat<> consulterIci(const Consultations::Lecture &lecture);
     // What happened to the file since the last call, in French, each kind once.
     QStringList incidents();
+    // What was told before and holds no more, each once since the last call: the server's failures once it
+    // answers again, its answering again once it fails.
+    QStringList incidentsCaducs();
     // Questions and sets waiting in memory for the file.
     int enAttente();
     // Something to tell the teacher with the rest, the server's configuration for one.
@@ -129,6 +132,7 @@ public:
 
 private:
     void envoyer(Événement e);
+    void noterIncidentServeur(const QString &texte, bool rétabli);
     // The children of the sets waiting in memory added, those erased there taken away.
     void ajouterEnMémoire(QStringList &noms);
     Effacement effacement(std::optional<QString> élève, std::optional<QString> classe = std::nullopt) const;
@@ -155,6 +159,9 @@ private:
     std::vector<Lecture> lectures;
     Consultations consultations{verrou, réveil};
     QStringList nouveauxIncidents;
+    // Under verrou: the server's failures told since it last answered, that answer, and what holds no more.
+    QStringList pannesDites, caducs;
+    QString retourDit;
     bool arrêt = false;
     // Held shared while the server's sender has the file open, alone by the writer to set a damaged file aside.
     std::shared_mutex accèsFichier;

@@ -194,6 +194,10 @@ void TestVueServeur::restartWhileTheTeachersViewIsOpen()
                                                                                                           "enregistré")),
                  qPrintable(dit));
     QVERIFY(QDir(exports.path()).isEmpty());
+    // The sender finds it down too, and says so.
+    maîtresse.réessayerServeur();
+    QTRY_VERIFY_WITH_TIMEOUT((f.actualiser(), f.incidents->text().contains(QString::fromUtf8("ne répond pas. Les résultats"))),
+                             20000);
 
     // Back, it is found again by the window's own refresh, with no click.
     QVERIFY(pg.démarrer());
@@ -202,6 +206,9 @@ void TestVueServeur::restartWhileTheTeachersViewIsOpen()
     QTRY_VERIFY_WITH_TIMEOUT(montreLaClasse(f, {"Ali"}), 20000);
     QCOMPARE(f.choixÉlève->currentText(), QString("Ali"));
     QCOMPARE(f.tableEnsembles->rowCount(), 1);
+    // What was said of the server's failure holds no more.
+    QTRY_VERIFY2_WITH_TIMEOUT(!f.incidents->text().contains(QString::fromUtf8("ne répond pas")),
+                              qPrintable(f.incidents->text()), 20000);
 }
 
 void TestVueServeur::teachersProgramStartedWhileTheServerIsDown()
