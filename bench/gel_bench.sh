@@ -8,22 +8,11 @@
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=$(cd "${1:-$racine/build-dev}" && pwd)
-etat=$(mktemp)
-temp=$(mktemp -d)
-proxy=
-trap '[ -z "$proxy" ] || { kill -CONT "$proxy"; kill "$proxy"; } 2>/dev/null; "$racine/tests/serveur/pg_arreter.sh" "$etat"; rm -rf "$temp" "$etat"' EXIT
-"$racine/tests/serveur/pg_demarrer.sh" "$etat"
-. "$etat"
-su_psql() { psql -X -q -A -t -v ON_ERROR_STOP=1 -h "$PG_DOSSIER" -p "$PG_PORT" -U postgres "$@"; }
-su_psql -d postgres -c "CREATE DATABASE cadrelia"
-su_psql -d cadrelia -f "$racine/packaging/cadrelia-serveur.sql"
-su_psql -d cadrelia -c "CREATE ROLE salle LOGIN PASSWORD 'craie' IN ROLE cadrelia_poste;
-                        CREATE ROLE maitresse LOGIN PASSWORD 'tableau' IN ROLE cadrelia_enseignant;
-                        INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut)
+. "$racine/bench/serveur_prive.sh"
+login salle craie cadrelia_poste
+login maitresse tableau cadrelia_enseignant
+su_psql -d cadrelia -c "INSERT INTO cadrelia.ensembles (cle, eleve, ensemble, debut)
                         SELECT 'k' || i, 'Enfant ' || i, 'x', '2026-03-02' FROM generate_series(1, 30) i;"
-printf '127.0.0.1:*:*:salle:craie\n127.0.0.1:*:*:maitresse:tableau\n' >"$temp/pgpass"
-chmod 600 "$temp/pgpass"
-export PGPASSFILE=$temp/pgpass
 port_proxy=$((PG_PORT + 1))
 python3 "$racine/bench/coupure.py" "$port_proxy" "$PG_PORT" & proxy=$!
 sleep 0.5

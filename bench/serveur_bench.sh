@@ -9,27 +9,16 @@
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=$(cd "${1:-$racine/build-dev}" && pwd)
-etat=$(mktemp)
-temp=$(mktemp -d)
-proxy=
-trap '[ -z "$proxy" ] || kill "$proxy" 2>/dev/null; "$racine/tests/serveur/pg_arreter.sh" "$etat"; rm -rf "$temp" "$etat"' EXIT
-"$racine/tests/serveur/pg_demarrer.sh" "$etat"
-. "$etat"
+. "$racine/bench/serveur_prive.sh"
+login salle craie cadrelia_poste
+login maitresse tableau cadrelia_enseignant
 en() { if [ "$(id -u)" -eq 0 ]; then runuser -u "$PG_COMPTE" -- "$@"; else "$@"; fi; }
-su_psql() { PGOPTIONS="-c search_path=cadrelia" psql -X -q -A -t -v ON_ERROR_STOP=1 -h "$PG_DOSSIER" -p "$PG_PORT" -U postgres "$@"; }
 redemarrer() {
   en "$PG_BIN/pg_ctl" -D "$PG_DONNEES" -m immediate -w stop >/dev/null
   sleep 1
   en "$PG_BIN/pg_ctl" -D "$PG_DONNEES" -l "$PG_DOSSIER/serveur.log" -w \
     -o "-p $PG_PORT -k $PG_DOSSIER -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=100" start >/dev/null
 }
-su_psql -d postgres -c "CREATE DATABASE cadrelia"
-su_psql -d cadrelia -f "$racine/packaging/cadrelia-serveur.sql"
-su_psql -d cadrelia -c "CREATE ROLE salle LOGIN PASSWORD 'craie' IN ROLE cadrelia_poste;
-                        CREATE ROLE maitresse LOGIN PASSWORD 'tableau' IN ROLE cadrelia_enseignant;"
-printf '127.0.0.1:*:*:salle:craie\n127.0.0.1:*:*:maitresse:tableau\n' >"$temp/pgpass"
-chmod 600 "$temp/pgpass"
-export PGPASSFILE=$temp/pgpass
 poste="host=127.0.0.1 port=$PG_PORT dbname=cadrelia user=salle"
 enseignant="host=127.0.0.1 port=$PG_PORT dbname=cadrelia user=maitresse"
 port_proxy=$((PG_PORT + 1))

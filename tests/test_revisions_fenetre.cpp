@@ -7,6 +7,7 @@
 #include "results/magasin.h"
 #include "support/doubles.h"
 #include "support/jouer.h"
+#include "support/manques.h"
 #include "support/visibles.h"
 #include "elements/etats.h"
 
@@ -17,48 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Manque {
-    const char *élève;
-    const char *exercice;
-    int niveau, heure, minutes;
-    const char *verdict;
-};
-
-// Sets kept as the window keeps them, one question each, every answer wrong.
-void garder(MagasinRésultats &m, const std::vector<Manque> &manques)
-{
-    const QDateTime hier = QDateTime::currentDateTime().addDays(-1);
-    int n = 0;
-    for (const Manque &x : manques) {
-        EnsembleJoué e;
-        e.clé = QStringLiteral("gardé-%1").arg(++n);
-        e.élève = QString::fromUtf8(x.élève);
-        e.exercice = QString::fromUtf8(x.exercice);
-        e.début = hier.addSecs(60 * n);
-        m.débuter(e);
-        QuestionJugée q;
-        q.quand = e.début.addSecs(10);
-        q.niveau = x.niveau;
-        q.heureCible = x.heure;
-        q.minutesCible = x.minutes;
-        q.verdict = QString::fromUtf8(x.verdict);
-        m.noter(e.clé, q);
-        m.clore(e.clé, FinEnsemble::terminé, e.début.addSecs(20), 0);
-    }
-}
-
-QAction *révisions(const MémoireRH &w)
-{
-    for (QAction *a : w.choix->qaction()->menu()->actions())
-        if (a->menu() && a->text() == QString::fromUtf8("Exercices de la classe") && a->isVisible()) {
-            QAction *première = a->menu()->actions().value(0);
-            return première && première->isVisible() && première->text() == QString::fromUtf8("Mes révisions")
-                       ? première
-                       : nullptr;
-        }
-    return nullptr;
-}
 
 const std::vector<Manque> troisDeLéa{{"Léa", "quartdemiepositive", 1, 14, 45, "MoinsLeQuart 2"},
                                      {"Léa", "matinsoirmin", 3, 9, 5, "Niveau3 faux"},

@@ -9,6 +9,7 @@
 #include "results/schemaserveur.h"
 #include "support/doubles.h"
 #include "support/jouer.h"
+#include "support/manques.h"
 #include "support/traces.h"
 #include "support/visibles.h"
 
@@ -28,40 +29,14 @@ INSERT INTO cadrelia.postes_classes VALUES ('A', 'salle1');
 INSERT INTO cadrelia.inscrits VALUES ('A', 'Léa'), ('B', 'Léa');
 )";
 
-// Léa's sets of minutes, one question each, every answer wrong, yesterday, as the window keeps them.
+// Léa's sets of minutes, every answer wrong.
 void manquer(MagasinRésultats &m, const Heures &heures, const QString &préfixe)
 {
-    const QDateTime hier = QDateTime::currentDateTime().addDays(-1);
-    int n = 0;
-    for (const auto &[heure, minutes] : heures) {
-        EnsembleJoué e;
-        e.clé = préfixe + QString::number(++n);
-        e.élève = QString::fromUtf8("Léa");
-        e.ensemble = QString::fromUtf8("Heures et minutes, simples, de 0h à 24h");
-        e.exercice = QStringLiteral("matinsoirmin");
-        e.début = hier.addSecs(60 * n);
-        m.débuter(e);
-        QuestionJugée q;
-        q.quand = e.début.addSecs(10);
-        q.niveau = 1;
-        q.heureCible = heure;
-        q.minutesCible = minutes;
-        q.verdict = QStringLiteral("HmatinsoirMinutes 2");
-        m.noter(e.clé, q);
-        m.clore(e.clé, FinEnsemble::terminé, e.début.addSecs(20), 0);
-    }
-}
-
-QAction *révisions(const MémoireRH &w)
-{
-    for (QAction *a : w.choix->qaction()->menu()->actions())
-        if (a->menu() && a->text() == QString::fromUtf8("Exercices de la classe") && a->isVisible()) {
-            QAction *première = a->menu()->actions().value(0);
-            return première && première->isVisible() && première->text() == QString::fromUtf8("Mes révisions")
-                       ? première
-                       : nullptr;
-        }
-    return nullptr;
+    std::vector<Manque> manques;
+    for (const auto &[heure, minutes] : heures)
+        manques.push_back({"Léa", "matinsoirmin", 1, heure, minutes, "HmatinsoirMinutes 2",
+                           "Heures et minutes, simples, de 0h à 24h"});
+    garder(m, manques, préfixe);
 }
 
 // "Mes révisions" played to its end, each time set right on the hands: the times it asked, in order.
